@@ -1,5 +1,6 @@
 #include "piloting/tvmdc_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <utility>
 
@@ -76,6 +78,15 @@ void HeadingBox::keyPressEvent(QKeyEvent *event) {
   else
     event->accept();  // discarded, without a beep
   if (afterKey) afterKey(event);
+}
+
+void HeadingBox::focusOutEvent(QFocusEvent *event) {
+  InputBox::focusOutEvent(event);
+  const Qt::FocusReason r = event->reason();
+  if (!left || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason ||
+      platform::MsgBoxShowing())
+    return;
+  left();
 }
 
 // ---- The window -------------------------------------------------------------------------------
@@ -438,11 +449,15 @@ void Form17::connectHandlers() {
       inKey_ = true;
       return TakesKey(w, e);
     };
-    b->afterKey = [this, w, name](QKeyEvent *) {
+    b->afterKey = [this, w, name](QKeyEvent *e) {
       inKey_ = false;
       platform::Guard(
           name, [&] { KeyDone(w); }, this);
+      // Enter: the student is done with the heading.
+      if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) TellRefusedRows();
     };
+    // Left for another control: told once the focus change has finished.
+    b->left = [this] { QTimer::singleShot(0, this, [this] { TellRefusedRows(); }); };
     // A heading box's text changed by the student (a key, a paste) is a heading typed: the box
     // tells so before its change handlers run. A text pasted from the box's menu is taken as
     // typed: the others follow it.
@@ -470,7 +485,8 @@ void Form17::connectHandlers() {
 }
 
 void Form17::Form_Initialize() {
-  reportedRows_.clear();
+  untold_.reset();
+  toldHeading_.clear();
   typedHeading_.reset();
   Empty({txtTrue, txtMagnetic, txtCompass, txtVariation, txtDeviation});
   values_ = CompassValues{};
@@ -588,9 +604,6 @@ bool Form17::TakesKey(Box which, QKeyEvent *event) const {
 // included), and the box's recomputation runs. Single-precision step: the box's number is
 // stored rounded to a single.
 void Form17::KeyDone(Box which) {
-  // Typing into another box is a new heading: a row refused for it is told again.
-  if (which != lastKeyBox_) reportedRows_.clear();
-  lastKeyBox_ = which;
   ValueOf(which) = which == Box::Variation || which == Box::Deviation
                        ? SignedBox(which)
                        : static_cast<float>(BoxOf(which)->value());
@@ -614,6 +627,7 @@ void Form17::Recompute(Box which) {
 // them, are emptied, so no box shows a figure worked from it. True when `source` holds one.
 bool Form17::RefusedHeading(HeadingBox *source) {
   if (source->value() <= 359) return false;
+  untold_.reset();
   for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass})
     if (b != source) Empty({b});
   if (TableInUse()) Empty({txtDeviation});
@@ -705,7 +719,8 @@ void Form17::txtCompass_Change() {
 // The deviation the interpolation gives, into the deviation box and its list and the stored
 // value; the other heading into its box under the guard of the heading that drove it.
 void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other) {
-  reportedRows_.clear();
+  untold_.reset();
+  toldHeading_.clear();
   RowIndex = r.RowIndex;
   InterpolatedDeviation = r.Deviation;
   txtDeviation->setText(Q(r.DeviationText));
@@ -722,23 +737,22 @@ void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, Hea
 // deviation is worked from it. The student is told which row; the boxes typed stay as they are,
 // and the caller empties what would have followed from the table. True when so. While no heading
 // was typed, nothing is said of a row: the heading worked from the empty boxes is none of the
-// student's, and the message would take the focus from the box being typed into.
-bool Form17::TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed) {
+// student's. While the student is in a heading box, the heading worked from it may be half typed
+// ("1" of "180"): the refusal is told once the student is done with the box, so that no message
+// box takes the keyboard from it between keys. `heading` is the box the interpolation worked from.
+bool Form17::TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed,
+                              const HeadingBox *heading) {
   const std::array<std::optional<double>, kDeviationRows> column = table.MagneticColumn();
   const std::vector<int> bad = RowsOutOfRange(column, needed);
+  untold_.reset();
   if (bad.empty()) return false;
   if (!HeadingTyped()) return true;
-  // Told once: the same rows refused again, key after key in one box, are not reported again
-  // until a deviation has been worked, another box typed into, the section cleared (as every
-  // change of a row clears it) or the table box ticked anew.
-  if (bad == reportedRows_) return true;
-  reportedRows_ = bad;
   QStringList named;
   for (const int row : bad)
     named << QStringLiteral("compass %1 (%2)")
                  .arg(CompassRowHeading(row))
                  .arg(column[static_cast<std::size_t>(row)].value_or(0));
-  platform::MsgBox(
+  untold_ = RowRefusal{
       QStringLiteral("The deviation table's %1 for %2 %3 a magnetic heading out of range (0 to "
                      "%4): no deviation is worked from %5.\nCorrect %6 in the table.")
           .arg(bad.size() == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
@@ -747,14 +761,34 @@ bool Form17::TableRowsRefused(const DeviationTableSource &table, const std::vect
           .arg(kLargestMagneticHeading)
           .arg(bad.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
                bad.size() == 1 ? QStringLiteral("the row") : QStringLiteral("the rows")),
-      platform::MsgButtons::Ok, platform::MsgIcon::None, QString(), this);
+      heading->objectName() + QLatin1Char(' ') + heading->text()};
+  if (!InHeadingBox()) TellRefusedRows();
   return true;
+}
+
+// Whether the keyboard is in one of the five boxes of this window.
+bool Form17::InHeadingBox() const {
+  const QWidget *f = QApplication::focusWidget();
+  for (const HeadingBox *b : {txtTrue, txtVariation, txtMagnetic, txtDeviation, txtCompass})
+    if (f == b) return true;
+  return false;
+}
+
+// Tells the refusal of table rows met for the heading shown, if any, once: the same heading is
+// not told again until a deviation has been worked, the section cleared (as every change of a row
+// clears it) or the table box ticked anew.
+void Form17::TellRefusedRows() {
+  if (!untold_) return;
+  const RowRefusal r = *std::exchange(untold_, std::nullopt);
+  if (r.heading == toldHeading_) return;
+  toldHeading_ = r.heading;
+  platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::None, QString(), this);
 }
 
 void Form17::DevInterpC() {
   if (MagneticDriven) return;
   platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
-    if (TableRowsRefused(table, RowsForCompass(txtCompass->value()))) {
+    if (TableRowsRefused(table, RowsForCompass(txtCompass->value()), txtCompass)) {
       Empty({txtDeviation, txtMagnetic});
       return;
     }
@@ -776,7 +810,7 @@ void Form17::DevInterpC() {
 void Form17::DevInterpM() {
   if (CompassDriven) return;
   platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
-    if (TableRowsRefused(table, RowsForMagnetic())) {
+    if (TableRowsRefused(table, RowsForMagnetic(), txtMagnetic)) {
       Empty({txtDeviation, txtCompass});
       return;
     }
@@ -797,8 +831,9 @@ void Form17::DevInterpM() {
 // it is hidden (its rows written to the file) and the deviation is typed again.
 void Form17::chkDev_Click() {
   const bool both = !txtTrue->text().isEmpty() && !txtVariation->text().isEmpty();
+  untold_.reset();
+  toldHeading_.clear();
   if (TableInUse()) {
-    reportedRows_.clear();
     platform::Show<Form26>();
     if (both && !RefusedHeading(txtTrue)) {
       // Magnetic from True and the variation, then Deviation and Compass from the table.

@@ -3,6 +3,8 @@
 // is ticked; and the chart variation corrected to a year of interest.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <functional>
 #include <initializer_list>
@@ -30,9 +32,13 @@ class HeadingBox : public platform::InputBox {
   // Returns true when the box is to take the key as usual.
   std::function<bool(QKeyEvent *)> beforeKey;
   std::function<void(QKeyEvent *)> afterKey;
+  // Runs when the student leaves the box for another control of the window (not when a message
+  // box, another window or a popup takes the focus).
+  std::function<void()> left;
 
  protected:
   void keyPressEvent(QKeyEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
 };
 
 class Form17 : public platform::Form, public DeviationTableUser {
@@ -111,7 +117,10 @@ class Form17 : public platform::Form, public DeviationTableUser {
   void RangeTest(platform::InputBox *box);
   void Empty(std::initializer_list<HeadingBox *> boxes);
   void ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other);
-  bool TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed);
+  bool TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed,
+                        const HeadingBox *heading);
+  bool InHeadingBox() const;
+  void TellRefusedRows();
 
   bool TableInUse() const;
   Carry Direction() const;
@@ -122,9 +131,15 @@ class Form17 : public platform::Form, public DeviationTableUser {
   CompassValues values_;
   bool emptying_ = false;
   bool inKey_ = false;  // a key is being handled by one of the five boxes
-  // The table rows out of range last reported (empty once a deviation has been worked).
-  std::vector<int> reportedRows_;
-  std::optional<Box> lastKeyBox_;  // the box of the latest key
+  // A refusal of table rows for the heading shown, met while the student was in a heading box:
+  // told once the student is done with the box (leaves it, or presses Enter). The heading names
+  // the box the interpolation worked from and its text.
+  struct RowRefusal {
+    QString message, heading;
+  };
+  std::optional<RowRefusal> untold_;
+  // The heading last told of (empty once a deviation has been worked): not told again.
+  QString toldHeading_;
   // The heading box (True, Magnetic or Compass) the student last typed into, since the section
   // was last cleared: none while every heading shown follows from empty boxes.
   std::optional<Box> typedHeading_;

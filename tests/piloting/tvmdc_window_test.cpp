@@ -9,6 +9,7 @@
 #include "piloting/deviation_window.h"
 #include "piloting/tvmdc_window.h"
 #include "piloting_fixture.h"
+#include "support/real_boxes.h"
 
 using namespace wtest;
 using piloting::Form17;
@@ -402,8 +403,9 @@ TEST_F(TvmdcWindow, WithTheTableEveryChainFollowsTheLastBoxTyped) {
   EXPECT_EQ(row(), QStringList({"", "2", "", "", "400"}));
 }
 // A table row whose magnetic heading is out of range (999 for compass 90, from the file) has no
-// deviation, and none is worked from it: the interpolations that need it say which row, print
-// nothing, and keep what the student typed. Those that do not need it work as before.
+// deviation, and none is worked from it: the interpolations that need it say which row once the
+// student is done with the heading (Tab, Enter), print nothing, and keep what the student typed.
+// Those that do not need it work as before.
 TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
   const QString kRow90 =
       "The deviation table's row for compass 90 (999) holds a magnetic heading out of range (0 "
@@ -433,26 +435,33 @@ TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
   EXPECT_EQ(row(), QStringList({"135", "0", "135", "0", "135"}));
   clearMessages();
   ASSERT_TRUE(retype("txtCompass", "100"));
+  EXPECT_EQ(messages(), QStringList());
+  pressKey(*w, "txtCompass", Qt::Key_Tab);
   EXPECT_EQ(messages(), QStringList({kRow90}));
   EXPECT_EQ(row(), QStringList({"", "0", "", "", "100"}));
 
-  // A magnetic heading is placed among all the rows: refused, told once in each box however many
-  // keys; True follows the variation alone, and no deviation or compass heading is shown.
+  // A magnetic heading is placed among all the rows: refused, told once for each heading however
+  // many keys; True follows the variation alone, and no deviation or compass heading is shown.
   click(*w, "optDown");
   ASSERT_TRUE(retype("txtVariation", "5"));
   clearMessages();
   ASSERT_TRUE(retype("txtTrue", "100"));
+  EXPECT_EQ(messages(), QStringList());
+  pressKey(*w, "txtTrue", Qt::Key_Return);
   EXPECT_EQ(messages(), QStringList({kRow90}));
   EXPECT_EQ(row(), QStringList({"100", "5", "105", "", ""}));
   clearMessages();
   ASSERT_TRUE(retype("txtMagnetic", "205"));
+  pressKey(*w, "txtMagnetic", Qt::Key_Return);
+  pressKey(*w, "txtMagnetic", Qt::Key_Return);
   EXPECT_EQ(messages(), QStringList({kRow90}));
   EXPECT_EQ(row(), QStringList({"200", "5", "205", "", ""}));
 }
 
 // While no heading was typed, a row out of range is not told of: a variation typed into the empty
 // section (up: Magnetic 000 from the empty box, True from it) takes every digit and keeps the
-// focus, and leaves Deviation and Compass empty. The first heading the student types is told.
+// focus, and leaves Deviation and Compass empty. The first heading the student types is told
+// once the student leaves its box.
 TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
   const QString kRow90 =
       "The deviation table's row for compass 90 (999) holds a magnetic heading out of range (0 "
@@ -478,6 +487,8 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
 
   // A heading typed is one: its Magnetic needs every row, and the student is told.
   ASSERT_TRUE(retype("txtTrue", "100"));
+  EXPECT_EQ(messages(), QStringList());
+  pressKey(*w, "txtTrue", Qt::Key_Tab);
   EXPECT_EQ(messages(), QStringList({kRow90}));
   EXPECT_EQ(row(), QStringList({"100", "10", "110", "", ""}));
   // Emptied by the student, True is no heading any more; nor after Clear.
@@ -490,17 +501,19 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
   ASSERT_TRUE(retype("txtVariation", "3"));
   EXPECT_EQ(messages(), QStringList());
   EXPECT_EQ(row(), QStringList({"357", "3", "000", "", ""}));
-  // The first key of a heading is told at once.
+  // One key makes a heading, told once the student leaves it.
   ASSERT_TRUE(moveFocus(*w, "txtTrue"));
   typeKeys(*w, "txtTrue", "1");
-  EXPECT_EQ(messages(), QStringList({kRow90}));
+  EXPECT_EQ(messages(), QStringList());
   EXPECT_EQ(row(), QStringList({"1", "3", "004", "", ""}));
+  ASSERT_TRUE(moveFocus(*w, "txtVariation"));
+  EXPECT_EQ(messages(), QStringList({kRow90}));
 }
 
 // A compass heading on a row (0, 45, ..., 315) needs that row alone: with the row of compass 45
 // out of range, every compass heading is typed key by key, and exactly those that need that row
-// (1 to 89) are refused, with the message whenever one of the headings the keys passed through
-// was; the others are worked.
+// (1 to 89) are refused, told when Enter says the heading is done; the others are worked, with no
+// message for the refused headings the keys passed through.
 TEST_F(TvmdcWindow, WithTheTableACompassHeadingOnARowNeedsThatRowAlone) {
   const QString kRow45 =
       "The deviation table's row for compass 45 (999) holds a magnetic heading out of range (0 "
@@ -513,12 +526,11 @@ TEST_F(TvmdcWindow, WithTheTableACompassHeadingOnARowNeedsThatRowAlone) {
   const auto refused = [](int compass) { return compass >= 1 && compass <= 89; };
   for (int c = 0; c < 360; ++c) {
     SCOPED_TRACE(c);
-    const QString keys = QString::number(c);
-    bool told = false;  // a heading the keys pass through is refused
-    for (int n = 1; n <= keys.size(); ++n) told = told || refused(keys.left(n).toInt());
     clearMessages();
-    ASSERT_TRUE(retype("txtCompass", keys));
-    EXPECT_EQ(messages(), told ? QStringList({kRow45}) : QStringList());
+    ASSERT_TRUE(retype("txtCompass", QString::number(c)));
+    EXPECT_EQ(messages(), QStringList());
+    pressKey(*w, "txtCompass", Qt::Key_Return);
+    EXPECT_EQ(messages(), refused(c) ? QStringList({kRow45}) : QStringList());
     EXPECT_EQ(text(*w, "txtDeviation").isEmpty(), refused(c));
     EXPECT_EQ(text(*w, "txtMagnetic").isEmpty(), refused(c));
   }
@@ -533,6 +545,82 @@ TEST_F(TvmdcWindow, WithTheTableACompassHeadingOnARowNeedsThatRowAlone) {
     ASSERT_TRUE(retype("txtCompass", c.compass));
     EXPECT_EQ(row(), c.shown) << c.compass;
   }
+}
+
+// The student types a compass heading key by key, with the row of compass 45 out of range: the
+// headings the keys pass through that need that row (1, 18, 35, ...) empty what would follow from
+// them and tell nothing, so no message box takes the keyboard and every key lands in the box. A
+// finished heading on sound rows is worked with no message; one that needs the row is told of,
+// in the real message box, once the student is done with it (leaves the box with Tab, or presses
+// Enter), and not again for the same heading.
+TEST_F(TvmdcWindow, WithTheTableARowIsToldOfOnlyOnceTheHeadingIsDone) {
+  const QString kRow45 =
+      "The deviation table's row for compass 45 (999) holds a magnetic heading out of range (0 "
+      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  ASSERT_TRUE(writeFile("358\r\n999\r\n88\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
+  click(*w, "chkDev");
+  ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
+  showForTest(*w);
+  click(*w, "optUp");
+
+  // Worked in the test from the rows' deviations (compass 0: 2 W, 90: 2 W, 180: 2 E, 315: 1 E),
+  // the variation box empty: 180 on its row, Magnetic and True 182; 350 between 315 and 360,
+  // 1 - (35/45) x 3 = 1.33 W, Magnetic 348.67; 90 on its row, Magnetic 088.
+  const struct {
+    const char *keys;
+    Qt::Key done;  // the key the student is done with the heading by
+    QStringList shown;
+    bool told;
+  } kCases[] = {
+      {"180", Qt::Key_Tab, {"182", "", "182", "2", "180"}, false},
+      {"350", Qt::Key_Return, {"349", "", "349", "1", "350"}, false},
+      {"90", Qt::Key_Tab, {"088", "", "088", "2", "90"}, false},
+      {"010", Qt::Key_Tab, {"", "", "", "", "010"}, true},
+      {"45", Qt::Key_Return, {"", "", "", "", "45"}, true},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.keys);
+    wtest::KeysInBoxes keys(c.told ? std::vector<Qt::Key>{Qt::Key_Return} : std::vector<Qt::Key>{});
+    // Each key goes where the keyboard is, as the student's keys go.
+    ASSERT_TRUE(moveFocus(*w, "txtCompass"));
+    for (const char *k = c.keys; *k; ++k) {
+      if (QWidget *f = focused()) QTest::keyClick(f, *k);
+      processEvents();
+    }
+    EXPECT_EQ(keys.texts(), QStringList());
+    EXPECT_EQ(row(), c.shown);
+    EXPECT_EQ(focused(), box(*w, "txtCompass"));
+
+    pressKey(*w, "txtCompass", c.done);
+    EXPECT_EQ(keys.texts(), c.told ? QStringList({kRow45}) : QStringList());
+    EXPECT_TRUE(keys.allPressed());
+    EXPECT_EQ(keys.unexpected(), 0);
+    EXPECT_EQ(row(), c.shown);
+    // The keyboard is where the student put it (a closed message box gives it back there; the
+    // test platform leaves the window to be made active again, as the window system does).
+    if (c.told) showForTest(*w);
+    EXPECT_EQ(focused(), box(*w, c.done == Qt::Key_Tab ? "txtCVDeg" : "txtCompass"));
+
+    // Back in the box, Enter, and away again: the same heading is not told again.
+    ASSERT_TRUE(moveFocus(*w, "txtCompass"));
+    pressKey(*w, "txtCompass", Qt::Key_Return);
+    pressKey(*w, "txtCompass", Qt::Key_Tab);
+    EXPECT_EQ(keys.texts().size(), c.told ? 1 : 0);
+    EXPECT_EQ(keys.unexpected(), 0);
+    EXPECT_EQ(row(), c.shown);
+  }
+
+  // Outside the heading boxes nothing is being typed: the table box ticked with True and the
+  // variation typed (Magnetic 105 needs every row) tells at once.
+  click(*w, "chkDev");
+  click(*w, "optDown");
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  ASSERT_TRUE(retype("txtVariation", "5"));
+  wtest::KeysInBoxes keys({Qt::Key_Return});
+  click(*w, "chkDev");
+  EXPECT_EQ(keys.texts(), QStringList({kRow45}));
+  EXPECT_EQ(keys.unexpected(), 0);
+  EXPECT_EQ(row(), QStringList({"100", "5", "105", "", ""}));
 }
 
 }  // namespace
