@@ -1,13 +1,5 @@
 #include "shell/main_menu.h"
 
-#include "methods/sight_reduction_methods_window.h"
-#include "noon/noon_sight_window.h"
-#include "piloting/bearings_window.h"
-#include "piloting/maneuvering_board_window.h"
-#include "piloting/speed_time_distance_window.h"
-#include "piloting/tvmdc_window.h"
-#include "piloting/wind_current_window.h"
-#include "planner/sight_planner_window.h"
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
@@ -15,22 +7,8 @@
 #include "platform/icons.h"
 #include "platform/layout.h"
 #include "platform/units.h"
-#include "sailings/sailings_window.h"
-#include "shell/about_window.h"
 #include "shell/graphic_button.h"
-#include "shell/help_window.h"
-#include "shell/select_printer_window.h"
-#include "shell/windows.h"
-#include "sight/sight_reduction_window.h"
-#include "tides/current_window.h"
-#include "tides/tide_window.h"
-#include "utilities/arc_time_window.h"
-#include "utilities/distances_window.h"
-#include "utilities/favorite_places_window.h"
-#include "utilities/increments_corrections_window.h"
-#include "utilities/length_of_degree_window.h"
-#include "utilities/navigation_math_window.h"
-#include "utilities/sight_averaging_window.h"
+#include "shell/window_list.h"
 
 #include <QLabel>
 #include <QMap>
@@ -48,12 +26,19 @@ const QColor kBackColor(173, 192, 214);
 // The property of a menu button that names the window it opens ("Form23").
 constexpr char kOpens[] = "opens";
 
-// The maker of a menu button's row, which opens the window of the class F: the window's icon
-// over the caption.
-template <class F>
+// A window's registry name ("Form23") as a template argument.
+template <std::size_t N>
+struct Window {
+  constexpr Window(const char (&s)[N]) { std::copy_n(s, N, name); }
+  char name[N];
+};
+
+// The maker of a menu button's row, which opens the window named W: the window's icon over the
+// caption.
+template <Window W>
 QWidget *Opening(QWidget *parent, const QString &name, const QString &caption) {
   auto *button = new GraphicButton(platform::MenuIcon(name), caption, parent);
-  button->setProperty(kOpens, QString::fromLatin1(F::kName));
+  button->setProperty(kOpens, QString::fromLatin1(W.name));
   return button;
 }
 
@@ -100,7 +85,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Help",
          .tab = 19,
-         .make = Opening<Form6>},
+         .make = Opening<"Form6">},
         {.kind = Kind::Custom,
          .name = "cmdAbout",
          .left = 10920,
@@ -109,7 +94,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Abo&ut",
          .tab = 20,
-         .make = Opening<frmAbout>},
+         .make = Opening<"frmAbout">},
         {.kind = Kind::Custom,
          .name = "cmdFavorites",
          .left = 120,
@@ -118,7 +103,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Favorite Places",
          .tab = 11,
-         .make = Opening<utilities::Form7>},
+         .make = Opening<"Form7">},
         {.kind = Kind::Custom,
          .name = "cmdPlanning",
          .left = 2640,
@@ -127,7 +112,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Sight &Planner",
          .tab = 1,
-         .make = Opening<planner::Form2>},
+         .make = Opening<"Form2">},
         {.kind = Kind::Custom,
          .name = "cmdReduction",
          .left = 4920,
@@ -136,7 +121,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Sight &Reduction && Fix",
          .tab = 2,
-         .make = Opening<sight::Form1>},
+         .make = Opening<"Form1">},
         {.kind = Kind::Custom,
          .name = "cmdNoon",
          .left = 7200,
@@ -145,7 +130,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Noon Sight",
          .tab = 3,
-         .make = Opening<noon::Form5>},
+         .make = Opening<"Form5">},
         {.kind = Kind::Custom,
          .name = "cmdSelectPrinter",
          .left = 10400,
@@ -154,7 +139,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Select Printer",
          .tab = 18,
-         .make = Opening<frmSelectPrinter>},
+         .make = Opening<"frmSelectPrinter">},
         {.kind = Kind::Custom,
          .name = "SRMethod",
          .left = 120,
@@ -163,7 +148,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "SR Meth&ods && Fix",
          .tab = 4,
-         .make = Opening<methods::Form8>},
+         .make = Opening<"Form8">},
         {.kind = Kind::Custom,
          .name = "cmdYellow",
          .left = 1800,
@@ -172,7 +157,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Yellow Pages (I&&C)",
          .tab = 5,
-         .make = Opening<utilities::Form19>},
+         .make = Opening<"Form19">},
         {.kind = Kind::Custom,
          .name = "cmdCTSSOA",
          .left = 3480,
@@ -181,7 +166,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Wind && &Current",
          .tab = 6,
-         .make = Opening<piloting::Form13>},
+         .make = Opening<"Form13">},
         {.kind = Kind::Custom,
          .name = "cmdAveraging",
          .left = 5160,
@@ -190,7 +175,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Sight A&veraging",
          .tab = 7,
-         .make = Opening<utilities::Form9>},
+         .make = Opening<"Form9">},
         {.kind = Kind::Custom,
          .name = "cmdCPA",
          .left = 6840,
@@ -199,7 +184,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Mo&Board",
          .tab = 8,
-         .make = Opening<piloting::Form20>},
+         .make = Opening<"Form20">},
         {.kind = Kind::Custom,
          .name = "cmdArcTime",
          .left = 8520,
@@ -208,7 +193,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Arcs and Times",
          .tab = 9,
-         .make = Opening<utilities::Form10>},
+         .make = Opening<"Form10">},
         {.kind = Kind::Custom,
          .name = "cmdSailings",
          .left = 10200,
@@ -217,7 +202,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "The Sailin&gs",
          .tab = 10,
-         .make = Opening<sailings::Form12>},
+         .make = Opening<"Form12">},
         {.kind = Kind::Custom,
          .name = "cmdLengthDeg",
          .left = 120,
@@ -226,7 +211,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Length of Degree",
          .tab = 12,
-         .make = Opening<utilities::Form18>},
+         .make = Opening<"Form18">},
         {.kind = Kind::Custom,
          .name = "cmd60DST",
          .left = 1586,
@@ -235,7 +220,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&60D=ST",
          .tab = 13,
-         .make = Opening<piloting::Form16>},
+         .make = Opening<"Form16">},
         {.kind = Kind::Custom,
          .name = "cmdTVMDC",
          .left = 3052,
@@ -244,7 +229,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "TV&MDC",
          .tab = 14,
-         .make = Opening<piloting::Form17>},
+         .make = Opening<"Form17">},
         {.kind = Kind::Custom,
          .name = "cmdDistances",
          .left = 4518,
@@ -253,7 +238,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Distances",
          .tab = 15,
-         .make = Opening<utilities::Form14>},
+         .make = Opening<"Form14">},
         {.kind = Kind::Custom,
          .name = "cmdTwoBearings",
          .left = 5984,
@@ -262,7 +247,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&2/3 Bearings",
          .tab = 16,
-         .make = Opening<piloting::Form21>},
+         .make = Opening<"Form21">},
         {.kind = Kind::Custom,
          .name = "cmdInterpolate",
          .left = 7450,
@@ -271,7 +256,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Nav&ig. Math",
          .tab = 17,
-         .make = Opening<utilities::Form15>},
+         .make = Opening<"Form15">},
         {.kind = Kind::Custom,
          .name = "cmdTides",
          .left = 8916,
@@ -280,7 +265,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "&Tides",
          .tab = 23,
-         .make = Opening<tides::Form23>},
+         .make = Opening<"Form23">},
         {.kind = Kind::Custom,
          .name = "cmdCurrents",
          .left = 10382,
@@ -289,7 +274,7 @@ const platform::Layout &Form3::layout() {
          .height = 855,
          .text = "Curr&ents",
          .tab = 24,
-         .make = Opening<tides::Form24>},
+         .make = Opening<"Form24">},
     };
   }();
   return table;
@@ -339,5 +324,3 @@ void Form3::buildControls() {
 }
 
 }  // namespace shell
-
-#include "moc_main_menu.cpp"

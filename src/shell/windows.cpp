@@ -17,8 +17,8 @@
 // A test program of some of the windows compiles this file into itself with ZEN_WINDOW_SUBSET and
 // a ZEN_WITH_<library> for each window library it links, so that it links those windows alone:
 // a window of a library left out keeps its line in the table without its class (its menu button
-// disabled), and a link to it is left out. <LIBRARY>_WINDOW(F) is what registers the library's
-// window F, or null where the library is left out.
+// disabled), and a link to it is left out. <LIBRARY>_WINDOWS lists the registrations of the
+// library's windows, or nothing where the library is left out.
 #ifndef ZEN_WINDOW_SUBSET
 #define ZEN_WITH_SIGHT_WINDOWS 1
 #define ZEN_WITH_PLANNER_WINDOWS 1
@@ -34,21 +34,22 @@
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
-#define SIGHT_WINDOW(F) &Register<sight::F>
+#define SIGHT_WINDOWS \
+  Registered<sight::Form1>(), Registered<sight::Form4>(), Registered<sight::Form22>(),
 #else
-#define SIGHT_WINDOW(F) nullptr
+#define SIGHT_WINDOWS
 #endif
 #if ZEN_WITH_PLANNER_WINDOWS
 #include "planner/sight_planner_window.h"
-#define PLANNER_WINDOW(F) &Register<planner::F>
+#define PLANNER_WINDOWS Registered<planner::Form2>(),
 #else
-#define PLANNER_WINDOW(F) nullptr
+#define PLANNER_WINDOWS
 #endif
 #if ZEN_WITH_NOON_WINDOWS
 #include "noon/noon_sight_window.h"
-#define NOON_WINDOW(F) &Register<noon::F>
+#define NOON_WINDOWS Registered<noon::Form5>(),
 #else
-#define NOON_WINDOW(F) nullptr
+#define NOON_WINDOWS
 #endif
 #if ZEN_WITH_UTILITIES_WINDOWS
 #include "utilities/arc_time_window.h"
@@ -58,24 +59,29 @@
 #include "utilities/length_of_degree_window.h"
 #include "utilities/navigation_math_window.h"
 #include "utilities/sight_averaging_window.h"
-#define UTILITIES_WINDOW(F) &Register<utilities::F>
+#define UTILITIES_WINDOWS                                                                          \
+  Registered<utilities::Form7>(), Registered<utilities::Form9>(), Registered<utilities::Form10>(), \
+      Registered<utilities::Form14>(), Registered<utilities::Form15>(),                            \
+      Registered<utilities::Form18>(), Registered<utilities::Form19>(),
 #else
-#define UTILITIES_WINDOW(F) nullptr
+#define UTILITIES_WINDOWS
 #endif
 #if ZEN_WITH_METHODS_WINDOWS
 #include "methods/loc_fix_window.h"
 #include "methods/sight_reduction_methods_window.h"
-#define METHODS_WINDOW(F) &Register<methods::F>
+#define METHODS_WINDOWS Registered<methods::Form8>(), Registered<methods::Form11>(),
 #else
-#define METHODS_WINDOW(F) nullptr
+#define METHODS_WINDOWS
 #endif
 #if ZEN_WITH_SAILINGS_WINDOWS
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
-#define SAILINGS_WINDOW(F) &Register<sailings::F>
+#define SAILINGS_WINDOWS                                                  \
+  Registered<sailings::Form12>(), Registered<sailings::frmPointsOnGCR>(), \
+      Registered<sailings::frmPointsOnRhumb>(),
 #else
-#define SAILINGS_WINDOW(F) nullptr
+#define SAILINGS_WINDOWS
 #endif
 #if ZEN_WITH_PILOTING_WINDOWS
 #include "piloting/bearings_window.h"
@@ -84,70 +90,83 @@
 #include "piloting/speed_time_distance_window.h"
 #include "piloting/tvmdc_window.h"
 #include "piloting/wind_current_window.h"
-#define PILOTING_WINDOW(F) &Register<piloting::F>
+#define PILOTING_WINDOWS                                                                          \
+  Registered<piloting::Form13>(), Registered<piloting::Form16>(), Registered<piloting::Form17>(), \
+      Registered<piloting::Form20>(), Registered<piloting::Form21>(),                             \
+      Registered<piloting::Form26>(),
 #else
-#define PILOTING_WINDOW(F) nullptr
+#define PILOTING_WINDOWS
 #endif
 #if ZEN_WITH_TIDES_WINDOWS
 #include "tides/clearance_window.h"
 #include "tides/current_window.h"
 #include "tides/tide_window.h"
-#define TIDES_WINDOW(F) &Register<tides::F>
+#define TIDES_WINDOWS \
+  Registered<tides::Form23>(), Registered<tides::Form24>(), Registered<tides::Form25>(),
 #else
-#define TIDES_WINDOW(F) nullptr
+#define TIDES_WINDOWS
 #endif
 
 #include <QApplication>
 
-#include <iterator>
+#include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 namespace shell {
 namespace {
 
+// A window class's registration under its registry name (F::kName).
+struct Registration {
+  const char *name;
+  void (*registerClass)();
+};
+
 template <class F>
 void Register() {
   platform::RegisterForm<F>();
 }
 
-// To add a window: include its header in its library's block above and put
-// <LIBRARY>_WINDOW(ItsClass) in its line (&Register<ItsClass> for a window of the shell).
-const WindowEntry kWindows[] = {
-    {"Form1", "Sight Reduction", true, SIGHT_WINDOW(Form1)},
-    {"Form2", "Sight Planner", true, PLANNER_WINDOW(Form2)},
-    {"Form3", "Zenobar", true, &Register<Form3>},
-    {"Form4", "Establish Fix", true, SIGHT_WINDOW(Form4)},
-    {"Form5", "Noon Sight", true, NOON_WINDOW(Form5)},
-    {"Form6", "Zenobar Help", true, &Register<Form6>},
-    {"Form7", "Favorite Places", true, UTILITIES_WINDOW(Form7)},
-    {"Form8", "Sight Reduction Methods", true, METHODS_WINDOW(Form8)},
-    {"Form9", "Sight Averaging", true, UTILITIES_WINDOW(Form9)},
-    {"Form10", "Arc-Time, LMT-ZT Conversion", true, UTILITIES_WINDOW(Form10)},
-    {"Form11", "Establish LoC Fix", true, METHODS_WINDOW(Form11)},
-    {"Form12", "The Sailings", true, SAILINGS_WINDOW(Form12)},
-    {"Form13", "Wind & Current", true, PILOTING_WINDOW(Form13)},
-    {"Form14", "Distances", true, UTILITIES_WINDOW(Form14)},
-    {"Form15", "Navigation Math", true, UTILITIES_WINDOW(Form15)},
-    {"Form16", "60D = ST", true, PILOTING_WINDOW(Form16)},
-    {"Form17", "TVMDC", true, PILOTING_WINDOW(Form17)},
-    {"Form18", "Length of a degree", true, UTILITIES_WINDOW(Form18)},
-    {"Form19", "Increments and Corrections", true, UTILITIES_WINDOW(Form19)},
-    {"Form20", "MoBoard", true, PILOTING_WINDOW(Form20)},
-    {"Form21", "Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings", true,
-     PILOTING_WINDOW(Form21)},
-    {"Form22", "Projection on the Plane of the Celestial Meridian", true, SIGHT_WINDOW(Form22)},
-    {"Form23", "Height of Tide at Desired Time", true, TIDES_WINDOW(Form23)},
-    {"Form24", "Set & Drift of Tidal Current at Desired Time", true, TIDES_WINDOW(Form24)},
-    {"Form25", "Vertical Clearances", true, TIDES_WINDOW(Form25)},
-    {"Form26", "Deviation Table", true, PILOTING_WINDOW(Form26)},
-    {"frmAbout", "About Zenobar for the QL/Q Student", true, &Register<frmAbout>},
-    {"frmSelectPrinter", "Select Printer", true, &Register<frmSelectPrinter>},
-    {"frmPointsOnGCR", "Points on Great Circle Route", true, SAILINGS_WINDOW(frmPointsOnGCR)},
-    {"frmPointsOnRhumb", "Points on Rhumb Line", true, SAILINGS_WINDOW(frmPointsOnRhumb)},
-    {"frmCredits", "Credits", false, &Register<frmCredits>},
-    {"frmPrintHelp", "Print Help Topics", false, &Register<frmPrintHelp>},
-};
+template <class F>
+constexpr Registration Registered() {
+  return {F::kName, &Register<F>};
+}
+
+// The classes of the windows this program links, each under the name of its line in the window
+// list (shell/window_list.h). To add a window: give it a line in the list, include its header in
+// its library's block above and name its class in the block's <LIBRARY>_WINDOWS.
+const Registration kClasses[] = {
+    Registered<Form3>(),
+    Registered<Form6>(),
+    Registered<frmAbout>(),
+    Registered<frmSelectPrinter>(),
+    Registered<frmCredits>(),
+    Registered<frmPrintHelp>(),
+    SIGHT_WINDOWS PLANNER_WINDOWS NOON_WINDOWS UTILITIES_WINDOWS METHODS_WINDOWS SAILINGS_WINDOWS
+        PILOTING_WINDOWS TIDES_WINDOWS};
+
+// The window list with each window's registration, null for a window this program does not link.
+const std::vector<WindowEntry> &Table() {
+  static const std::vector<WindowEntry> table = [] {
+    std::vector<WindowEntry> t;
+    for (const WindowName &w : WindowNames()) {
+      WindowEntry e{w.name, w.caption, w.counted, nullptr};
+      for (const Registration &r : kClasses)
+        if (std::strcmp(r.name, w.name) == 0) e.registerClass = r.registerClass;
+      t.push_back(e);
+    }
+    // Every class registers under a name of the list.
+    for (const Registration &r : kClasses) {
+      const bool listed = std::any_of(t.begin(), t.end(), [&](const WindowEntry &e) {
+        return std::strcmp(r.name, e.name) == 0;
+      });
+      if (!listed) qFatal("window %s: no line in the window list", r.name);
+    }
+    return t;
+  }();
+  return table;
+}
 
 // The typed links between windows that no window can make itself, since a window includes only
 // the windows below it: who takes a place from Favourite Places, whose saved sights the two fix
@@ -227,18 +246,12 @@ void LinkWindows() {
 }  // namespace
 
 const WindowEntry *Windows(int *count) {
-  *count = static_cast<int>(std::size(kWindows));
-  return kWindows;
-}
-
-QString WindowCaption(const QString &name) {
-  for (const WindowEntry &w : kWindows)
-    if (name == QLatin1String(w.name)) return QString::fromLatin1(w.caption);
-  return {};
+  *count = static_cast<int>(Table().size());
+  return Table().data();
 }
 
 void InstallWindows() {
-  for (const WindowEntry &w : kWindows) {
+  for (const WindowEntry &w : Table()) {
     const QString name = QString::fromLatin1(w.name);
     if (w.registerClass) w.registerClass();
     platform::SetRunsExitRule(name, w.counted);
@@ -250,7 +263,7 @@ void InstallWindows() {
 bool NoWindowLeft() {
   if (platform::ProgramEnding()) return false;
   int visible = 0;
-  for (const WindowEntry &w : kWindows) {
+  for (const WindowEntry &w : Table()) {
     if (!w.counted) continue;
     const QString name = QString::fromLatin1(w.name);
     if (platform::StateOf(name) == platform::WindowState::OpenVisible && !platform::IsClosing(name))

@@ -1,14 +1,14 @@
 // The program's 32 windows, the exit rule, and start-up.
 //
 // Every window has one slot in the registry of platform/form.h, named as the window is named
-// ("Form1" ... "Form26", "frmAbout", ...). The table in windows.cpp lists them all, each with the
-// one line that registers its class; InstallWindows runs them before any window or the main menu
-// needs them. A window reaches a window it opens by its class (platform::Open<F>(), Show<F>(),
-// IfOpen<F>()); what it needs of any other window (a lasting-data record, an interface) it
-// reaches through the typed links the shell makes.
+// ("Form1" ... "Form26", "frmAbout", ...). The window list (shell/window_list.h) names them all;
+// the table in windows.cpp registers each window's class under its name, and InstallWindows runs
+// the registrations before any window or the main menu needs them. A window reaches a window it
+// opens by its class (platform::Open<F>(), Show<F>(), IfOpen<F>()); what it needs of any other
+// window (a lasting-data record, an interface) it reaches through the typed links the shell makes.
 #pragma once
 
-#include <QString>
+#include "shell/window_list.h"
 
 namespace shell {
 
@@ -19,11 +19,9 @@ struct WindowEntry {
   void (*registerClass)();  // registers the window's class
 };
 
-// The 32 windows: the 30 counted ones in the exit rule's order, then the two that are not.
+// The 32 windows of the window list, in its order, each with its class's registration (null for
+// a window the program does not link).
 const WindowEntry *Windows(int *count);
-
-// The caption of a window of the table by its name (empty for a name not in the table).
-QString WindowCaption(const QString &name);
 
 // Declares every window's slot, registers the classes that exist, links the windows that hand
 // values on to the windows that take them (platform/links.h) and installs the exit rule. Run once

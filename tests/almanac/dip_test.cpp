@@ -62,16 +62,50 @@ TEST(Dip, NaturalHorizonInEveryUnit) {
   }
 }
 
+// The dip short of the horizon and the distance of the horizon take the height of eye in feet as
+// converted, unrounded (3.28095 ft to the metre), while HE is printed rounded. Worked by hand:
+// 305 cm = 10.0068975 ft, whose dip at 1 nmi is 6.08', printed 6.1'; from HE, 3.1 m = 10.1709 ft,
+// it would be 6.17', printed 6.2'. 3.04 m = 9.974088 ft: 6.06', where 3.0 m would give 5.98'.
+// 125 in = 10.41667 ft at 0.1 nmi: 58.97', where 10.4 ft would give 58.88'.
+struct UnroundedCase {
+  double height;
+  const char *unit;
+  double distanceNm;
+  double heFt;  // worked
+  double he;    // printed
+  double dip;   // worked, arcmin to 0.1
+};
+const UnroundedCase kUnrounded[] = {
+    {305, "cm", 1, 10.0068975, 3.1, 6.1},
+    {3.04, "m ", 1, 9.974088, 3.0, 6.1},
+    {125, "in", 0.1, 10.416666666666667, 10.4, 59.0},
+    {30, "in", 0.5, 2.5, 2.5, 3.0},
+};
+
 TEST(Dip, HeightOfEyeInFeetIsKeptUnrounded) {
+  for (const UnroundedCase &k : kUnrounded) {
+    SCOPED_TRACE(::testing::Message() << k.height << " " << k.unit);
+    DipControls c = Natural(k.height, k.unit);
+    c.DsDist = k.distanceNm;
+    c.DsUnit = ParseDistanceUnit("nautical miles");
+    c.horizon = Horizon::DipShort;
+    AltCorrections ac;
+    const DipResult r = Dip(c, ac);
+    EXPECT_NEAR(ac.HEFt, k.heFt, 1e-12);
+    EXPECT_DOUBLE_EQ(ac.HE, k.he);
+    EXPECT_FALSE(r.DsBeyondHorizon);
+    EXPECT_DOUBLE_EQ(r.Dip, k.dip);
+  }
+  // The horizon of 10.0068975 ft lies 1.169 sqrt(10.0068975) = 3.698 nmi off, so a waterline
+  // 3.7 nmi off is beyond it (that of 3.1 m, 3.728 nmi off, would not be).
+  DipControls c = Natural(305, "cm");
+  c.DsDist = 3.7;
+  c.DsUnit = ParseDistanceUnit("nautical miles");
+  c.horizon = Horizon::DipShort;
   AltCorrections ac;
-  Dip(Natural(305, "cm"), ac);
-  EXPECT_GT(ac.HEFt, 10.0);
-  EXPECT_DOUBLE_EQ(ac.HEFt, 305 * 0.0328095);
-  Dip(Natural(3, "m "), ac);
-  EXPECT_DOUBLE_EQ(ac.HEFt, 3 * 3.28095);
-  Dip(Natural(30, "in"), ac);
-  EXPECT_DOUBLE_EQ(ac.HEFt, 2.5);
-  EXPECT_DOUBLE_EQ(ac.HE, 2.5);
+  const DipResult r = Dip(c, ac);
+  EXPECT_TRUE(r.DsBeyondHorizon);
+  EXPECT_DOUBLE_EQ(r.Dip, 3.1);
 }
 
 TEST(Dip, ArtificialAndBubbleHorizonsHaveNoDip) {

@@ -13,6 +13,7 @@
 #include "noon/core/noon_sight.h"
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
+#include "support/seeded.h"
 
 using namespace noon;
 
@@ -574,11 +575,7 @@ TEST(MeridianDiagram, LabelsStandWhereTheFormPutsThemUnlessTwoWouldMeet) {
 // label moves only up or down into the diagram's area, and a label that met nothing where the
 // form puts it stays there.
 TEST(MeridianDiagram, NoLabelMeetsAnother) {
-  unsigned seed = 5105;
-  auto uniform = [&seed](double lo, double hi) {
-    seed = seed * 1103515245u + 12345u;
-    return lo + (hi - lo) * static_cast<double>((seed >> 8) % 100000u) / 99999.0;
-  };
+  wtest::Seeded uniform(5105);
   std::vector<std::pair<double, double>> cases = {
       {0, 0}, {50, 0}, {-50, 0}, {50, 23.44}, {-50, -23.44}, {10, 10}, {-0.5, 0.3}, {0, -23.44}};
   for (int k = 0; k < 400; ++k) cases.push_back({uniform(-60, 60), uniform(-23.44, 23.44)});

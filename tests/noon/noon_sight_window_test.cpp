@@ -25,6 +25,7 @@
 #include "support/ink.h"
 #include "support/list_values.h"
 #include "support/program_test.h"
+#include "support/seeded.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -319,11 +320,7 @@ TEST_F(NoonWindow, NoLabelOfTheDiagramPrintsOverAnother) {
   check("20 Mar 2026, old form");
   click(*w, "optNew");
 
-  unsigned seed = 36;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(36);
   const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int trial = 0; trial < 12; ++trial) {

@@ -1,4 +1,5 @@
 #include "numtext/label_place.h"
+#include "support/seeded.h"
 
 #include <gtest/gtest.h>
 
@@ -75,11 +76,7 @@ TEST(LeastMove, ALabelMovesOnlyWhereItMeetsAndThenTheLeast) {
 // Over a seeded spread of crowded rooms, a moved label stands clear, inside the area, and no
 // clear place on a fine grid lies nearer than the one it took.
 TEST(LeastMove, NoClearPlaceIsNearerThanTheOneTaken) {
-  unsigned seed = 1234;
-  auto uniform = [&seed](double lo, double hi) {
-    seed = seed * 1103515245u + 12345u;
-    return lo + (hi - lo) * static_cast<double>((seed >> 8) % 100000u) / 99999.0;
-  };
+  wtest::Seeded uniform(1234);
   int moved = 0;
   for (int trial = 0; trial < 300; ++trial) {
     LabelRoom room{{0, 0, 600, 400}, {}, {}, 5};

@@ -60,7 +60,13 @@ TEST(WholeParts, IntFloorsAndFixTruncates) {
 }
 
 TEST(Rounding, HalfUpHalfAwayAndHalfEven) {
-  EXPECT_EQ(RoundHalfUp(3.45, 1), std::floor(3.45 * 10 + 0.5) / 10);
+  // Int(x 10^d + 0.5) / 10^d on the double as stored, worked by hand: 3.45 is stored a little
+  // above the half (3.4500000000000001776) and 34.5 + 0.5 floors to 35; 1.005 is stored below it
+  // (1.0049999999999998934) and so is its product, 100.49999999999998579, which floors to 100;
+  // 2.675 is stored below it too (2.6749999999999998224), but its product rounds to 267.5 exactly.
+  EXPECT_DOUBLE_EQ(RoundHalfUp(3.45, 1), 3.5);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(1.005, 2), 1.0);
+  EXPECT_DOUBLE_EQ(RoundHalfUp(2.675, 2), 2.68);
   EXPECT_DOUBLE_EQ(RoundHalfUp(2.25, 1), 2.3);
   EXPECT_DOUBLE_EQ(RoundHalfUp(-2.25, 1), -2.2);
   EXPECT_DOUBLE_EQ(RoundHalfAway(-2.25, 1), -2.3);

@@ -33,6 +33,7 @@
 #include "platform/form.h"
 #include "platform/units.h"
 #include "support/program_test.h"
+#include "support/seeded.h"
 #include "utilities/favorite_places_window.h"
 
 using namespace wtest;
@@ -840,11 +841,7 @@ TEST_F(PlannerWindow, EveryDiscInsideTheViewAndTheGridBreaksAtNames) {
   EXPECT_EQ(w->lblBodyName->text(), "Polaris");
   check("Polaris", "optHorizon");
 
-  unsigned seed = 36;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(36);
   const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   click(*w, "chkNames");
@@ -1069,11 +1066,7 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
   EXPECT_EQ(namedIn["Mars"], 10);
   EXPECT_EQ(namedIn["Venus"], 10);
 
-  unsigned seed = 42;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(42);
   const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
   for (int trial = 0; trial < 10; ++trial) {

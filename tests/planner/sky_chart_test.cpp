@@ -14,6 +14,7 @@
 #include "planner/core/bodies.h"
 #include "planner/core/inputs.h"
 #include "planner/core/sky_chart.h"
+#include "support/seeded.h"
 
 using namespace planner;
 
@@ -955,11 +956,7 @@ void ForEachCrowdedChart(Check check) {
                               "Hamal",    "Diphda", "Alpheratz", "Mirfak",    "Al Na'ir"};
   const std::vector<ChartRect> controls = {
       {2152, 1240, 5052, 2440}, {-5168, 1300, -2388, 2440}, {-100, -2540, 100, -2370}};
-  unsigned seed = 20260621;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(20260621);
   std::vector<View> views;
   for (Facing f : {Facing::North, Facing::South, Facing::East, Facing::West}) {
     views.push_back({false, Projection::Overhead, f});

@@ -9,6 +9,7 @@
 
 #include "numtext/angles.h"
 #include "planner/core/sun_moon_fix.h"
+#include "support/seeded.h"
 
 using namespace planner;
 
@@ -309,11 +310,7 @@ TEST(SunMoonFix, PeriodsInTheOrderOfTheClocksDay) {
   // A seeded spread of days at longitudes 120 to 180 degrees from Greenwich on UT, or on a zone
   // 13 or 14 hours from the longitude's: each stretch of the clock's day scanned with an
   // independent Sun and Moon.
-  unsigned seed = 47;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(47);
   const char *const farZones[2][2] = {{"+13", "+14"}, {"-13", "-14"}};  // for east, for west
   int compared = 0, twoPeriods = 0;
   for (int trial = 0; trial < 200; ++trial) {

@@ -16,6 +16,7 @@
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
 #include "planner/core/twilights.h"
+#include "support/seeded.h"
 
 using namespace planner;
 
@@ -425,11 +426,7 @@ TEST(Twilights, IndicatorAcrossTheDateLine) {
   // the longitude's own zone to 14 hours from it, against the independent Sun. A time within
   // five minutes of a phenomenon (the table's minute and the day between the clock's date and
   // the local one) is not compared.
-  unsigned seed = 4713;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(4713);
   const char *const eastZones[] = {"-12", "-11", "+12", "+13"};
   const char *const westZones[] = {"+12", "+11", "-12", "-13", "-14"};
   int compared = 0, far = 0;
@@ -556,11 +553,7 @@ TEST(Twilights, PhenomenaThatDoNotOccurAtTheMeridianPassage) {
 // the indicator names the Sun's state by its altitude, never "Day" with the upper limb below
 // the horizon.
 TEST(Twilights, SeededHighLatitudesNearTheSolstices) {
-  unsigned seed = 58721;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(58721);
   const double altitudes[11] = {0, -18, -12, -6, -0.833, -0.833, -6, -12, -18, -0.7, -0.7};
   int printed = 0, risings = 0, polarNights = 0, days = 0, compared = 0;
   for (int trial = 0; trial < 500; ++trial) {

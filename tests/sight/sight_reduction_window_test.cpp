@@ -28,6 +28,7 @@
 #include "support/ink.h"
 #include "support/list_values.h"
 #include "support/program_test.h"
+#include "support/seeded.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -520,11 +521,7 @@ TEST_F(SightWindow, TimeDiagramLabelsMeetNoOtherText) {
   EXPECT_EQ(texts[texts.size() - 1].text, "o");
   ASSERT_GE(moved, 3);
 
-  unsigned seed = 4202;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(4202);
   const char *const bodies[] = {"Sun",    "Moon",   "Venus",     "Mars",   "Jupiter",
                                 "Saturn", "Sirius", "Aldebaran", "Kochab", "Achernar"};
   const char *const edges[] = {"0", "90", "180", "179"};

@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -99,6 +100,14 @@ inline bool BecomeTheStudent() {
 // True in a child started by RunTestInChild.
 inline bool InChild() { return std::getenv(kChildVariable) != nullptr; }
 
+// True in the child GoogleTest starts for a death test in the "threadsafe" style, which runs the
+// test program again from main(); read from main()'s arguments, before GoogleTest takes its own.
+inline bool InDeathTestChild(int argc, char **argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0) return true;
+  return false;
+}
+
 // The argument the parent gave the child's test (empty in the parent).
 inline QString ChildArgument() {
   return QString::fromLocal8Bit(std::getenv(kChildArgumentVariable));
@@ -137,14 +146,21 @@ struct ChildEnd {
   bool passedOneTest() const { return exitCode == 0 && output.contains("[  PASSED  ] 1 test"); }
 };
 
-// Starts this test program again with `arguments` and the environment variables `extra` added
-// ("NAME=value"), and waits for it to end, `timeoutMs` at most (then ends it). The child's output
-// comes through a pipe, which no file-size limit cuts.
+// Starts this test program again with `arguments` and the environment variables `extra` set
+// ("NAME=value", in place of this process's value of NAME), and waits for it to end, `timeoutMs`
+// at most (then ends it). The child's output comes through a pipe, which no file-size limit cuts.
 inline ChildEnd RunFreshChild(const QStringList &arguments, const std::vector<std::string> &extra,
                               int timeoutMs = 120000) {
   ChildEnd end;
   std::vector<std::string> env;
-  for (char **e = environ; *e; ++e) env.emplace_back(*e);
+  for (char **e = environ; *e; ++e) {
+    const std::string entry(*e);
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    const bool replaced = std::any_of(extra.begin(), extra.end(), [&](const std::string &x) {
+      return x.compare(0, name.size(), name) == 0;
+    });
+    if (!replaced) env.push_back(entry);
+  }
   env.insert(env.end(), extra.begin(), extra.end());
   std::vector<std::string> args{QCoreApplication::applicationFilePath().toStdString()};
   for (const QString &a : arguments) args.push_back(a.toStdString());
@@ -224,12 +240,22 @@ inline ChildEnd RunFreshChild(const QStringList &arguments, const std::vector<st
 // Runs the test `name` of this program in a fresh child, in this process's working folder (which
 // the student must be let into, where the child is to be one), and tells how it ended: "exited 0"
 // (it passed), "exited N" with the child's output (it failed, or ran no test), "killed by signal N
-// (name)", "could not be set up" or "did not end".
+// (name)", "could not be set up" or "did not end". A child that is the student has a temporary
+// folder of its own, the student's, with its runtime folder in it; this process removes it.
 inline QString RunTestInChild(const QString &name, const ChildRun &how = {}) {
   std::vector<std::string> env{std::string(kChildVariable) + "=1"};
   if (how.fileSizeLimit)
     env.emplace_back(std::string(kChildLimitVariable) + "=" + std::to_string(*how.fileSizeLimit));
-  if (how.student) env.emplace_back(std::string(kChildStudentVariable) + "=1");
+  std::optional<QTemporaryDir> studentsFolder;
+  if (how.student) {
+    env.emplace_back(std::string(kChildStudentVariable) + "=1");
+    studentsFolder.emplace();
+    const QByteArray path = QFile::encodeName(studentsFolder->path());
+    if (!studentsFolder->isValid() || ::chown(path.constData(), kNobody, kNoGroup) != 0)
+      return QStringLiteral("could not be set up: no temporary folder for the student");
+    env.emplace_back("TMPDIR=" + path.toStdString());
+    env.emplace_back("XDG_RUNTIME_DIR=");  // Qt's runtime folder in TMPDIR, the student's own
+  }
   if (!how.argument.isEmpty())
     env.emplace_back(std::string(kChildArgumentVariable) + "=" + how.argument.toStdString());
   const ChildEnd end = RunFreshChild(

@@ -36,7 +36,9 @@ enum class WorkDir { Unchanged, Temporary };
 class PlatformState {
  public:
   explicit PlatformState(WorkDir dir = WorkDir::Temporary) {
-    if (dir == WorkDir::Temporary && InChild()) {
+    // A child run for one test, or a death test's child, works in its parent's folder: it may die
+    // before it could remove one of its own.
+    if (dir == WorkDir::Temporary && (InChild() || ::testing::internal::InDeathTestChild())) {
       childDir_ = QDir::currentPath();  // the parent test's folder, which it reads afterwards
     } else if (dir == WorkDir::Temporary) {
       dir_ = std::make_unique<QTemporaryDir>();

@@ -17,7 +17,7 @@ namespace {
 
 using numtext::kPi;
 using numtext::kRadPerDeg;
-using numtext::kTwipsPerPixel;
+using numtext::toPixels;
 
 constexpr int kHelperCount = 70;
 constexpr double kHorizonRadius = 2400;
@@ -620,7 +620,7 @@ bool ToolTipRegion::PointInBounds(int x, int y) const {
 }
 
 ToolTipRegion BodyRegion(double x, double y, BodyClass c, const std::string &name) {
-  const double px = (x - kChartLeft) / kTwipsPerPixel, py = (kChartTop - y) / kTwipsPerPixel;
+  const double px = toPixels(x - kChartLeft), py = toPixels(kChartTop - y);
   double left, top, width, height;
   if (c == BodyClass::Third) {
     left = Nearest(px - 2);
@@ -628,9 +628,9 @@ ToolTipRegion BodyRegion(double x, double y, BodyClass c, const std::string &nam
     width = height = 4;
   } else {
     const double half = c == BodyClass::First ? 60 : 40;
-    left = Nearest(px - half / kTwipsPerPixel);
-    top = Nearest(py - half / kTwipsPerPixel);
-    width = height = Nearest(2 * half / kTwipsPerPixel);
+    left = Nearest(px - toPixels(half));
+    top = Nearest(py - toPixels(half));
+    width = height = Nearest(toPixels(2 * half));
   }
   ToolTipRegion t;
   t.Left = static_cast<int>(left);
