@@ -1104,6 +1104,69 @@ TEST_F(MethodsWindow, LowSightsOnTheMeridianAtHighLatitudeAreDrawn) {
   EXPECT_GT(atTheEnd, 10);
 }
 
+// Sights on the meridian drawn with Circles: the vertical circle runs from the zenith through the
+// body to the nadir. DR 7°36.0' S on the meridian of a body of Dec 43°10.2' N (Law of Cosines, Ho
+// 39°14.0'): the body stands north of the zenith, and the arc was once drawn through the south
+// point. DR 72°07.1' S 10°12.0' W, GHA 190°11.9', Dec 18°10.4' S, Ho 0°17.5' (H.O. 211): the body
+// at the south point, and the arc was once drawn through the north point. Each mirrored north.
+TEST_F(MethodsWindow, OnTheMeridianTheVerticalCircleRunsThroughTheBody) {
+  struct Sight {
+    const char *ghaDeg, *ghaMin, *decDeg, *decMin, *ho, *hoMin, *lDeg, *lMin, *loDeg, *loMin;
+    const char *button;
+    bool southDR;
+  };
+  const Sight sights[] = {
+      {"0", "0", "43", "10.2", "39", "14", "7", "36", "0", "0", "cmdLawOfCosines", true},
+      {"0", "0", "43", "10.2", "39", "14", "7", "36", "0", "0", "cmdLawOfCosines", false},
+      {"190", "11.9", "18", "10.4", "0", "17.5", "72", "7.1", "10", "12", "cmd211", true},
+      {"190", "11.9", "18", "10.4", "0", "17.5", "72", "7.1", "10", "12", "cmd211", false},
+  };
+  for (const Sight &x : sights) {
+    SCOPED_TRACE(testing::Message() << x.button << " L " << x.lDeg << (x.southDR ? " S" : " N"));
+    // Case 1 names the declination contrary to the latitude; case 2 the same.
+    const bool sameName = std::string(x.button) == "cmd211";
+    const char *latName = x.southDR ? "S " : "N ";
+    const char *decName = (x.southDR == sameName) ? "S " : "N ";
+    Type(x.ghaDeg, x.ghaMin, x.decDeg, x.decMin, decName, x.ho, x.hoMin, x.lDeg, x.lMin, latName,
+         x.loDeg, x.loMin, "W ");
+    click(*w, x.button);
+    ASSERT_TRUE(w->data().Reduced);
+    const sight::MeridianDiagramInput in = w->data().MeridianInput();
+    const sight::MeridianDiagram d =
+        sight::DrawMeridianDiagram(in, sight::MeridianVariant::Circles);
+    ASSERT_TRUE(d.hasBody);
+    // The body on the meridian: north of the zenith in the first sight (south of it mirrored),
+    // at the south point in the second (the north point mirrored).
+    const bool bodyNorth = sameName ? !x.southDR : x.southDR;
+    EXPECT_EQ(d.BodyX < 0, bodyNorth);
+    EXPECT_NEAR(std::hypot(d.BodyX, d.BodyY), 3000, 0.5);
+    int arcs = 0;
+    for (const sight::DiagramItem &it : d.items) {
+      if (it.element != sight::MeridianElement::VerticalCircle) continue;
+      ASSERT_EQ(it.kind, sight::DiagramItem::Kind::Arc);
+      ++arcs;
+      // Both ends at the zenith and the nadir, and the body on the counterclockwise sweep.
+      for (double a : {it.start, it.end})
+        EXPECT_NEAR(std::fabs(it.radius * std::sin(a)), 3000, 0.5);
+      const double toBody = std::atan2(d.BodyY - it.y1, d.BodyX - it.x1);
+      const double past = std::fmod(toBody - it.start + 4 * numtext::kPi, 2 * numtext::kPi);
+      EXPECT_LE(past, sight::ArcSweep(it.start, it.end) + 1e-6);
+      // The half drawn is the body's: its middle lies on the body's side of the zenith.
+      const double middle = it.start + sight::ArcSweep(it.start, it.end) / 2;
+      EXPECT_EQ(it.x1 + it.radius * std::cos(middle) < 0, bodyNorth);
+    }
+    EXPECT_EQ(arcs, 1);
+    // Its construction line starts where that half meets the horizon, at the body's own point.
+    int lines = 0;
+    for (const sight::DiagramItem &it : d.items) {
+      if (it.element != sight::MeridianElement::VerticalConstruction) continue;
+      ++lines;
+      EXPECT_NEAR(it.x1, bodyNorth ? -3000 : 3000, 0.5);
+    }
+    EXPECT_EQ(lines, 1);
+  }
+}
+
 // Favourite Places' Use writes the DR position into this window, creating it when it is not
 // open, and the boxes' own handlers run.
 class MethodsPlace : public ProgramTest {

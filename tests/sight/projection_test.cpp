@@ -513,3 +513,110 @@ TEST(MeridianDiagram, HourArcRunsFromPnThroughTheBodyToPs) {
   EXPECT_GT(south, 1200);
   EXPECT_LT(unreachable, drawn / 50);
 }
+
+// The Circles variant's vertical circle runs from the zenith through the body to the nadir, in
+// both hemispheres, east and west, near the meridian and on it; its construction line starts
+// where that arc crosses the horizon and goes up for a body east, down for a body west. On the
+// meridian the circle's centre lies within the singles' rounding of the figure's centre, and
+// its half was once chosen by the sign of that rounding, missing the body.
+TEST(MeridianDiagram, VerticalArcRunsFromZThroughTheBodyToNa) {
+  struct Case {
+    double lat, dec, lha;
+    bool roundHc;
+  };
+  std::vector<Case> cases = {
+      // DR 7°36.0' S, Dec 43°10.2' N, LHA 0: north of the zenith at 39°14.0'.
+      {-(7 + 36.0 / 60), 43 + 10.2 / 60, 0, true},
+      {7 + 36.0 / 60, -(43 + 10.2 / 60), 0, true},  // mirrored north
+      // DR 72°07.1' S, Dec 18°10.4' S, LHA 180: at the south point, 0°17.5' up.
+      {-(72 + 7.1 / 60), -(18 + 10.4 / 60), 180, true},
+      {72 + 7.1 / 60, 18 + 10.4 / 60, 180, true},  // mirrored north
+  };
+  // On the prime vertical (20 N seen from 40 N and 40 S), its azimuth exactly 90 or 270 or a
+  // hair off: the circle is a straight line, or so nearly one that its centre lies far out.
+  for (double lat : {40.0, -40.0}) {
+    const double dec = lat > 0 ? 20 : -20;
+    const double lha = projDeg(std::acos(std::tan(projRad(dec)) / std::tan(projRad(lat))));
+    for (double off : {0.0, 1e-9, 1e-6, 1e-3, 0.05})
+      for (double side : {1.0, -1.0})
+        cases.push_back({lat, dec, side > 0 ? lha + off : 360 - lha - off, false});
+  }
+  std::mt19937 rng(4217);
+  std::uniform_real_distribution<double> latitude(0.5, 89.0), declination(0.0, 89.0),
+      anyLHA(0.0, 360.0), nearMeridian(-2.0, 2.0);
+  std::uniform_int_distribution<int> coin(0, 1);
+  while (cases.size() < 8000) {
+    const double lat = latitude(rng) * (cases.size() % 2 ? -1 : 1);
+    const double dec = declination(rng) * (coin(rng) ? 1 : -1);
+    const double transit = coin(rng) ? 180.0 : 360.0;
+    double lha = anyLHA(rng);
+    if (cases.size() % 4 == 2) lha = std::fmod(transit + nearMeridian(rng), 360.0);
+    if (cases.size() % 4 == 3) lha = std::fmod(transit, 360.0);  // on the meridian
+    cases.push_back({lat, dec, lha, coin(rng) == 1 || cases.size() % 4 == 3});
+  }
+  int arcs = 0, south = 0, west = 0, onMeridian = 0, lines = 0;
+  for (const Case &c : cases) {
+    MeridianDiagramInput in = ProjSight(c.lat, c.dec, c.lha);
+    if (in.Hc <= 0) continue;  // below the horizon
+    if (c.roundHc) in.Hc = std::round(in.Hc * 60) / 60;
+    SCOPED_TRACE(testing::Message() << "L " << c.lat << " Dec " << c.dec << " LHA " << c.lha
+                                    << " Hc " << in.Hc << " Zn " << in.ZN);
+    const MeridianDiagram d = DrawMeridianDiagram(in, MeridianVariant::Circles);
+    if (!d.hasBody) continue;  // a rounded Hc beyond the circle
+    const auto vert = Of(d, El::VerticalCircle);
+    ASSERT_EQ(vert.size(), 1u);
+    const DiagramItem &v = vert[0];
+    const auto construction = Of(d, El::VerticalConstruction);
+    ASSERT_LE(construction.size(), 1u);
+    if (v.kind == Kind::Line) {
+      // The straight prime vertical, from the zenith to the nadir through the body.
+      EXPECT_EQ(v.x1, 0);
+      EXPECT_EQ(v.y1, 3000);
+      EXPECT_EQ(v.x2, 0);
+      EXPECT_EQ(v.y2, -3000);
+      EXPECT_LT(std::fabs(d.BodyX), 0.01);
+      ++lines;
+      ASSERT_EQ(construction.size(), 1u);
+      EXPECT_EQ(construction[0].x1, 0);
+      continue;
+    }
+    ASSERT_EQ(v.kind, Kind::Arc);
+    ++arcs;
+    south += c.lat < 0;
+    west += in.ZN >= 180;
+    onMeridian += c.lha == 0 || c.lha == 180;
+    EXPECT_EQ(v.y1, 0);  // the centre on the horizon
+    const double toZ = std::atan2(3000 - v.y1, -v.x1);
+    const double toNa = std::atan2(-3000 - v.y1, -v.x1);
+    // The ends are the zenith and the nadir, in one order or the other.
+    const bool fromZ = AngleApart(v.start, toZ) < 1e-5;
+    EXPECT_TRUE(fromZ || AngleApart(v.start, toNa) < 1e-5);
+    EXPECT_LT(AngleApart(v.end, fromZ ? toNa : toZ), 1e-5);
+    // The circle passes the body, and the arc drawn does.
+    EXPECT_NEAR(Dist(v.x1, v.y1, d.BodyX, d.BodyY), v.radius, 0.5 + v.radius * 1e-6);
+    EXPECT_TRUE(OnArc(v, std::atan2(d.BodyY - v.y1, d.BodyX - v.x1)));
+
+    // The construction line: from the arc's own crossing of the horizon, straight up for a body
+    // east or down for one west, to the meridian circle. The arc crosses the horizon one radius
+    // from its centre, towards the south point or the north point.
+    const bool southward = OnArc(v, 0.0);
+    const double crossing = v.x1 + (southward ? v.radius : -v.radius);
+    if (construction.empty()) {
+      EXPECT_GT(std::fabs(crossing), 3000.5) << "no construction line";
+      continue;
+    }
+    const DiagramItem &f = construction[0];
+    EXPECT_NEAR(f.x1, crossing, 0.01 + v.radius * 1e-6);
+    EXPECT_EQ(f.y1, 0);
+    EXPECT_EQ(f.x2, f.x1);
+    EXPECT_NEAR(Dist(0, 0, f.x2, f.y2), 3000, 0.5);
+    if (std::fabs(f.y2) > 1) {
+      EXPECT_EQ(f.y2 > 0, in.ZN < 180);
+    }
+  }
+  EXPECT_GT(arcs, 3500);
+  EXPECT_GT(south, 1500);
+  EXPECT_GT(west, 1500);
+  EXPECT_GT(onMeridian, 800);
+  EXPECT_GT(lines, 3);
+}

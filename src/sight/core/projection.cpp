@@ -281,66 +281,114 @@ VerticalCircle VerticalCircleThrough(float bx, float by) {
   return v;
 }
 
-// Draws the vertical circle: the meridian circle itself, the straight prime vertical, or its arc.
-void DrawVerticalArc(Figure &fig, const Diagram &d, const VerticalCircle &v) {
-  const double vcx = v.vcx, vr = v.vr;
-  const bool vertOK = v.ok;
-  if (vertOK && std::fabs(vcx) < 0.0001) {
-    // The vertical circle is the meridian circle itself.
-    if (d.zn < 90.0f || d.zn > 270.0f) {
-      fig.style = DiagramStyle::Solid;
-      fig.Arc(MeridianElement::VerticalCircle, {0, 0}, 3000, kPiD / 2, 3 * kPiD / 2,
-              kVerticalCircleColour);
-    } else {
-      fig.style = DiagramStyle::Dash;
-      fig.Arc(MeridianElement::VerticalCircle, {0, 0}, 3000, 3 * kPiD / 2, kPiD / 2,
-              kVerticalCircleColour);
-    }
-  }
-  fig.style = d.zn < 180.0f ? DiagramStyle::Dash : DiagramStyle::Solid;
-  const DiagramStyle vertStyle = fig.style;
-  if (d.zn == 90.0f) {
-    fig.style = DiagramStyle::Dash;
-    fig.Line(MeridianElement::VerticalCircle, {0, 3000}, {0, -3000}, kVerticalCircleColour);
-  }
-  if (d.zn == 270.0f) {
-    fig.style = DiagramStyle::Solid;
-    fig.Line(MeridianElement::VerticalCircle, {0, 3000}, {0, -3000}, kVerticalCircleColour);
-  }
-  if (d.zn != 90.0f && d.zn != 270.0f && vertOK && std::fabs(vcx) >= 0.0001 && vr < 1e10) {
-    const double q = std::atan(3000.0 / std::fabs(vcx));
-    double start, end;
-    if (vcx >= 0) {  // bulges north
-      start = kPiD - q;
-      end = kPiD + q;
-    } else {  // bulges south
-      start = kTwoPiD - q;
-      end = q;
-    }
-    fig.style = vertStyle;
-    fig.Arc(MeridianElement::VerticalCircle, {static_cast<float>(vcx), 0}, vr, start, end,
-            kVerticalCircleColour);
+// How the vertical circle is drawn: not at all, as the straight line from the zenith to the
+// nadir, or as an arc about (cx, 0) counterclockwise from start to end.
+struct VerticalArc {
+  enum class Shape { None, Line, Arc } shape = Shape::None;
+  double cx = 0, radius = 0, start = 0, end = 0;
+  // The circle as worked through the body, whose horizon crossing starts the construction line
+  // (the meridian circle's half is drawn about the figure's own centre).
+  double circleCx = 0, circleRadius = 0;
+  DiagramStyle style = DiagramStyle::Solid;
+};
+
+// The vertical circle's arc: from the zenith round to the nadir the way that passes the body,
+// as directions from the centre. The arc's ends are the zenith and the nadir in either order.
+void SweepThroughTheBody(VerticalArc &arc, float bx, float by) {
+  const double z = std::atan2(3000.0, -arc.cx);
+  const double na = std::atan2(-3000.0, -arc.cx);
+  const double body = std::atan2(double(by), double(bx) - arc.cx);
+  if (ArcSweep(z, body) <= ArcSweep(z, na)) {
+    arc.start = z;
+    arc.end = na;
+  } else {
+    arc.start = na;
+    arc.end = z;
   }
 }
 
-// The vertical circle's construction line: from the arc's horizon crossing up (or down) to the
-// meridian circle.
-void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalCircle &v) {
-  const double vcx = v.vcx, vr = v.vr;
-  if (v.ok) {
-    // Single-precision step: the horizon crossing and the height of the line are rounded to
-    // singles, and the arc cosine adds the quarter turn of the single pi.
-    float xh = static_cast<float>(vr - std::fabs(vcx));
-    double t = xh / 3000.0;
-    if (t == 1.0) t = -0.99999999999999;
-    if (t > -1.0 && t < 1.0) {
-      const double theta = numtext::ArcCosSinglePi(t);
-      float yh = static_cast<float>(3000.0 * std::sin(theta));
-      if (d.zn >= 180.0f) yh = -yh;
-      if (vcx >= 0) xh = -xh;
-      fig.style = DiagramStyle::Dot;
-      fig.Line(MeridianElement::VerticalConstruction, {xh, 0}, {xh, yh}, kVerticalCircleColour);
-    }
+// Where and how the vertical circle through the body (bx, by) is drawn.
+VerticalArc VerticalArcThrough(const Diagram &d, const VerticalCircle &v, float bx, float by) {
+  VerticalArc arc;
+  const DiagramStyle sideStyle = d.zn < 180.0f ? DiagramStyle::Dash : DiagramStyle::Solid;
+  if (d.zn == 90.0f || d.zn == 270.0f) {
+    // On the prime vertical: the straight line, dashed east and solid west.
+    arc.shape = VerticalArc::Shape::Line;
+    arc.style = sideStyle;
+    return arc;
+  }
+  if (!v.ok) return arc;
+  arc.circleCx = v.vcx;
+  arc.circleRadius = v.vr;
+  if (std::fabs(v.vcx) < 0.0001) {
+    // The vertical circle is the meridian circle itself (the body on the meridian): the half on
+    // the body's side, solid north and dashed south. A body at the zenith or the nadir lies on
+    // either half: its azimuth names the half.
+    const bool north = std::fabs(bx) > 0.5f ? bx < 0.0f : d.zn < 90.0f || d.zn > 270.0f;
+    arc.shape = VerticalArc::Shape::Arc;
+    arc.cx = 0;
+    arc.radius = 3000;
+    arc.start = north ? kPiD / 2 : 3 * kPiD / 2;
+    arc.end = north ? 3 * kPiD / 2 : kPiD / 2;
+    arc.style = d.zn < 90.0f || d.zn > 270.0f ? DiagramStyle::Solid : DiagramStyle::Dash;
+    return arc;
+  }
+  arc.style = sideStyle;
+  if (v.vr >= 1e10) {
+    // A centre so far out that the circle does not depart from the prime vertical by a
+    // thousandth of a unit within the figure: the straight line, which passes the body.
+    arc.shape = VerticalArc::Shape::Line;
+    return arc;
+  }
+  arc.shape = VerticalArc::Shape::Arc;
+  arc.cx = v.vcx;
+  arc.radius = v.vr;
+  SweepThroughTheBody(arc, bx, by);
+  return arc;
+}
+
+// Draws the vertical circle: the meridian circle's half, the straight prime vertical, or its arc.
+void DrawVerticalArc(Figure &fig, const VerticalArc &arc) {
+  fig.style = arc.style;
+  if (arc.shape == VerticalArc::Shape::Line)
+    fig.Line(MeridianElement::VerticalCircle, {0, 3000}, {0, -3000}, kVerticalCircleColour);
+  if (arc.shape == VerticalArc::Shape::Arc)
+    fig.Arc(MeridianElement::VerticalCircle, {static_cast<float>(arc.cx), 0}, arc.radius, arc.start,
+            arc.end, kVerticalCircleColour);
+}
+
+// The vertical circle's construction line: from the drawn arc's crossing of the horizon up
+// (body east) or down (body west) to the meridian circle, where the azimuth is laid off. The
+// centre lies on the horizon, so the circle crosses it one radius either side of the centre;
+// the arc from the zenith to the nadir passes one of the two. The straight line crosses it at
+// the centre of the figure.
+void DrawVerticalConstruction(Figure &fig, const Diagram &d, const VerticalArc &arc) {
+  if (arc.shape == VerticalArc::Shape::None) return;
+  // Single-precision step: the horizon crossing and the height of the line are rounded to
+  // singles, and the arc cosine adds the quarter turn of the single pi.
+  float xh = 0.0f;
+  if (arc.shape == VerticalArc::Shape::Arc) {
+    // The crossing towards the south point (direction 0 from the centre) or the north point.
+    const bool southward = ArcSweep(arc.start, 0.0) <= ArcSweep(arc.start, arc.end);
+    const double cx = arc.circleCx, r = arc.circleRadius;
+    const double across = r - std::fabs(cx);
+    const double beyond = r + std::fabs(cx);
+    // The nearer crossing lies on the side away from the centre, the farther on the centre's.
+    const bool nearer = southward ? cx <= 0 : cx >= 0;
+    xh = static_cast<float>(nearer ? across : beyond);
+    if (!southward) xh = -xh;
+  }
+  double t = std::fabs(xh) / 3000.0;
+  // A body on the meridian puts the crossing on the north or south point, where the singles'
+  // rounding can leave it a fraction of a unit outside the circle: it is taken as on it.
+  if (t > 1.0 && std::fabs(xh) - 3000.0f <= 0.5f) t = 1.0;
+  if (t == 1.0) t = -0.99999999999999;
+  if (t > -1.0 && t < 1.0) {
+    const double theta = numtext::ArcCosSinglePi(t);
+    float yh = static_cast<float>(3000.0 * std::sin(theta));
+    if (d.zn >= 180.0f) yh = -yh;
+    fig.style = DiagramStyle::Dot;
+    fig.Line(MeridianElement::VerticalConstruction, {xh, 0}, {xh, yh}, kVerticalCircleColour);
   }
 }
 
@@ -444,9 +492,9 @@ void DrawCircleArcs(Figure &fig, Diagram &d) {
   // 1E-21, so the slopes through it are finite.
   if (bx == 0.0f) bx = 1e-21f;
 
-  const VerticalCircle v = VerticalCircleThrough(bx, by);
-  DrawVerticalArc(fig, d, v);
-  DrawVerticalConstruction(fig, d, v);
+  const VerticalArc vert = VerticalArcThrough(d, VerticalCircleThrough(bx, by), bx, by);
+  DrawVerticalArc(fig, vert);
+  DrawVerticalConstruction(fig, d, vert);
 
   HourCircle h;
   if (!HourCircleThrough(bx, by, d.lat, h)) return;
