@@ -67,11 +67,12 @@ double SignedParts(const LineRule &r, double lat) {
 }
 
 // The latitude (degrees) whose signed meridional parts are `parts`; not a number beyond the
-// pole's parts. The parts grow with the latitude: halved to the last bit.
+// parts of every latitude short of the pole (whose own are unbounded). The parts grow with the
+// latitude: halved to the last bit.
 double LatitudeOfParts(const LineRule &r, double parts) {
   const bool clarke = r.sailing == Sailing::MercatorS;
   const double size = std::fabs(parts);
-  if (!(size <= MeridionalPart(90.0, clarke))) return std::nan("");
+  if (!(size <= MeridionalPart(std::nextafter(90.0, 0.0), clarke))) return std::nan("");
   double low = 0, high = 90;
   for (int i = 0; i < 200; ++i) {
     const double mid = (low + high) / 2.0;
