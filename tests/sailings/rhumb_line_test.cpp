@@ -1166,20 +1166,27 @@ TEST(RhumbLineSailing, MercatorOntoAPole) {
     EXPECT_GT(wound[n], 100) << n;
   }
 
-  // A line off the meridian reaches a pole at no longitude: no point there.
-  for (bool south : {false, true}) {
-    RhumbSail r;
-    r.in.sailing = south ? Sailing::MercatorS : Sailing::MercatorE;
-    CourseAndDistance(r.in);
-    Start(r.in, {"30", "", south ? "S" : "N", "10", "", "E"});
-    Second(r.in, {"35", "", south ? "S" : "N", "15", "", "E"});
-    r.Calculate();
-    ASSERT_TRUE(r.out.Messages().empty());
-    const sailings::Route route = PrintedRoute(r.in, r.s).value();
-    const RhumbPointAnswer a =
-        RhumbPoint(route, {"90", "", south ? Hemisphere::S : Hemisphere::N, "", "", Hemisphere::W});
-    EXPECT_FALSE(a.longitude) << south;
-    EXPECT_TRUE(a.noPointForLatitude) << south;
+  // A line off the meridian reaches a pole at no longitude: no point there, a line 2 degrees off
+  // the meridian too, by Mercator and by the accurate rhumb line.
+  for (const char *toLo : {"15", "10.1"}) {
+    for (Sailing sailing : {Sailing::MercatorE, Sailing::MercatorS, Sailing::AccurateRhumb}) {
+      for (bool south : {false, true}) {
+        RhumbSail r;
+        r.in.sailing = sailing;
+        CourseAndDistance(r.in);
+        Start(r.in, {"30", "", south ? "S" : "N", "10", "", "E"});
+        Second(r.in, {"35", "", south ? "S" : "N", toLo, "", "E"});
+        r.Calculate();
+        ASSERT_TRUE(r.out.Messages().empty());
+        const sailings::Route route = PrintedRoute(r.in, r.s).value();
+        const RhumbPointAnswer a = RhumbPoint(
+            route, {"90", "", south ? Hemisphere::S : Hemisphere::N, "", "", Hemisphere::W});
+        const std::string what =
+            std::string(toLo) + " " + std::to_string(int(sailing)) + " " + (south ? "S" : "N");
+        EXPECT_FALSE(a.longitude) << what << " " << a.longitude.value_or(0);
+        EXPECT_TRUE(a.noPointForLatitude) << what;
+      }
+    }
   }
 
   // Course and distance with an end on a pole (the window's boxes take none by Mercator): due

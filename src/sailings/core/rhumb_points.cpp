@@ -87,6 +87,9 @@ double DLoToLatitude(const LineRule &r, double L) {
   // Along a meridian every latitude is reached on the start's, a pole too (whose isometric
   // latitude is infinite).
   if (r.C.sin < kStraight) return 0;
+  // Off the meridian a Mercator or accurate rhumb line winds round a pole without end: it reaches
+  // the pole at no longitude (the pole's meridional parts and isometric latitude are unbounded).
+  if (std::fabs(L) == 90 && r.sailing != Sailing::MidLat) return HUGE_VAL;
   const double tanC = r.C.sin / r.C.cos;
   switch (r.sailing) {
     case Sailing::MercatorE:
