@@ -1055,6 +1055,115 @@ TEST(CompositeSailing, SeededLimitsOnEitherSideAgainstTheStretch) {
   EXPECT_GT(heldAcross180, 100);
 }
 
+// A route that does not reach its limit, or whose limit lies across the equator from it, drops
+// composite sailing after the message and prints the plain great circle: every line, and every
+// point of its list, as the same inputs print with the option unticked, and the maximum latitude
+// the route's own, worked here by vectors (not one worked from the course as printed, to 0.01).
+// Panama to Sydney below 40 S: the vertex 37°04.3'S at 178°23.9'E, where the course as printed,
+// 233.88, would put it at 37°04.5'S. Seeded routes beside, by both methods, limits on either side.
+TEST(CompositeSailing, DroppedPrintsThePlainGreatCircle) {
+  using numtext::Deg, numtext::Rad;
+  struct Run {
+    double l1, lo1, l2, lo2, limit;
+    int side;
+    bool method1;
+  };
+  const double panama[2] = {9, 79.5}, sydney[2] = {-(33 + 54 / 60.0), -(151 + 12 / 60.0)};
+  std::vector<Run> runs = {
+      {panama[0], panama[1], sydney[0], sydney[1], 40, -1, true},
+      {panama[0], panama[1], sydney[0], sydney[1], 40, -1, false},
+      // Over the north pole, the limit in the south.
+      {40, 40, 30, -140, 45, -1, true},
+      {40, 40, 30, -140, 45, -1, false},
+  };
+  std::mt19937 g(9107);
+  auto draw = [&](double lo, double hi) {
+    return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const double l1 = draw(-65, 65), l2 = draw(-65, 65), lo1 = draw(-180, 180),
+                 lo2 = draw(-180, 180);
+    const double dLo = std::fabs(std::remainder(lo2 - lo1, 360.0));
+    if (dLo < 1 || dLo > 179) continue;
+    const int side = g() % 2 ? 1 : -1;
+    // A limit beyond both ends on its side: above the stretch, or across the equator from it.
+    const double limit =
+        std::round((std::max({side * l1, side * l2, 0.0}) + draw(0.05, 25)) * 600) / 600;
+    if (limit >= 89.9) continue;
+    runs.push_back({l1, lo1, l2, lo2, limit, side, i % 2 == 0});
+  }
+  int dropped = 0, acrossTheEquator = 0, inside = 0, panamaChecked = 0;
+  for (const Run &c : runs) {
+    Sail r;
+    CompositeRun(r, c.l1, c.lo1, c.l2, c.lo2, c.limit, c.side, c.method1);
+    r.Calculate();
+    if (!r.done.compositeDropped) continue;
+    char what[160];
+    std::snprintf(what, sizeof what, "method %d: %.4f %.4f to %.4f %.4f limit %.4f%c",
+                  c.method1 ? 1 : 2, c.l1, c.lo1, c.l2, c.lo2, c.limit, c.side > 0 ? 'N' : 'S');
+    ++dropped;
+    if (c.side * c.l1 <= 0 && c.side * c.l2 <= 0) ++acrossTheEquator;
+    EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgNoCrossing}) << what;
+    Sail plain;
+    plain.in = r.in;
+    plain.in.composite = false;
+    plain.Calculate();
+    ASSERT_TRUE(plain.out.Messages().empty()) << what;
+    const auto lines = r.Lines();
+    EXPECT_EQ(lines, plain.Lines()) << what;
+    // The point lists of the two.
+    const auto route = PrintedRoute(r.done.Worked(r.in), r.s);
+    const auto plainRoute = PrintedRoute(plain.done.Worked(plain.in), plain.s);
+    ASSERT_TRUE(route && plainRoute) << what;
+    Printout list, plainList;
+    PointsOnGCR(*route, list);
+    PointsOnGCR(*plainRoute, plainList);
+    EXPECT_EQ(RenderLines(list), RenderLines(plainList)) << what;
+
+    // The route's extreme point by vectors: from the start toward the destination.
+    const double p1 = Rad(c.l1), w1 = -Rad(c.lo1), p2 = Rad(c.l2), w2 = -Rad(c.lo2);
+    const double a[3] = {std::cos(p1) * std::cos(w1), std::cos(p1) * std::sin(w1), std::sin(p1)};
+    const double b[3] = {std::cos(p2) * std::cos(w2), std::cos(p2) * std::sin(w2), std::sin(p2)};
+    double dot = 0, t[3];
+    for (int k = 0; k < 3; ++k) dot += a[k] * b[k];
+    const double d = std::acos(std::clamp(dot, -1.0, 1.0));
+    if (std::sin(d) < 1e-6) continue;  // along meridians: no vertex of its own
+    for (int k = 0; k < 3; ++k) t[k] = (b[k] - a[k] * dot) / std::sin(d);
+    const Extreme e = RouteExtreme(a, t, d);
+    if (!e.inside) continue;
+    // A vertex within a hair of an end: either may stand for it.
+    if (std::fabs(std::fabs(e.lat) - std::fabs(c.l1)) < 1e-4 ||
+        std::fabs(std::fabs(e.lat) - std::fabs(c.l2)) < 1e-4)
+      continue;
+    ++inside;
+    if (std::fabs(e.lat) > 89.99) {
+      // Over the pole: the pole itself, with no longitude of its own.
+      EXPECT_EQ(r.s.Vertex.lat, std::copysign(90.0, e.lat)) << what;
+      continue;
+    }
+    EXPECT_NEAR(r.s.Vertex.lat, e.lat, 1e-6) << what;
+    EXPECT_NEAR(std::remainder(r.s.Vertex.lon - e.lon, 360.0), 0, 1e-6) << what;
+    // As printed: within half the last place of the exact vertex.
+    for (const std::string &l : lines) {
+      if (l.find("Maximum latitude") == std::string::npos) continue;
+      std::istringstream row(l.substr(l.find("latitude") + 8));
+      std::string lat;
+      row >> lat;
+      const size_t deg = lat.find("\u00B0");
+      const double printed = std::stod(lat.substr(0, deg)) + std::stod(lat.substr(deg + 2, 4)) / 60;
+      EXPECT_NEAR(printed, std::fabs(e.lat), 0.05 / 60 + 1e-9) << what << " | " << l;
+      if (c.l1 == panama[0] && c.lo2 == sydney[1]) {
+        ++panamaChecked;
+        EXPECT_TRUE(l.ends_with("37°04.3'S at 178°23.9'E")) << what << " | " << l;
+      }
+    }
+  }
+  EXPECT_EQ(panamaChecked, 2);
+  EXPECT_GT(dropped, 2000);
+  EXPECT_GT(acrossTheEquator, 300);
+  EXPECT_GT(inside, 800);
+}
+
 // An end on the limit is already at it: method 2 holds the route to the limit only where the
 // great circle between the ends rises beyond the limit between them. Running away from the
 // limit, south-west from 61 S or across the equator from 1 N, the route is the plain great

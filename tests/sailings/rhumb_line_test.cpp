@@ -7,8 +7,10 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "numtext/angles.h"
+#include "sailings/core/rhumb_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
 
@@ -45,7 +47,9 @@ TEST(MeridionalParts, PublishedValues) {
     EXPECT_EQ(MeridionalPart(-c.lat, true), MeridionalPart(c.lat, true));
   }
   EXPECT_NEAR(MeridionalPart(89 + 59.9 / 60, true), 38267, 1);
-  EXPECT_TRUE(std::isfinite(MeridionalPart(90, true)));
+  // Unbounded at a pole.
+  for (double pole : {90.0, -90.0})
+    for (bool clarke : {true, false}) EXPECT_EQ(MeridionalPart(pole, clarke), HUGE_VAL);
 }
 
 TEST(MeridionalParts, DifferenceAcrossTheEquatorIsTheSum) {
@@ -1061,6 +1065,147 @@ TEST(RhumbLineSailing, LimitsReachedExactly) {
       ASSERT_FALSE(lines.empty()) << what;
       EXPECT_TRUE(lines[0].ends_with(c.l2)) << what << " " << lines[0];
     }
+  }
+}
+
+// Meridional parts are unbounded at a pole. A Mercator run along the meridian onto a pole prints
+// the start's parts and no M2 or m (the meridian needs none), and keeps the start's meridian; a
+// course off the meridian winds round the pole without end and reaches it at no longitude: too
+// far, by the accurate rhumb line too. The point window on such a line gives the start's meridian
+// at every latitude, the pole's too; on a line off the meridian no point at the pole. Both
+// hemispheres, and seeded starts run exactly onto either pole.
+TEST(RhumbLineSailing, MercatorOntoAPole) {
+  // The parts of a latitude by the published series, and a run's arrival latitude, worked here.
+  auto parts = [](double lat, bool clarke) {
+    const double s = std::sin(numtext::Rad(std::fabs(lat)));
+    const double a = clarke ? 23.268932 : 23.0133633, b = clarke ? 0.0525 : 0.051353,
+                 c = clarke ? 0.000213 : 0.000206;
+    return 7915.704468 * std::log10(std::tan(numtext::Rad(45 + std::fabs(lat) / 2))) - a * s -
+           b * std::pow(s, 3) - c * std::pow(s, 5);
+  };
+  auto m1Line = [](double m) {
+    char text[80];
+    std::snprintf(text, sizeof text, "%43sM1            %.1f", "", m);
+    return std::string(text);
+  };
+  auto typed = [](long long tenths, long long loTenths) {
+    char lm[16], lom[16];
+    std::snprintf(lm, sizeof lm, "%lld.%lld", std::llabs(tenths) % 600 / 10,
+                  std::llabs(tenths) % 10);
+    std::snprintf(lom, sizeof lom, "%lld.%lld", std::llabs(loTenths) % 600 / 10,
+                  std::llabs(loTenths) % 10);
+    return Pos{std::to_string(std::llabs(tenths) / 600),   lm,  tenths < 0 ? "S" : "N",
+               std::to_string(std::llabs(loTenths) / 600), lom, loTenths < 0 ? "E" : "W"};
+  };
+  std::mt19937 g(9104);
+  int meridian[2] = {}, wound[2] = {};
+  for (int i = 0; i < 600; ++i) {
+    // The first runs: 0°05.2' from the equator, 10°W, along the meridian 5,394.8 nm.
+    const long long north = i % 2 ? -1 : 1;
+    const long long l1 = i < 2 ? north * 52 : static_cast<long long>(g() % 72001) - 36000;
+    const long long lo1 = i < 2 ? 6000 : static_cast<long long>(g() % 216001) - 108000;
+    const Sailing sailing = i % 4 < 2 ? Sailing::MercatorE : Sailing::MercatorS;
+    const bool clarke = sailing == Sailing::MercatorS;
+    const Pos start = typed(l1, lo1);
+    char what[96];
+    std::snprintf(what, sizeof what, "%s %s%s %s %s%s", start.latDeg.c_str(), start.latMin.c_str(),
+                  start.ns.c_str(), start.loDeg.c_str(), start.loMin.c_str(), start.ew.c_str());
+
+    // Along the meridian: 90 degrees less the start's latitude, in tenths of a mile.
+    RhumbSail r;
+    r.in.sailing = sailing;
+    DestinationRhumb(r.in);
+    Start(r.in, start);
+    r.in.course = north > 0 ? "0" : "180";
+    const long long toPole = 54000 - north * l1;
+    r.in.distance = std::to_string(toPole / 10) + "." + std::to_string(toPole % 10);
+    if (i < 2) {
+      ASSERT_EQ(r.in.distance, "5394.8");
+    }
+    r.Calculate();
+    ASSERT_TRUE(r.out.Messages().empty()) << what;
+    ++meridian[north > 0];
+    const std::vector<std::string> expected = {
+        std::string(43, ' ') + "L2        90°00.0'" + (north > 0 ? "N" : "S"),
+        std::string(43, ' ') + "Lo2" + std::string(57 - 44 - 3 - start.loDeg.size() - 1, ' ') +
+            start.loDeg + "°" + (start.loMin.size() < 4 ? "0" : "") + start.loMin + "'" +
+            (lo1 == 0 || std::llabs(lo1) == 108000 ? "" : start.ew),
+        m1Line(parts(l1 / 600.0, clarke))};
+    EXPECT_EQ(r.Lines(), expected) << what;
+    EXPECT_NEAR(r.s.Line.destLon, lo1 / 600.0, 1e-9) << what;
+
+    // Its point window: the start's meridian at every latitude on it, the pole's too.
+    const sailings::Route route = PrintedRoute(r.in, r.s).value();
+    for (const char *deg : {"45", "90"}) {
+      const RhumbPointAnswer a = RhumbPoint(
+          route, {deg, "", north > 0 ? Hemisphere::N : Hemisphere::S, "", "", Hemisphere::W});
+      ASSERT_TRUE(a.longitude) << what << " " << deg;
+      EXPECT_NEAR(*a.longitude, lo1 / 600.0, 1e-9) << what << " " << deg;
+    }
+
+    // Off the meridian, 60 degrees from it: onto the pole at twice that distance, winding round
+    // it without end.
+    RhumbSail w;
+    w.in.sailing = i % 8 < 4 ? sailing : Sailing::AccurateRhumb;
+    DestinationRhumb(w.in);
+    Start(w.in, start);
+    const char *courses[2][2] = {{"120", "240"}, {"60", "300"}};
+    w.in.course = courses[north > 0][g() % 2];
+    w.in.distance = std::to_string(toPole * 2 / 10) + "." + std::to_string(toPole * 2 % 10);
+    if (toPole * 2 > 108000) continue;  // beyond the box
+    const double arrival =
+        l1 / 600.0 + north * std::cos(numtext::Rad(60)) * (toPole * 2 / 10.0) / 60.0;
+    ASSERT_NEAR(std::fabs(arrival), 90, 1e-9) << what;
+    w.Calculate();
+    EXPECT_EQ(w.out.Messages(), std::vector<std::string>{kMsgTooFar}) << what << " " << w.in.course;
+    EXPECT_TRUE(w.Lines().empty()) << what;
+    ++wound[north > 0];
+  }
+  for (int n : {0, 1}) {
+    EXPECT_GT(meridian[n], 250) << n;
+    EXPECT_GT(wound[n], 100) << n;
+  }
+
+  // A line off the meridian reaches a pole at no longitude: no point there, a line 2 degrees off
+  // the meridian too, by Mercator and by the accurate rhumb line.
+  for (const char *toLo : {"15", "10.1"}) {
+    for (Sailing sailing : {Sailing::MercatorE, Sailing::MercatorS, Sailing::AccurateRhumb}) {
+      for (bool south : {false, true}) {
+        RhumbSail r;
+        r.in.sailing = sailing;
+        CourseAndDistance(r.in);
+        Start(r.in, {"30", "", south ? "S" : "N", "10", "", "E"});
+        Second(r.in, {"35", "", south ? "S" : "N", toLo, "", "E"});
+        r.Calculate();
+        ASSERT_TRUE(r.out.Messages().empty());
+        const sailings::Route route = PrintedRoute(r.in, r.s).value();
+        const RhumbPointAnswer a = RhumbPoint(
+            route, {"90", "", south ? Hemisphere::S : Hemisphere::N, "", "", Hemisphere::W});
+        const std::string what =
+            std::string(toLo) + " " + std::to_string(int(sailing)) + " " + (south ? "S" : "N");
+        EXPECT_FALSE(a.longitude) << what << " " << a.longitude.value_or(0);
+        EXPECT_TRUE(a.noPointForLatitude) << what;
+      }
+    }
+  }
+
+  // Course and distance with an end on a pole (the window's boxes take none by Mercator): due
+  // north or south, the start's parts and no M2 or m.
+  for (bool south : {false, true}) {
+    RhumbSail r;
+    r.in.sailing = Sailing::MercatorE;
+    CourseAndDistance(r.in);
+    Start(r.in, {"80", "", south ? "S" : "N", "10", "", "W"});
+    Second(r.in, {"90", "", south ? "S" : "N", "50", "", "W"});
+    r.Calculate();
+    ASSERT_TRUE(r.out.Messages().empty());
+    char m1[80];
+    std::snprintf(m1, sizeof m1, "%25sM1%24s%.1f", "", "", parts(80, false));
+    const std::vector<std::string> expected = {
+        std::string(25, ' ') + "Course" + std::string(20, ' ') +
+            (south ? "180.00° True => 180° True" : "000.00° True => 000° True"),
+        std::string(25, ' ') + "Distance" + std::string(18, ' ') + "600.0 nm", m1};
+    EXPECT_EQ(r.Lines(), expected) << south;
   }
 }
 

@@ -421,6 +421,45 @@ TEST_F(SailingsWindow, CompositeOverThePoleAndAnEndJustBeyondTheLimit) {
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
 }
 
+// Panama to Sydney below 40 S, composite ticked: the message, the box unticked, and the great
+// circle as printed with the box unticked, its vertex 37°04.3'S. Mercator due north onto the pole,
+// and due south onto the other: L2 and Lo2 and the start's parts, no M2 or m.
+TEST_F(SailingsWindow, DroppedCompositeAndMercatorOntoAPole) {
+  click(*w, "optGreatCircle");
+  click(*w, "chkComposite");
+  click(*w, "optMethod1");
+  TypeStart("9", "00.0", "N ", "79", "30.0", "W ");
+  TypeSecond("33", "54.0", "S ", "151", "12.0", "E ");
+  ASSERT_TRUE(typeInto(*w, "txtL3Deg", "40"));
+  choose(*w, "cboL3", "S");
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(),
+            "Great Circle does not cross latitude limit.  Composite Sailing will not be used.");
+  EXPECT_FALSE(w->chkComposite->isChecked());
+  const QString dropped = Printed();
+  EXPECT_TRUE(dropped.contains("37°04.3'S at 178°23.9'E")) << dropped.toStdString();
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(Printed(), dropped);
+
+  click(*w, "cmdClearAll");
+  click(*w, "optMercatorE");
+  click(*w, "optL2Lo2");
+  for (const char *ns : {"N ", "S "}) {
+    TypeStart("0", "05.2", ns, "10", "00.0", "W ");
+    ASSERT_TRUE(typeInto(*w, "txtCourse", *ns == 'N' ? "0" : "180"));
+    ASSERT_TRUE(typeInto(*w, "txtDist", "5394.8"));
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_TRUE(messages().isEmpty());
+    QStringList lines = surfaceLines(*w);
+    for (QString &l : lines) l = Packed(l);
+    EXPECT_EQ(lines, QStringList({QString("L290°00.0'") + ns[0], "Lo210°00.0'W", "M15.2"}));
+  }
+}
+
 // With the route-point windows in the program, Calculate enables their buttons by the rules.
 TEST_F(SailingsWindow, RoutePointButtons) {
   click(*w, "optGreatCircle");

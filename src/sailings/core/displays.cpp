@@ -64,6 +64,21 @@ bool StartResults(bool midLatRefused, Printout &out) {
   return true;
 }
 
+// The meridional parts' lines of course and distance and of set and drift: M1 and M2 (rounded to
+// 0.1 first, `rounded`) and m. A pole's parts are unbounded: an end on one prints no figure of its
+// own, nor m.
+void MeridionalPartsLines(const MeridionalPartsOf &parts, bool rounded, Printout &out) {
+  auto line = [&](const char *caption, double m) {
+    out.Print({Tab(26), Txt(caption), Tab(52), Txt(Format(m, "###0.0"))});
+  };
+  auto part = [&](double m) {
+    return rounded ? numtext::RoundHalfUp(std::fabs(m), 1) : std::fabs(m);
+  };
+  if (std::isfinite(parts.start)) line("M1", part(parts.start));
+  if (std::isfinite(parts.destination)) line("M2", part(parts.destination));
+  if (std::isfinite(parts.difference)) line("m", std::fabs(parts.difference));
+}
+
 }  // namespace
 
 void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &vertex,
@@ -105,10 +120,15 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
 
   if (in.Mercator() && std::fabs(typedCourseAngle) != 90) {
     out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(parts.start), "###0.0"))});
-    out.Print({Tab(44), Txt("M2            "), Txt(Format(std::fabs(parts.destination), "###0.0"))},
-              true);
-    out.Print({Tab(44), Txt("m              "), Txt(Format(std::fabs(parts.difference), "###0.0"))},
-              true);
+    // On a pole, reached along the meridian, the parts are unbounded: no figure.
+    if (std::isfinite(parts.destination)) {
+      out.Print(
+          {Tab(44), Txt("M2            "), Txt(Format(std::fabs(parts.destination), "###0.0"))},
+          true);
+      out.Print(
+          {Tab(44), Txt("m              "), Txt(Format(std::fabs(parts.difference), "###0.0"))},
+          true);
+    }
   }
   if (in.Mercator() && std::fabs(typedCourseAngle) == 90)
     out.Print({Tab(18),
@@ -170,11 +190,7 @@ bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
   if (!compositeRoute)
     out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(line.distance, "0.0")), Txt(" nm")});
 
-  if (in.Mercator()) {
-    out.Print({Tab(26), Txt("M1"), Tab(52), Txt(Format(std::fabs(parts.start), "###0.0"))});
-    out.Print({Tab(26), Txt("M2"), Tab(52), Txt(Format(std::fabs(parts.destination), "###0.0"))});
-    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(parts.difference), "###0.0"))});
-  }
+  if (in.Mercator()) MeridionalPartsLines(parts, false, out);
 
   if (gc && !in.composite) {
     std::vector<numtext::PrintOp> printed = {Tab(26), Txt("Maximum latitude"), Tab(52),
@@ -254,13 +270,7 @@ bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
   if (in.runHours.empty() && in.runMinutes.empty() && run.elapsedMin != 0)
     out.Print({Tab(26), Txt("Run Time"), Tab(52), Txt(Format(run.hours, "##0")), Txt("h"),
                Txt(Format(run.minutes, "00")), Txt("m")});
-  if (in.Mercator()) {
-    out.Print({Tab(26), Txt("M1"), Tab(52),
-               Txt(Format(numtext::RoundHalfUp(std::fabs(parts.start), 1), "###0.0"))});
-    out.Print({Tab(26), Txt("M2"), Tab(52),
-               Txt(Format(numtext::RoundHalfUp(std::fabs(parts.destination), 1), "###0.0"))});
-    out.Print({Tab(26), Txt("m"), Tab(52), Txt(Format(std::fabs(parts.difference), "###0.0"))});
-  }
+  if (in.Mercator()) MeridionalPartsLines(parts, true, out);
   return true;
 }
 

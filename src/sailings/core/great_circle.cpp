@@ -222,7 +222,8 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
       out.Cls();
       return false;
     }
-    detail::ShowCD(dropped ? WithoutComposite(in) : in, s, out);
+    // Dropped, the plain great circle was worked and printed: that is the result.
+    if (!dropped) detail::ShowCD(in, s, out);
     return dropped;
   }
 
@@ -248,9 +249,9 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
   InitialCourse(s.Line, s.GC);
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
 
-  bool dropped = false;
   if (in.composite) {
     s.BeyondLimit = false;
+    bool dropped = false;
     if (in.byCrossings)
       dropped = GCCrossings(in, s, out);
     else if (in.byVertices)
@@ -259,13 +260,14 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
       out.Cls();
       return false;
     }
+    // A route that dropped the option was worked and printed as the plain great circle, all of
+    // it: that is the result. Worked again here it would start from the course as printed, to
+    // 0.01, and put the vertex off the route's own.
+    if (dropped) return true;
   }
-  // A route that dropped the option was worked and printed as a plain great circle; its vertex
-  // and results are printed again from what that left.
-  const SailingsInputs worked = dropped ? WithoutComposite(in) : in;
-  Vertex(worked, s, out, s.Line.course, false);
-  detail::ShowCD(worked, s, out);
-  return dropped;
+  Vertex(in, s, out, s.Line.course, false);
+  detail::ShowCD(in, s, out);
+  return false;
 }
 
 // The destination from `line`'s start along the great circle on the typed initial course for the

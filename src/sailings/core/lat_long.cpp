@@ -117,8 +117,11 @@ bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat
 
 // Meridional parts by the series of the figure of the Earth:
 //   M = 7915.704468 log10 tan(45° + L/2) - a sin L - b sin^3 L - c sin^5 L   (minutes of arc)
-// with a, b, c of the Clarke 1866 spheroid or of the WGS72 ellipsoid.
+// with a, b, c of the Clarke 1866 spheroid or of the WGS72 ellipsoid. At a pole they are
+// unbounded (the tangent of a right angle): infinite, not the figure that the tangent of the
+// right angle rounded in binary would give.
 double MeridionalPart(double latDeg, bool clarke) {
+  if (std::fabs(latDeg) == 90) return HUGE_VAL;
   const double a = clarke ? 23.268932 : 23.0133633;
   const double b = clarke ? 0.0525 : 0.051353;
   const double c = clarke ? 0.000213 : 0.000206;

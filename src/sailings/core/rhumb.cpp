@@ -112,7 +112,9 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
     out.Message(kMsgCrossesPole);
     return false;
   }
-  if (!meridian && !atPole && std::fabs(line.destLat) > 90) {
+  // Off the meridian a rhumb line winds round the pole without end: it reaches the pole at no
+  // longitude.
+  if (!meridian && (atPole || std::fabs(line.destLat) > 90)) {
     out.Message(kMsgTooFar);
     return false;
   }
@@ -140,7 +142,10 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
     case Sailing::MercatorS:
       if (std::fabs(angle.deg) != 90) {
         parts = MeridionalParts(in.sailing, line.startLat, line.destLat);
-        w.dLon = std::tan(angle.rad) * parts.difference / 60.0;
+        // Along the meridian no difference of longitude, onto a pole (whose parts are
+        // unbounded) too.
+        const double tanC = std::tan(angle.rad);
+        w.dLon = tanC == 0 ? tanC : tanC * parts.difference / 60.0;
       } else {
         // Due east or west: parallel sailing.
         w.dLon = std::sin(angle.rad) * line.distance / std::cos(Rad(line.startLat)) / 60.0;

@@ -67,11 +67,12 @@ double SignedParts(const LineRule &r, double lat) {
 }
 
 // The latitude (degrees) whose signed meridional parts are `parts`; not a number beyond the
-// pole's parts. The parts grow with the latitude: halved to the last bit.
+// parts of every latitude short of the pole (whose own are unbounded). The parts grow with the
+// latitude: halved to the last bit.
 double LatitudeOfParts(const LineRule &r, double parts) {
   const bool clarke = r.sailing == Sailing::MercatorS;
   const double size = std::fabs(parts);
-  if (!(size <= MeridionalPart(90.0, clarke))) return std::nan("");
+  if (!(size <= MeridionalPart(std::nextafter(90.0, 0.0), clarke))) return std::nan("");
   double low = 0, high = 90;
   for (int i = 0; i < 200; ++i) {
     const double mid = (low + high) / 2.0;
@@ -86,6 +87,9 @@ double DLoToLatitude(const LineRule &r, double L) {
   // Along a meridian every latitude is reached on the start's, a pole too (whose isometric
   // latitude is infinite).
   if (r.C.sin < kStraight) return 0;
+  // Off the meridian a Mercator or accurate rhumb line winds round a pole without end: it reaches
+  // the pole at no longitude (the pole's meridional parts and isometric latitude are unbounded).
+  if (std::fabs(L) == 90 && r.sailing != Sailing::MidLat) return HUGE_VAL;
   const double tanC = r.C.sin / r.C.cos;
   switch (r.sailing) {
     case Sailing::MercatorE:

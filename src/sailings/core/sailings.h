@@ -446,7 +446,7 @@ void LatLong(const SailingsInputs &in, SailingsState &s, Printout &out);
 bool TestML(const SailingsInputs &in, const RouteLine &line, double chosenMidLat, Printout &out);
 
 // Meridional parts of a latitude (minutes of arc of the equator, never negative) on the Clarke
-// 1866 spheroid (`clarke`) or the WGS72 ellipsoid.
+// 1866 spheroid (`clarke`) or the WGS72 ellipsoid; infinite at a pole.
 double MeridionalPart(double latDeg, bool clarke);
 // The meridional parts of the start's and the destination's latitudes (degrees) and their
 // difference for the Mercator sailing `sailing` (Clarke 1866 for MercatorS, else WGS72).
