@@ -1,6 +1,7 @@
 // The program's 32 windows by their registry names: each window's caption, and whether the exit
-// rule counts it. The main menu opens windows by these names and the window table (windows.cpp)
-// registers a class under each; neither list names a window twice.
+// rule counts it. The main menu opens windows by these names, and the window table (windows.cpp)
+// registers each window's class under its name (a class whose name is not in the list stops the
+// program at start-up).
 #pragma once
 
 #include <QString>
