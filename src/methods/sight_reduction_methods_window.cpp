@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "methods/core/law_of_cosines.h"
+#include "methods/worksheet_grid.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -464,38 +465,51 @@ platform::Layout SettingRows() {
 // form's two tables are framed, the rules underline the entries that close a sum or a difference.
 // A rule that a worksheet moves has no place here: the H.O. 211, Sadler, S-table and Weems forms
 // place theirs at the worksheet's character grid, the H.O. 208 form the three it shares with them
-// (the Weems form's first rule is dotted).
+// (the Weems form's first rule is dotted). Frames and rules stand as far right of their
+// places as the worksheets' lines start in from the edge, so they keep to the characters.
 platform::Layout DecorationRows() {
   using K = platform::Kind;
   using F = Form8;
   return {
       {.kind = K::Shape,
        ZEN_NAMED(F, Shape1),
-       .left = 3360,
+       .left = kWorksheetLeftTwips + 3360,
        .top = 2600,
        .width = 6600,
        .height = 570},
       {.kind = K::Shape,
        ZEN_NAMED(F, Shape2),
-       .left = 3360,
+       .left = kWorksheetLeftTwips + 3360,
        .top = 3190,
        .width = 6600,
        .height = 1290},
       {.kind = K::Shape,
        ZEN_NAMED(F, Shape3),
-       .left = 3000,
+       .left = kWorksheetLeftTwips + 3000,
        .top = 4200,
        .width = 3225,
        .height = 375},
-      {.kind = K::Line, ZEN_NAMED(F, Line4), .left = 2880, .top = 2520, .height = 2930},
+      {.kind = K::Line,
+       ZEN_NAMED(F, Line4),
+       .left = kWorksheetLeftTwips + 2880,
+       .top = 2520,
+       .height = 2930},
       {.kind = K::Line, ZEN_NAMED(F, Line6)},
       {.kind = K::Line, ZEN_NAMED(F, Line7)},
       {.kind = K::Line, ZEN_NAMED(F, Line8)},
       {.kind = K::Line, ZEN_NAMED(F, Line9)},
       {.kind = K::Line, ZEN_NAMED(F, Line10)},
       {.kind = K::Line, ZEN_NAMED(F, Line11)},
-      {.kind = K::Line, ZEN_NAMED(F, Line12), .left = 2760, .top = 3520, .width = 840},
-      {.kind = K::Line, ZEN_NAMED(F, Line13), .left = 4920, .top = 3720, .width = 840},
+      {.kind = K::Line,
+       ZEN_NAMED(F, Line12),
+       .left = kWorksheetLeftTwips + 2760,
+       .top = 3520,
+       .width = 840},
+      {.kind = K::Line,
+       ZEN_NAMED(F, Line13),
+       .left = kWorksheetLeftTwips + 4920,
+       .top = 3720,
+       .width = 840},
       {.kind = K::Line, ZEN_NAMED(F, Line14)},
       {.kind = K::Line, ZEN_NAMED(F, Line15)},
       {.kind = K::Line, ZEN_NAMED(F, Line16)},
@@ -806,8 +820,11 @@ void Form8::PrepareWorksheet(std::initializer_list<QWidget *> show, bool keepSav
 }
 
 void Form8::PrintWorksheet(const TextBlock &block) {
-  surface_->SetCurrent(0, block.TopTwips);
-  for (const std::string &line : block.Lines) surface_->Print({Q(line)});
+  surface_->SetCurrentY(block.TopTwips);
+  for (const std::string &line : block.Lines) {
+    surface_->SetCurrentX(kWorksheetLeftTwips);
+    surface_->Print({Q(line)});
+  }
 }
 
 Form8::Outcome Form8::Refused(const QString &message, bool *abort) {

@@ -126,8 +126,11 @@ void Form8::cmdWeems_Click() {
     PrepareWorksheet({Line17, Line18, Line19, Line20, Line21, Line22, Line23, chkInterpolateB});
     // The form's rules: the dotted line between the altitude and the azimuth sides, the bars
     // that close K~d, A+B, Hc and Ho, A(Z), the title's rule and the one above the positions.
+    // The dotted line runs down column 63, blank in its rows: between the arrows and the signed
+    // B entries of the azimuth side, whose figures reach back to column 66 at seven digits
+    // (t of 180 degrees, d or Hc of 90).
     const Grid g = SheetGrid(surface());
-    RuleDown(Line17, g, 66, 3, 7);
+    RuleDown(Line17, g, 63, 3, 7);
     RuleUnder(Line18, g, 5, 31, 37);
     RuleUnder(Line19, g, 7, 49, 56);
     RuleUnder(Line20, g, 6, 68, 72);

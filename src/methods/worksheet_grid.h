@@ -17,11 +17,18 @@
 
 namespace methods {
 
+// A worksheet's lines start this far in from the window's left edge (two pixels), so that no
+// character's ink stands on the edge; the rules placed by column move with them. Less than a
+// column, so every character keeps its column.
+inline constexpr int kWorksheetLeftTwips = 30;
+
 // A column's width and a row's height.
 struct Grid {
   double col, row;
   // The top of row r (1 for the worksheet's first line).
   double Top(int r) const { return kWorksheetTopTwips + (r - 1) * row; }
+  // The left edge of column c (1 for the first).
+  double Left(int c) const { return kWorksheetLeftTwips + (c - 1) * col; }
 };
 inline Grid SheetGrid(const platform::Surface &s) {
   return {s.TextWidth(QStringLiteral("0")), s.TextHeight()};
@@ -30,18 +37,20 @@ inline Grid SheetGrid(const platform::Surface &s) {
 // A rule under row r (just below the digits' baseline) from the left edge of column c1 to the
 // right edge of column c2.
 inline void RuleUnder(QWidget *line, const Grid &g, int r, int c1, int c2) {
-  line->setGeometry(platform::tw((c1 - 1) * g.col), platform::tw(g.Top(r + 1) - 25),
+  line->setGeometry(platform::tw(g.Left(c1)), platform::tw(g.Top(r + 1) - 25),
                     platform::tw((c2 - c1 + 1) * g.col), 1);
 }
 
-// A one-pixel rule from (left, top), `width` long, all in twips.
+// A one-pixel rule from (left, top), `width` long, all in twips, `left` counted from where the
+// worksheet's lines start.
 inline void RuleAtTwips(QWidget *line, int left, int top, int width) {
-  line->setGeometry(platform::tw(left), platform::tw(top), platform::tw(width), 1);
+  line->setGeometry(platform::tw(kWorksheetLeftTwips + left), platform::tw(top),
+                    platform::tw(width), 1);
 }
 
 // A vertical rule through the middle of column c from the top of row r1 to the bottom of r2.
 inline void RuleDown(QWidget *line, const Grid &g, int c, int r1, int r2) {
-  line->setGeometry(platform::tw((c - 0.5) * g.col), platform::tw(g.Top(r1)), 1,
+  line->setGeometry(platform::tw(g.Left(c) + 0.5 * g.col), platform::tw(g.Top(r1)), 1,
                     platform::tw((r2 - r1 + 1) * g.row));
 }
 

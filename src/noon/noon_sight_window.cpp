@@ -96,8 +96,9 @@ platform::Places AltitudePlaces() {
       {.name = "txtPressure", .left = 5640, .top = 3540, .width = 660, .tab = 45},
       {.name = "cboPressure", .left = 6360, .top = 3540, .width = 840, .tab = 46},
       {.name = "lblHoCorrs", .left = 3480, .top = 3865},
-      {.name = "optHoSRForm", .left = 5280, .top = 3850, .width = 900, .tab = 47},
-      {.name = "optHoParameters", .left = 6180, .top = 3850, .width = 1060, .tab = 48},
+      // Far enough left that the last letter of "Parameters" keeps clear of the window's edge.
+      {.name = "optHoSRForm", .left = 5250, .top = 3850, .width = 900, .tab = 47},
+      {.name = "optHoParameters", .left = 6150, .top = 3850, .width = 1060, .tab = 48},
   };
 }
 

@@ -10,6 +10,7 @@
 #include "methods/sight_reduction_methods_window.h"
 #include "sight/core/fix_text.h"
 #include "sight/fix_and_projection_fixture.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 
 using namespace wtest;
@@ -276,4 +277,25 @@ TEST_F(LoCFix, FixesDueEastAndDueNorthOfTheDR) {
   // Due north, whichever side of the DR's meridian the passes settle on.
   EXPECT_EQ(Result(g).last(), "Fix is 10.0 nautical miles from DR, at a bearing of 360° True");
   EXPECT_EQ(Result(g)[1], "Fix Lo = 70°00.0'W");
+}
+
+// What the window prints, the list and under it the fix or why there is none (lines that
+// started on the left edge), keeps its ink two pixels clear of the window's edges.
+TEST_F(LoCFix, PrintedLinesKeepClearOfTheEdges) {
+  Save(Worked(100, 20, "19", "40"));
+  Save(Worked(10, 35, "19", "42"));
+  Save(Worked(60, -10, "19", "41"));
+  Save(Worked(70, 60));
+  Save(Worked(70, 10));
+  struct Case {
+    std::initializer_list<int> rows;
+    const char *first;  // the first line under the list
+  };
+  const Case cases[] = {{{1, 2, 3}, "Fix at Time = 1942"}, {{4, 5}, sight::kFixNotEstablished}};
+  for (const Case &c : cases) {
+    Form11 &f = Fix(c.rows);
+    ASSERT_EQ(Result(f).value(0), QString::fromUtf8(c.first));
+    for (const QString &e : InkNearEdges(PrintedInkBox(f), f))
+      ADD_FAILURE() << c.first << ": " << e.toStdString();
+  }
 }

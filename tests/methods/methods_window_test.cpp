@@ -1201,3 +1201,46 @@ TEST_F(MethodsPlace, FavouritePlacesUseWritesTheDR) {
   EXPECT_EQ(f8.txtLoMin->text(), "");
   EXPECT_EQ(f8.txtLoMin->backColor(), platform::LockedBackColor());
 }
+
+// Every worksheet keeps its ink two pixels clear of the window's edges (the lines started on
+// the left edge), and no figure of the Weems form stands on its dotted line or a pixel beside
+// it, the seven-digit B entries of a meridian angle of 180 degrees and of a declination of 90
+// among them.
+TEST_F(MethodsWindow, WorksheetsKeepClearOfTheEdgesAndOffTheWeemsDottedLine) {
+  auto expectClear = [this](const std::string &what) {
+    ASSERT_FALSE(surfaceLines(*w).isEmpty()) << what;
+    for (const QString &e : InkNearEdges(PrintedInkBox(*w), *w))
+      ADD_FAILURE() << what << ": " << e.toStdString();
+  };
+  TypeWorkedSight();
+  for (const char *method : {"cmdLawOfCosines", "cmdNASR", "cmd249", "cmd229", "cmdWeems", "cmd211",
+                             "cmd214", "cmd208", "cmdSTable"}) {
+    click(*w, method);
+    expectClear(method);
+  }
+  struct WeemsCase {
+    std::array<const char *, 13> sight;  // as Type takes it
+    const char *line;                    // the row of the long figure
+  };
+  const WeemsCase cases[] = {
+      // The worked sight, and the body on the lower meridian at 70 N: t 180 degrees.
+      {{"20", "10", "23", "12.4", "N ", "59", "45", "40", "12", "N ", "50", "18", "W "},
+       "--> +B  30103"},
+      {{"230", "20", "40", "10", "N ", "20", "10", "70", "10", "N ", "50", "20", "W "},
+       "--> +B1591199"},
+      // A declination of 89 59.9 enters B at 90 degrees.
+      {{"60", "20", "89", "59.9", "N ", "40", "10", "40", "10", "N ", "50", "20", "W "}, "-->  B1"},
+  };
+  for (const WeemsCase &c : cases) {
+    const auto &x = c.sight;
+    Type(x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12]);
+    click(*w, "cmdWeems");
+    ASSERT_FALSE(LineWith(QString::fromUtf8(c.line)).isEmpty())
+        << c.line << "\n"
+        << surfaceLines(*w).join('\n').toStdString();
+    expectClear(c.line);
+    ASSERT_TRUE(Visible("Line17"));
+    for (const QString &on : InkOnRule(*w, *w->Line17))
+      ADD_FAILURE() << c.line << ": " << on.toStdString();
+  }
+}

@@ -632,3 +632,12 @@ TEST_F(NoonWindow, TimeOfLANAtTheTimepiecesMidnight) {
   }
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
+
+// Every caption of the window, those of the altitude panel with all its rows shown, keeps its
+// ink two pixels clear of the window's edges ("Parameters" stood on the right edge).
+TEST_F(NoonWindow, CaptionsKeepClearOfTheWindowsEdges) {
+  for (const char *option : {"optHsDMS", "optHorizonDipShort", "optStdTPNo", "optHoParameters"})
+    click(*w, option);
+  ASSERT_TRUE(moveFocus(*w, "txtHsDeg"));  // no focus frame around a caption
+  for (const QString &c : CaptionsNearEdges(*w)) ADD_FAILURE() << c.toStdString();
+}

@@ -5,6 +5,7 @@
 #include "fix_and_projection_fixture.h"
 #include "platform/surface.h"
 #include "platform/units.h"
+#include "support/ink.h"
 #include "support/window_test.h"
 
 #include <QCheckBox>
@@ -286,4 +287,15 @@ TEST_F(EstablishFixWindow, DesignOfTheWindow) {
   click(f, "cmdFix");
   EXPECT_EQ(visibleBoxes(f), 0);
   EXPECT_EQ(messages(), QStringList{"You must select at least two sights."});
+}
+
+// What the window prints, the list and the fix under it ("Fix at ZT = ..." and the lines that
+// follow, which started on the left edge), keeps its ink two pixels clear of the window's edges.
+TEST_F(EstablishFixWindow, PrintedLinesKeepClearOfTheEdges) {
+  for (int i = 0; i < 3; ++i) form1().Store.Save(Star(i));
+  sight::Form4 &f = open();
+  for (int k = 1; k <= 3; ++k) click(f, ("Check" + std::to_string(k)).c_str());
+  click(f, "cmdFix");
+  ASSERT_TRUE(surfaceLines(f).contains("Fix at ZT = 19-42-30"));
+  for (const QString &e : InkNearEdges(PrintedInkBox(f), f)) ADD_FAILURE() << e.toStdString();
 }

@@ -1002,3 +1002,12 @@ TEST_F(SightWindow, OptionsRefuseWhileABoxIsOutOfRange) {
   click(*w, "optHoParameters");
   EXPECT_TRUE(w->optHoParameters->isChecked());
 }
+
+// Every caption of the window, those of the altitude panel with all its rows shown, keeps its
+// ink two pixels clear of the window's edges.
+TEST_F(SightWindow, CaptionsKeepClearOfTheWindowsEdges) {
+  for (const char *option : {"optHsDMS", "optHorizonDipShort", "optStdTPNo", "optHoParameters"})
+    click(*w, option);
+  ASSERT_TRUE(moveFocus(*w, "txtHsDeg"));  // no focus frame around a caption
+  for (const QString &c : CaptionsNearEdges(*w)) ADD_FAILURE() << c.toStdString();
+}

@@ -18,9 +18,14 @@
 #include "platform/surface.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
 namespace wtest {
@@ -97,6 +102,109 @@ inline QStringList CoveredInk(const QWidget &window, const QList<const QWidget *
     }
   found.removeDuplicates();
   return found;
+}
+
+// ---- Ink read from grabs -------------------------------------------------------------------
+
+// A widget as the screen shows it, on the face of the window it stands on (a transparent widget
+// such as the surface shows that face where it draws nothing).
+inline QImage GrabOnFace(const QWidget &w) {
+  QImage image(w.size(), QImage::Format_RGB32);
+  image.fill(w.window()->palette().color(QPalette::Window));
+  QPainter p(&image);
+  p.drawPixmap(0, 0, const_cast<QWidget &>(w).grab());
+  return image;
+}
+
+// The box around the ink of `image` within `area` (the whole image when empty), or a null
+// rectangle without ink. Ink is a pixel at least an eighth darker than `face`: the letters with
+// the soft edges that the eye reads as part of them, not the faintest tint beside them.
+inline QRect InkBox(const QImage &image, const QColor &face, QRect area = {}) {
+  area = area.isNull() ? image.rect() : area & image.rect();
+  const int limit = qGray(face.rgb()) * 7 / 8;
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(image.pixel(x, y)) <= limit) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// The box around the ink of a control's caption, in the pixels of its window (null without
+// ink): the caption beside the indicator of an option button or check box, the text of a label.
+inline QRect CaptionInk(const QWidget &control) {
+  QRect area = control.rect();
+  QStyle::SubElement contents = QStyle::SE_CustomBase;
+  if (qobject_cast<const QRadioButton *>(&control)) contents = QStyle::SE_RadioButtonContents;
+  if (qobject_cast<const QCheckBox *>(&control)) contents = QStyle::SE_CheckBoxContents;
+  if (contents != QStyle::SE_CustomBase) {
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    option.text = static_cast<const QAbstractButton &>(control).text();
+    area = control.style()->subElementRect(contents, &option, &control);
+  }
+  const QRect ink =
+      InkBox(GrabOnFace(control), control.window()->palette().color(QPalette::Window), area);
+  return ink.isNull() ? ink : ink.translated(control.mapTo(control.window(), QPoint(0, 0)));
+}
+
+// The box around the ink of everything printed on the window's surface (its texts and
+// drawings, no control), in window pixels; null without ink.
+inline QRect PrintedInkBox(const QWidget &window) {
+  const platform::Surface *s = window.findChild<platform::Surface *>();
+  if (!s) return {};
+  const QRect ink = InkBox(GrabOnFace(*s), window.palette().color(QPalette::Window));
+  return ink.isNull() ? ink : ink.translated(s->mapTo(&window, QPoint(0, 0)));
+}
+
+// How ink (window pixels) stands nearer than `margin` pixels to an edge of the window, as
+// "left 0" (ink in pixel column 0) and the like; empty when it keeps its distance.
+inline QStringList InkNearEdges(const QRect &ink, const QWidget &window, int margin = 2) {
+  QStringList near;
+  if (ink.isNull()) return near;
+  if (ink.left() < margin) near << QStringLiteral("left %1").arg(ink.left());
+  if (ink.top() < margin) near << QStringLiteral("top %1").arg(ink.top());
+  if (window.width() - 1 - ink.right() < margin)
+    near << QStringLiteral("right %1").arg(window.width() - 1 - ink.right());
+  if (window.height() - 1 - ink.bottom() < margin)
+    near << QStringLiteral("bottom %1").arg(window.height() - 1 - ink.bottom());
+  return near;
+}
+
+// The shown captions of the window (labels, option buttons, check boxes) whose ink stands
+// nearer than `margin` pixels to an edge of the window, as "name: right 1" and the like.
+inline QStringList CaptionsNearEdges(const QWidget &window, int margin = 2) {
+  QStringList near;
+  QList<const QWidget *> captions;
+  for (const QLabel *l : window.findChildren<const QLabel *>()) captions << l;
+  for (const QAbstractButton *b : window.findChildren<const QAbstractButton *>())
+    if (qobject_cast<const QRadioButton *>(b) || qobject_cast<const QCheckBox *>(b)) captions << b;
+  for (const QWidget *c : captions) {
+    if (!c->isVisibleTo(&window)) continue;
+    for (const QString &edge : InkNearEdges(CaptionInk(*c), window, margin))
+      near << c->objectName() + ": " + edge;
+  }
+  return near;
+}
+
+// The printed ink that lies on a shown rule of the window (a Line row), or within `clear`
+// pixels beside it, described for a failure message.
+inline QStringList InkOnRule(const QWidget &window, const QWidget &rule, int clear = 1) {
+  QStringList on;
+  if (!rule.isVisibleTo(&window)) return on;
+  const platform::Surface *s = window.findChild<platform::Surface *>();
+  if (!s) return {QStringLiteral("no surface")};
+  const QRect band = QRect(rule.mapTo(&window, QPoint(0, 0)), rule.size())
+                         .adjusted(-clear, -clear, clear, clear)
+                         .translated(-s->mapTo(&window, QPoint(0, 0)));
+  const QRect ink = InkBox(GrabOnFace(*s), window.palette().color(QPalette::Window), band);
+  if (!ink.isNull())
+    on << QStringLiteral("%1: printed ink at x %2 to %3, y %4 to %5")
+              .arg(rule.objectName())
+              .arg(ink.left())
+              .arg(ink.right())
+              .arg(ink.top())
+              .arg(ink.bottom());
+  return on;
 }
 
 // The contrast of a command button's caption on its face while it is disabled, from its palette.

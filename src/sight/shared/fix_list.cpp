@@ -45,8 +45,11 @@ void PrintFixRows(platform::Surface &surface, int rows,
 }
 
 void PrintFixLines(platform::Surface &surface, int top, const std::vector<std::string> &lines) {
-  surface.SetCurrent(0, top);
+  // Two pixels in from the left edge, so that no letter's ink stands on it (still column 1).
+  constexpr int kLeftTwips = 30;
+  surface.SetCurrentY(top);
   for (const std::string &line : lines) {
+    surface.SetCurrentX(kLeftTwips);
     if (line.empty())
       surface.Print();
     else
