@@ -276,7 +276,8 @@ platform::Layout TimeAndSun() {
                                                 .width = 840,
                                                 .text = "Center",
                                                 .tab = 17}}),
-       {{.kind = K::PrintButton, ZEN_NAMED(Form5, cmdPrint), .left = 6930, .top = 0, .tab = 52},
+       // Its frame two pixels clear of the window's edge.
+       {{.kind = K::PrintButton, ZEN_NAMED(Form5, cmdPrint), .left = 6915, .top = 0, .tab = 52},
         {.kind = K::Frame,
          ZEN_NAMED(Form5, frmAtLAN),
          .left = 3420,
@@ -593,8 +594,15 @@ void Form5::DropNoonSight() {
 void Form5::Caution() { platform::MsgBox(QString::fromLatin1(kLimbHorizonCaution)); }
 
 void Form5::PrintBlock(const TextBlock &block) {
-  surface_->SetCurrent(0, block.TopTwips);
-  for (const std::string &line : block.Lines) surface_->Print({Q(line)});
+  // Each line starts two pixels in from the left edge, so that no character's ink stands on it;
+  // less than a column, so every character keeps its column and the boxes' rules stay between
+  // the columns.
+  constexpr int kLeftTwips = 30;
+  surface_->SetCurrentY(block.TopTwips);
+  for (const std::string &line : block.Lines) {
+    surface_->SetCurrentX(kLeftTwips);
+    surface_->Print({Q(line)});
+  }
 }
 
 // ---- Lists, the check box and the options -------------------------------------------------------

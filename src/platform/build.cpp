@@ -76,13 +76,14 @@ void WidenToItems(QComboBox *list) {
   int widest = 0;
   for (int i = 0; i < list->count(); ++i)
     widest = std::max(widest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
-  // The field's text stands a few pixels in from its edge.
-  const int missing = widest + 4 - field.width();
+  // The style draws the item one pixel in from each side of the field.
+  const int missing = widest + 2 - field.width();
   if (missing <= 0) return;
   list->resize(list->width() + missing, list->height());
-  // Kept inside the window: moved to the left by what would pass its right edge.
+  // Kept inside the window with two pixels to spare, so that its frame does not stand on the
+  // window's right edge: moved to the left by what would come nearer.
   if (const QWidget *parent = list->parentWidget()) {
-    const int beyond = list->x() + list->width() - parent->width();
+    const int beyond = list->x() + list->width() - (parent->width() - 2);
     if (beyond > 0) list->move(list->x() - beyond, list->y());
   }
 }

@@ -66,8 +66,8 @@ QComboBox *List(QWidget *parent, const QString &name, const QStringList &items, 
 
 // Widens a list, to the right, so that its field shows every item whole in the font it has: a
 // font a little wider than the design's would otherwise cut the longest items. A list that would
-// then pass the right edge of its parent moves left by as much. Call it once the parent has its
-// size and font.
+// then come nearer than two pixels to the right edge of its parent moves left by as much. Call it
+// once the parent has its size and font.
 void WidenToItems(QComboBox *list);
 
 // An input box configured by `config`, with its tool tip when `tip` is given.

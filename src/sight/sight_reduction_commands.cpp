@@ -28,8 +28,11 @@ using platform::tw;
 // ---- Reduce Sight -----------------------------------------------------------------------------
 
 void Form1::PrintBlock(const TextBlock &block, int nudgeTwips) {
-  surface_->SetCurrent(0, block.TopTwips + nudgeTwips);
-  for (const std::string &line : block.Lines) surface_->Print({Q(line)});
+  surface_->SetCurrentY(block.TopTwips + nudgeTwips);
+  for (const std::string &line : block.Lines) {
+    surface_->SetCurrentX(kPrintLeftTwips);
+    surface_->Print({Q(line)});
+  }
 }
 
 void Form1::cmdReduce_Click() {

@@ -396,7 +396,8 @@ platform::Layout FormControls() {
   using K = Kind;
   constexpr int kLeft = 8640, kWidth = 1380, kHeight = 360;
   return {
-      {.kind = K::PrintButton, ZEN_NAMED(Form1, cmdPrint), .left = 9780, .top = 0, .tab = 44},
+      // A pixel left of 9780, so that its frame keeps two pixels clear of the window's edge.
+      {.kind = K::PrintButton, ZEN_NAMED(Form1, cmdPrint), .left = 9765, .top = 0, .tab = 44},
       // At the lower right of the diagram, clear of the form's hourly declination beneath it.
       {.kind = K::Custom,
        ZEN_NAMED(Form1, cmdEqT),

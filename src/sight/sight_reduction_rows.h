@@ -21,4 +21,9 @@ inline constexpr int kMerDiagTop = 8130;
 // rule above them and its "ALMANAC - Dec" clear of the time diagram's circle.
 inline constexpr int kFormNudgeTwips = 90;
 
+// The form's and the box's lines start this far in from the left edge, twips (two pixels), so
+// that no character's ink stands on the edge; less than a column, so every character keeps its
+// column and the form's rules stay between the columns.
+inline constexpr int kPrintLeftTwips = 30;
+
 }  // namespace sight

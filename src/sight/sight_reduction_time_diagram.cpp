@@ -64,7 +64,7 @@ TimeDiagramLabelLayout Form1::DiagramLabelLayout() const {
   }
   if (cmdEqT->isVisibleTo(this)) l.Fixed.push_back(twips(QRectF(cmdEqT->geometry())));
   // Each text printed in the middle column, as the surface paints it (from the rounded corner):
-  // a line of the form or the box (printed from the left edge) across the whole column, so that
+  // a line of the form or the box (printed from the left margin) across the whole column, so that
   // no label reads as a part of it; a label by the stretch of its characters.
   const double left = toPixels(kDiagramBoxLeft), right = toPixels(kDiagramBoxRight);
   const QPointF origin = surface_->mapTo(this, QPoint(0, 0));
@@ -81,7 +81,8 @@ TimeDiagramLabelLayout Form1::DiagramLabelLayout() const {
         stretch = stretch.isNull() ? cell : stretch.united(cell);
     }
     if (stretch.isNull()) continue;
-    if (t.pixel.x() == 0) stretch.setCoords(left, stretch.top(), right, stretch.bottom());
+    if (t.pixel.x() == toPixels(kPrintLeftTwips))
+      stretch.setCoords(left, stretch.top(), right, stretch.bottom());
     l.Fixed.push_back(twips(stretch));
   }
   return l;

@@ -641,3 +641,52 @@ TEST_F(NoonWindow, CaptionsKeepClearOfTheWindowsEdges) {
   ASSERT_TRUE(moveFocus(*w, "txtHsDeg"));  // no focus frame around a caption
   for (const QString &c : CaptionsNearEdges(*w)) ADD_FAILURE() << c.toStdString();
 }
+
+// The time of LAN box, the worksheet and the longitude line keep their ink two pixels clear of
+// the window's edges (their lines started on the left edge), and no character stands on the
+// rule between the worksheet's two boxes or a pixel beside it: the time of LAN alone, then the
+// noon sight in both forms with both forms of the altitude corrections, the Sun north and south
+// of the observer and the latitude from the DR. The Print button keeps its frame clear of the
+// right edge too.
+TEST_F(NoonWindow, WorksheetsKeepClearOfTheEdgesAndTheRuleBetweenTheBoxes) {
+  auto expectClear = [this](const std::string &what) {
+    for (const QString &e : InkNearEdges(PrintedInkBox(*w), *w))
+      ADD_FAILURE() << what << ": " << e.toStdString();
+    for (QWidget *rule : w->findChildren<QWidget *>())
+      if (rule->objectName().isEmpty() && rule->width() == 1 && rule->isVisible())
+        for (const QString &on : InkOnRule(*w, *rule))
+          ADD_FAILURE() << what << ": " << on.toStdString();
+  };
+  TypeLongitudeAndGetLAN();
+  ASSERT_FALSE(LineWith("ZT of LAN").isEmpty());
+  expectClear("time of LAN");
+  TypeAltitude();
+  struct Case {
+    const char *atLAN;     // the option under "At LAN"
+    const char *latitude;  // the DR latitude's degrees, or none
+  };
+  const Case cases[] = {{"optAzS", nullptr}, {"optAzN", nullptr}, {"optDRL", "41"}};
+  for (const Case &c : cases) {
+    click(*w, c.atLAN);
+    if (c.latitude) {
+      ASSERT_TRUE(typeInto(*w, "txtDRLDeg", c.latitude));
+    }
+    for (const char *corrections : {"optHoSRForm", "optHoParameters"}) {
+      click(*w, corrections);
+      for (const char *form : {"optNew", "optOld"}) {
+        click(*w, form);
+        click(*w, "cmdNoonSight");
+        const std::string what = std::string(c.atLAN) + ", " + corrections + ", " + form;
+        ASSERT_FALSE(LineWith("Lo by obs. ZT of LAN").isEmpty())
+            << what << "\n"
+            << surfaceLines(*w).join('\n').toStdString() << messages().join('|').toStdString();
+        expectClear(what);
+      }
+    }
+  }
+  // The frames of the Print button and the index error's list, drawn along their edges,
+  // clear of the sides (the Print button stands at the top).
+  for (const char *control : {"cmdPrint", "cboIE"})
+    for (const QString &e : InkNearEdges(find<QWidget>(*w, control)->geometry(), *w))
+      if (!e.startsWith("top")) ADD_FAILURE() << control << ": " << e.toStdString();
+}

@@ -82,14 +82,15 @@ sight::SightInputs SunSight() {
   return in;
 }
 
-// The form and the law-of-cosines box of the Sun sight, printed at the window's left edge.
+// The form and the law-of-cosines box of the Sun sight, printed from 30 twips (two pixels) in
+// from the window's left edge.
 void ExpectSunSightReduced(QWidget &w) {
   sight::SightState state;
   const sight::ReduceResult r = sight::ReduceSight(SunSight(), state);
   ASSERT_EQ(r.Stop, sight::ReduceStop::None);
   QStringList printed;
   for (const platform::SurfaceText &t : surfaceOf(w).texts())
-    if (t.pixel.x() == 0) printed << t.text;
+    if (t.pixel.x() == 2) printed << t.text;
   EXPECT_EQ(printed, Texts(r.Form.Lines) + Texts(r.Box.Lines));
   EXPECT_TRUE(find<QWidget>(w, "cmdEqT")->isVisible());
 }

@@ -24,6 +24,7 @@
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "sight/core/reduction.h"
+#include "sight/sight_reduction_rows.h"
 #include "sight/sight_reduction_window.h"
 #include "support/ink.h"
 #include "support/list_values.h"
@@ -84,12 +85,17 @@ class SightWindow : public OneWindow<Form1> {
     return in;
   }
 
-  // The lines the window printed at its left edge: the form, then the box under it (the time
-  // diagram's labels stand elsewhere).
+  // Whether the window printed `t` as a line of the form or the box under it: such a line
+  // starts 30 twips (two pixels) in from the left edge (the time diagram's labels stand
+  // elsewhere).
+  static bool IsPrintedLine(const platform::SurfaceText &t) {
+    return t.pixel.x() == platform::toPixels(sight::kPrintLeftTwips);
+  }
+  // The lines the window printed at its left margin: the form, then the box under it.
   QStringList PrintedLines() const {
     QStringList out;
     for (const platform::SurfaceText &t : surfaceOf(*w).texts())
-      if (t.pixel.x() == 0) out << t.text;
+      if (IsPrintedLine(t)) out << t.text;
     return out;
   }
   QStringList TextsOf(const std::vector<std::string> &lines) const {
@@ -308,7 +314,7 @@ TEST_F(SightWindow, TheTimeDiagramOfASunSightShowsTheApparentSun) {
   const platform::Surface &s = surfaceOf(*w);
   QStringList labels;
   for (const auto &t : s.texts())
-    if (t.pixel.x() != 0) labels << t.text;
+    if (!IsPrintedLine(t)) labels << t.text;
   EXPECT_EQ(labels, (QStringList{"g", "G", "o"}));
   // The equator circle of radius 700 about the pole, 4805 twips from the left, 4510 down.
   int circles = 0;
@@ -411,7 +417,7 @@ TEST_F(SightWindow, TimeDiagramLabelsMeetNoOtherText) {
     QRectF almanac;
     std::vector<const platform::SurfaceText *> labels;
     for (const platform::SurfaceText &t : s.texts()) {
-      if (t.pixel.x() != 0) {
+      if (!IsPrintedLine(t)) {
         labels.push_back(&t);
         continue;
       }
@@ -1010,4 +1016,53 @@ TEST_F(SightWindow, CaptionsKeepClearOfTheWindowsEdges) {
     click(*w, option);
   ASSERT_TRUE(moveFocus(*w, "txtHsDeg"));  // no focus frame around a caption
   for (const QString &c : CaptionsNearEdges(*w)) ADD_FAILURE() << c.toStdString();
+}
+
+// The printed form and the box under it keep their ink two pixels clear of the window's edges
+// (their lines started on the left edge; the widest lines of the altitude column, 96 columns,
+// fill the width of the window), and no character stands on the form's two column rules or a pixel
+// beside them, for every body and both forms of the altitude corrections, and for Polaris by
+// latitude and by full reduction. The index error's list and the Print button keep their frames
+// clear of the right edge too.
+TEST_F(SightWindow, PrintedFormKeepsClearOfTheEdgesAndTheColumnRules) {
+  struct Case {
+    const char *body;
+    const char *polaris;  // the Polaris option, or none
+    const char *line;     // a line of the form that shows which one was printed
+  };
+  const Case cases[] = {
+      {"Sun", nullptr, "GHA Sun"},
+      {"Moon", nullptr, "GHA Moon"},
+      {"Jupiter", nullptr, "GHA Jupiter"},
+      {"Sirius", nullptr, "SHA *          258°26.7'"},
+      {"Polaris", "Latitude by altitude of Polaris", "Polaris"},
+      {"Polaris", "Full reduction of Polaris sight", "Dec  89°22.2'N"},
+  };
+  TypeSunSight();
+  for (const char *form : {"optHoSRForm", "optHoParameters"}) {
+    click(*w, form);
+    for (const Case &c : cases) {
+      const std::string what = std::string(form) + ", " + c.body + (c.polaris ? ", " : "") +
+                               (c.polaris ? c.polaris : "");
+      choose(*w, "cboBody", c.body);
+      if (c.polaris) choose(*w, "cboPolaris", c.polaris);
+      click(*w, "cmdReduce");
+      ASSERT_TRUE(surfaceLines(*w).join('\n').contains(QString::fromUtf8(c.line)))
+          << what << "\n"
+          << surfaceLines(*w).join('\n').toStdString();
+      for (const QString &e : InkNearEdges(PrintedInkBox(*w), *w))
+        ADD_FAILURE() << what << ": " << e.toStdString();
+      // A line that passed the right edge would leave its cut-off characters' ink unseen.
+      for (const platform::SurfaceText &t : surfaceOf(*w).texts())
+        EXPECT_LE(t.pixel.x() + t.width, w->width()) << what << ": " << t.text.toStdString();
+      for (const char *rule : {"Line4", "Line5"})
+        for (const QString &on : InkOnRule(*w, *find<QWidget>(*w, rule)))
+          ADD_FAILURE() << what << ": " << on.toStdString();
+    }
+  }
+  // The frames of the index error's list and of the Print button, drawn along their edges,
+  // clear of the sides (the Print button stands at the top).
+  for (const char *control : {"cboIE", "cmdPrint"})
+    for (const QString &e : InkNearEdges(find<QWidget>(*w, control)->geometry(), *w))
+      if (!e.startsWith("top")) ADD_FAILURE() << control << ": " << e.toStdString();
 }

@@ -263,8 +263,9 @@ inline QStringList DisabledTextFaults(const QWidget &window) {
   return faults;
 }
 
-// The items that the list's field shows cut (as "list: item"), and the list itself when it
-// reaches beyond its window's right edge.
+// The items that the list's field shows cut (as "list: item"; the style draws an item one pixel
+// in from each side of the field), and the list itself when it reaches beyond its window's
+// right edge.
 inline QStringList CutListItems(const QComboBox &c) {
   QStringList cut;
   QStyleOptionComboBox option;
@@ -273,7 +274,7 @@ inline QStringList CutListItems(const QComboBox &c) {
   const QRect field =
       c.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &c);
   for (int i = 0; i < c.count(); ++i)
-    if (c.fontMetrics().horizontalAdvance(c.itemText(i)) + 4 > field.width())
+    if (c.fontMetrics().horizontalAdvance(c.itemText(i)) + 2 > field.width())
       cut << c.objectName() + ": " + c.itemText(i);
   if (c.mapTo(c.window(), QPoint(c.width(), 0)).x() > c.window()->width())
     cut << c.objectName() + " beyond the window";
