@@ -116,7 +116,7 @@ const platform::Layout &Form11::layout() {
                    .width = 1815,
                    .height = 375,
                    .text = "Calculate &Fix"},
-                  {.kind = K::PrintButton, ZEN_NAMED(Form11, cmdPrint), .left = 5400, .top = 0},
+                  {.kind = K::PrintButton, ZEN_NAMED(Form11, cmdPrint), .left = 5370, .top = 0},
               }});
   return table;
 }

@@ -127,7 +127,7 @@ const platform::Layout &frmPointsOnGCR::layout() {
        .text = "&Point Latitude",
        .font = {.family = kTahoma},
        .tab = 4},
-      {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 8280, .top = 0, .tab = 5},
+      {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 8250, .top = 0, .tab = 5},
   };
   return table;
 }

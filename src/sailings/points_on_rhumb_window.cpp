@@ -103,7 +103,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .height = 345,
        .text = "Clea&r",
        .tab = 9},
-      {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 4260, .top = 0, .tab = 7},
+      {.kind = K::PrintButton, ZEN_NAMED(W, cmdPrint), .left = 4230, .top = 0, .tab = 7},
       {.kind = K::Line, ZEN_NAMED(W, Line1), .left = 0, .top = 1920, .width = 4560},
   };
   return table;

@@ -80,7 +80,7 @@ Layout SailingRows() {
                              .text = "Great Circle",
                              .tab = 5},
                         }),
-      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7920, .top = 0, .tab = 6},
+      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7905, .top = 0, .tab = 6},
        {.kind = K::Frame,
         ZEN_NAMED(Form12, frameCalculate),
         .left = 480,

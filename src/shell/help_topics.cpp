@@ -25,8 +25,10 @@ namespace shell {
 
 namespace {
 
+// The first button of each row stands two pixels in from the window's left edge, narrowed by as
+// much, so that its frame is not drawn down the edge.
 const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
-    {"cmdHelpGeneral", "&General", "txtHelpGeneral", "GENERAL", 0, 0, 1755, true},
+    {"cmdHelpGeneral", "&General", "txtHelpGeneral", "GENERAL", 0, 30, 1725, true},
     {"cmdHelpPlan", "Sight &Planner", "txtHelpPlan", "SIGHT PLANNER", 0, 1755, 1755, true},
     {"cmdHelpSRF", "Sight &Reduction && Fix", "txtHelpSRF", "SIGHT REDUCTION & FIX", 0, 3510, 2327,
      true},
@@ -36,7 +38,7 @@ const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
     {"cmdHelpFavorites", "&Favorite Places", "txtHelpFavorites", "FAVORITE PLACES", 0, 9347, 1755,
      true},
     {"cmdHelpYellow", "&Yellow Pages (I&&C)", "txtHelpYellow",
-     "YELLOW PAGES (INCREMENTS AND CORRECTIONS)", 1, 0, 2173, true},
+     "YELLOW PAGES (INCREMENTS AND CORRECTIONS)", 1, 30, 2143, true},
     {"cmdHelpArcTime", "&Arcs and Times", "txtHelpArcTime", "ARCS AND TIMES CONVERTERS", 1, 2173,
      1973, false},
     {"cmdHelpInterpolate", "Nav&ig. Math", "txtHelpInterpolate", "NAVIGATION MATHEMATICS", 1, 4146,
@@ -46,7 +48,7 @@ const std::array<HelpTopic, kHelpTopicCount> kTopics = {{
     {"cmdHelpAveraging", "Sight A&veraging", "txtHelpAveraging", "SIGHT AVERAGING", 1, 8057, 1908,
      true},
     {"cmdHelpSailings", "The &Sailings", "txtHelpSailings", "THE SAILINGS", 1, 9965, 1460, true},
-    {"cmdHelp60DST", "&60D=ST", "txtHelp60DST", "60D=ST", 2, 0, 1417, false},
+    {"cmdHelp60DST", "&60D=ST", "txtHelp60DST", "60D=ST", 2, 30, 1387, false},
     {"cmdHelpTVMDC", "TV&MDC", "txtHelpTVMDC", "TVMDC", 2, 1417, 1418, true},
     {"cmdHelpMoBoard", "Mo&Board", "txtHelpMoBoard", "MANEUVERING BOARD (MoBoard)", 2, 2835, 1418,
      true},

@@ -104,10 +104,10 @@ const platform::Layout &Form22::layout() {
   using namespace platform;
   using K = Kind;
   static const Layout table =
-      platform::Joined({{// The colour legend in the upper left corner.
+      platform::Joined({{// The colour legend in the upper left corner, two pixels in from the edge.
                          {.kind = K::Label,
                           ZEN_NAMED(Form22, lblL),
-                          .left = 0,
+                          .left = 30,
                           .top = 0,
                           .width = 1095,
                           .height = 255,
@@ -115,7 +115,7 @@ const platform::Layout &Form22::layout() {
                           .font = {.family = platform::kTahoma, .bold = true}},
                          {.kind = K::Label,
                           ZEN_NAMED(Form22, lvlLHA),
-                          .left = 0,
+                          .left = 30,
                           .top = 240,
                           .width = 1950,
                           .height = 255,
@@ -123,7 +123,7 @@ const platform::Layout &Form22::layout() {
                           .font = {.family = platform::kTahoma, .bold = true}},
                          {.kind = K::Label,
                           ZEN_NAMED(Form22, lblDec),
-                          .left = 0,
+                          .left = 30,
                           .top = 480,
                           .width = 1575,
                           .height = 255,
@@ -131,7 +131,7 @@ const platform::Layout &Form22::layout() {
                           .font = {.family = platform::kTahoma, .bold = true}},
                          {.kind = K::Label,
                           ZEN_NAMED(Form22, lblHo),
-                          .left = 0,
+                          .left = 30,
                           .top = 720,
                           .width = 975,
                           .height = 255,
@@ -139,7 +139,7 @@ const platform::Layout &Form22::layout() {
                           .font = {.family = platform::kTahoma, .bold = true}},
                          {.kind = K::Label,
                           ZEN_NAMED(Form22, lblZn),
-                          .left = 0,
+                          .left = 30,
                           .top = 960,
                           .width = 1130,
                           .height = 255,
@@ -156,7 +156,7 @@ const platform::Layout &Form22::layout() {
                           .font = {.family = platform::kTahoma, .bold = true}},
                          {.kind = K::Label,
                           ZEN_NAMED(Form22, lblN),
-                          .left = 0,
+                          .left = 30,
                           .top = 3400,
                           .width = 135,
                           .height = 255,
@@ -201,10 +201,10 @@ const platform::Layout &Form22::layout() {
                                                                  .height = 200,
                                                                  .text = "Circles",
                                                                  .small = false}}),
-                        {// In the top right corner, within the window.
+                        {// In the top right corner, its frame two pixels clear of the edge.
                          {.kind = K::PrintButton,
                           ZEN_NAMED(Form22, cmdPrint),
-                          .left = kClientSize - 310,
+                          .left = kClientSize - 340,
                           .top = 0}}});
   return table;
 }

@@ -215,7 +215,7 @@ const platform::Layout &Form25::layout() {
        .height = 375,
        .text = "&Clear",
        .tab = 9},
-      {.kind = K::PrintButton, ZEN_NAMED(Form25, cmdPrint), .left = 6900, .top = 0, .tab = 10},
+      {.kind = K::PrintButton, ZEN_NAMED(Form25, cmdPrint), .left = 6870, .top = 0, .tab = 10},
   };
   return table;
 }

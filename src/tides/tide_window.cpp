@@ -254,7 +254,7 @@ const platform::Layout &Form23::layout() {
   // The heading, the method, the reference station with Table 2 and their figures.
   constexpr int kStation = 1320;
   static const platform::Layout table = platform::Joined(
-      {GridRows(), HeadingRows(1800, 8800, {1, 2, 3, 4, 6, 5, 19}, kSans), TideMethodRows(),
+      {GridRows(), HeadingRows(1800, 8770, {1, 2, 3, 4, 6, 5, 19}, kSans), TideMethodRows(),
        StationRowsOf({kStation, 3735, 2415, 3960, 5040}, 7), TideRows(kStation)});
   return table;
 }

@@ -58,7 +58,7 @@ const platform::Layout &Form18::layout() {
       {.kind = K::Label, ZEN_NAMED(Form18, lblNS), .left = 2160, .top = 150, .text = "N/S"},
       {.kind = K::PrintButton,
        ZEN_NAMED(Form18, cmdPrint),
-       .left = kClientWidth - 330,
+       .left = kClientWidth - 345,
        .top = 30,
        .tab = 3},
       // The rule under the input row.
@@ -95,9 +95,17 @@ void Form18::DisplayDegreeLengths() {
   const double phi = txtLDeg->value() + txtLMin->value() / 60;
   const DegreeLengths lengths = LengthsOfDegree(phi);
   surface_->Cls();
-  surface_->SetCurrent(0, 720);
-  for (const DegreeLengthLine &line : DegreeLengthTable(lengths))
-    surface_->Print(platform::ColumnRow(line.Items));
+  // The headings of column 1 start two pixels in from the left edge, so that no letter's ink
+  // stands on it (still column 1); the other columns stand where their tabs put them.
+  constexpr int kLeftTwips = 30;
+  surface_->SetCurrentY(720);
+  for (const DegreeLengthLine &line : DegreeLengthTable(lengths)) {
+    std::vector<platform::PrintItem> row = platform::ColumnRow(line.Items);
+    if (!row.empty() && row.front().kind == platform::PrintItem::Kind::Tab && row.front().n == 1)
+      row.erase(row.begin());
+    surface_->SetCurrentX(kLeftTwips);
+    surface_->Print(row);
+  }
 }
 
 void Form18::cmdPrint_Click() { platform::PrintActiveWindow(this); }

@@ -217,6 +217,7 @@ TEST_F(MeridianProjectionWindow, LabelsAndPrintButtonLieWithinTheWindow) {
   EXPECT_EQ(na->geometry().bottom(), client.bottom());
   const QWidget *print = find<QWidget>(w, "cmdPrint");
   EXPECT_TRUE(client.contains(print->geometry()));
-  EXPECT_EQ(print->geometry().right(), client.right());
+  // In the top right corner, its frame two pixels clear of the window's edge.
+  EXPECT_EQ(print->geometry().right(), client.right() - 2);
   EXPECT_EQ(print->y(), 0);
 }
