@@ -384,6 +384,17 @@ double CosineHeight(const Timeline &t, bool &near) {
   return nearerHigh ? kHigh - c : kLow + c;
 }
 
+// A run worked at the desired time the timeline found, to the height of the cosine curve.
+void ExpectWorkedAsTheTimeline(const HeightResult &r, const Timeline &t) {
+  ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
+  EXPECT_EQ(r.work.DesiredMinutes, *t.desired);
+  EXPECT_EQ(r.work.IntervalHigh, std::abs(*t.desired - t.high));
+  EXPECT_EQ(r.work.IntervalLow, std::abs(*t.desired - t.low));
+  bool near = false;
+  const double expected = CosineHeight(t, near);
+  EXPECT_NEAR(r.work.TideHeight, expected, near ? 0.1001 : 1e-5);
+}
+
 TideBoxes BoxesOf(const TideCase &c) {
   TideBoxes b;
   b.TimeHigh = c.high;
@@ -524,13 +535,8 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
       continue;
     }
     (*t.desired == desired ? takenAsTyped : takenNextDay)++;
-    ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
-    EXPECT_EQ(r.work.DesiredMinutes, *t.desired);
-    EXPECT_EQ(r.work.IntervalHigh, std::abs(*t.desired - t.high));
-    EXPECT_EQ(r.work.IntervalLow, std::abs(*t.desired - t.low));
-    bool near = false;
-    const double expected = CosineHeight(t, near);
-    EXPECT_NEAR(r.work.TideHeight, expected, near ? 0.1001 : 1e-5);
+    ExpectWorkedAsTheTimeline(r, t);
+    if (HasFatalFailure()) return;
   }
   // Each kind is well represented.
   EXPECT_GT(takenNextDay, 300);
@@ -624,13 +630,8 @@ TEST(TideHeight, LargeTable2DifferencesPlaceTheDesiredTimeOnItsDay) {
     }
     away += std::abs(*t.desired - desired) > 1440;
     atATide += *t.desired == t.high || *t.desired == t.low;
-    ASSERT_EQ(r.run.Stop, TideStop::None) << r.run.Message;
-    EXPECT_EQ(r.work.DesiredMinutes, *t.desired);
-    EXPECT_EQ(r.work.IntervalHigh, std::abs(*t.desired - t.high));
-    EXPECT_EQ(r.work.IntervalLow, std::abs(*t.desired - t.low));
-    bool near = false;
-    const double expected = CosineHeight(t, near);
-    EXPECT_NEAR(r.work.TideHeight, expected, near ? 0.1001 : 1e-5);
+    ExpectWorkedAsTheTimeline(r, t);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GT(away, 1000);
   EXPECT_GT(atATide, 500);
