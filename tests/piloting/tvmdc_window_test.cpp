@@ -17,6 +17,14 @@ using piloting::Form26;
 
 namespace {
 
+// The message for a table row holding 999 as its magnetic heading.
+QString RowOutOfRange(int compass) {
+  return QStringLiteral(
+             "The deviation table's row for compass %1 (999) holds a magnetic heading out of "
+             "range (0 to 359): no deviation is worked from it.\nCorrect the row in the table.")
+      .arg(compass);
+}
+
 class TvmdcWindow : public PilotingWindows {
  protected:
   void SetUp() override {
@@ -407,9 +415,7 @@ TEST_F(TvmdcWindow, WithTheTableEveryChainFollowsTheLastBoxTyped) {
 // student is done with the heading (Tab, Enter), print nothing, and keep what the student typed.
 // Those that do not need it work as before.
 TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
-  const QString kRow90 =
-      "The deviation table's row for compass 90 (999) holds a magnetic heading out of range (0 "
-      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  const QString kRow90 = RowOutOfRange(90);
   ASSERT_TRUE(writeFile("358\r\n42\r\n999\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
   ASSERT_TRUE(retype("txtVariation", "0"));
   click(*w, "chkDev");
@@ -463,9 +469,7 @@ TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
 // focus, and leaves Deviation and Compass empty. The first heading the student types is told
 // once the student leaves its box.
 TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
-  const QString kRow90 =
-      "The deviation table's row for compass 90 (999) holds a magnetic heading out of range (0 "
-      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  const QString kRow90 = RowOutOfRange(90);
   ASSERT_TRUE(writeFile("358\r\n42\r\n999\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
   click(*w, "chkDev");
   ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
@@ -515,9 +519,7 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
 // (1 to 89) are refused, told when Enter says the heading is done; the others are worked, with no
 // message for the refused headings the keys passed through.
 TEST_F(TvmdcWindow, WithTheTableACompassHeadingOnARowNeedsThatRowAlone) {
-  const QString kRow45 =
-      "The deviation table's row for compass 45 (999) holds a magnetic heading out of range (0 "
-      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  const QString kRow45 = RowOutOfRange(45);
   ASSERT_TRUE(writeFile("358\r\n999\r\n88\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
   click(*w, "chkDev");
   ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
@@ -554,9 +556,7 @@ TEST_F(TvmdcWindow, WithTheTableACompassHeadingOnARowNeedsThatRowAlone) {
 // in the real message box, once the student is done with it (leaves the box with Tab, or presses
 // Enter), and not again for the same heading.
 TEST_F(TvmdcWindow, WithTheTableARowIsToldOfOnlyOnceTheHeadingIsDone) {
-  const QString kRow45 =
-      "The deviation table's row for compass 45 (999) holds a magnetic heading out of range (0 "
-      "to 359): no deviation is worked from it.\nCorrect the row in the table.";
+  const QString kRow45 = RowOutOfRange(45);
   ASSERT_TRUE(writeFile("358\r\n999\r\n88\r\n135\r\n182\r\n228\r\n272\r\n316\r\n"));
   click(*w, "chkDev");
   ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
