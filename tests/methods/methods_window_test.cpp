@@ -36,6 +36,19 @@ using methods::Form8;
 
 namespace {
 
+// An angle in tenths of a minute as its two boxes take it: whole degrees, and minutes with the
+// tenths ("23.4").
+std::pair<std::string, std::string> Boxes(int tenths) {
+  char minutes[8];
+  std::snprintf(minutes, sizeof minutes, "%.1f", (tenths % 600) / 10.0);
+  return {std::to_string(tenths / 600), minutes};
+}
+
+// A sight in tenths of a minute: GHA, Dec, Ho, DR L and Lo; Dec and L south, Lo east negative.
+struct TenthsSight {
+  int gha, dec, ho, lat, lo;
+};
+
 class MethodsWindow : public OneWindow<Form8> {
  protected:
   // A sight typed box by box: GHA, Dec, Ho, DR L, DR Lo (degrees and minutes) and the names.
@@ -51,6 +64,20 @@ class MethodsWindow : public OneWindow<Form8> {
     choose(*w, "cboDec", decName);
     choose(*w, "cboL", lName);
     choose(*w, "cboLo", loName);
+  }
+  // A sight in tenths of a minute typed into the boxes; returns it as typed, for a trace.
+  std::string Type(const TenthsSight &x) {
+    const auto [ghaDeg, ghaMin] = Boxes(x.gha);
+    const auto [decDeg, decMin] = Boxes(std::abs(x.dec));
+    const auto [hoDeg, hoMin] = Boxes(x.ho);
+    const auto [lDeg, lMin] = Boxes(std::abs(x.lat));
+    const auto [loDeg, loMin] = Boxes(std::abs(x.lo));
+    Type(ghaDeg.c_str(), ghaMin.c_str(), decDeg.c_str(), decMin.c_str(), x.dec < 0 ? "S " : "N ",
+         hoDeg.c_str(), hoMin.c_str(), lDeg.c_str(), lMin.c_str(), x.lat < 0 ? "S " : "N ",
+         loDeg.c_str(), loMin.c_str(), x.lo < 0 ? "E " : "W ");
+    return "GHA " + ghaDeg + " " + ghaMin + " Dec " + decDeg + " " + decMin +
+           (x.dec < 0 ? "S" : "N") + " Ho " + hoDeg + " " + hoMin + " L " + lDeg + " " + lMin +
+           (x.lat < 0 ? "S" : "N") + " Lo " + loDeg + " " + loMin + (x.lo < 0 ? "E" : "W");
   }
   // Replaces a box's text as the student does (an empty text: the old one selected and deleted).
   void Enter(const char *name, const char *text) {
@@ -923,14 +950,6 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
 
 namespace {
 
-// An angle in tenths of a minute as its two boxes take it: whole degrees, and minutes with the
-// tenths ("23.4").
-std::pair<std::string, std::string> Boxes(int tenths) {
-  char minutes[8];
-  std::snprintf(minutes, sizeof minutes, "%.1f", (tenths % 600) / 10.0);
-  return {std::to_string(tenths / 600), minutes};
-}
-
 // The commands that reduce a sight, each as the student runs it: a button, or an option of
 // H.O. 214 (which runs it again with that solution); whether the method works from an assumed
 // position (and hands the projection that position's latitude).
@@ -953,18 +972,15 @@ const Reducing kReducing[] = {
 // lower transit, its Hc at the DR 5°35.0'; then a seeded spread within a degree of LHA 0 and
 // 180, high latitudes and declinations most, Ho the Hc at the DR worked here.
 TEST_F(MethodsWindow, EveryMethodDrawsAConsistentSightNearTheMeridian) {
-  struct Sight {
-    int gha, dec, ho, lat, lo;  // tenths of a minute; dec and lat south, lo east negative
-  };
-  std::vector<Sight> sights = {{(80 * 60 + 2) * 10 + 4, (45 * 60 + 11) * 10 + 6,
-                                (5 * 60 + 22) * 10 + 8, (50 * 60 + 23) * 10 + 2,
-                                -((100 * 60 + 48) * 10 + 2)}};
+  std::vector<TenthsSight> sights = {{(80 * 60 + 2) * 10 + 4, (45 * 60 + 11) * 10 + 6,
+                                      (5 * 60 + 22) * 10 + 8, (50 * 60 + 23) * 10 + 2,
+                                      -((100 * 60 + 48) * 10 + 2)}};
   constexpr int kTurn = 360 * 600;
   std::mt19937 rng(7101);
   auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   while (sights.size() < 61) {
     const bool lower = sights.size() % 2 == 1;
-    Sight x{};
+    TenthsSight x{};
     x.lat = (sights.size() % 4 < 2 ? pick(70 * 600, 89 * 600 + 599) : pick(0, 70 * 600)) *
             (pick(0, 1) ? 1 : -1);
     x.dec = (pick(0, 1) ? pick(45 * 600, 75 * 600) : pick(0, 89 * 600)) * (pick(0, 3) ? 1 : -1) *
@@ -982,20 +998,9 @@ TEST_F(MethodsWindow, EveryMethodDrawsAConsistentSightNearTheMeridian) {
   }
 
   int drawn = 0;
-  for (const Sight &x : sights) {
-    const auto [ghaDeg, ghaMin] = Boxes(x.gha);
-    const auto [decDeg, decMin] = Boxes(std::abs(x.dec));
-    const auto [hoDeg, hoMin] = Boxes(x.ho);
-    const auto [lDeg, lMin] = Boxes(std::abs(x.lat));
-    const auto [loDeg, loMin] = Boxes(std::abs(x.lo));
-    const std::string typed = "GHA " + ghaDeg + " " + ghaMin + " Dec " + decDeg + " " + decMin +
-                              (x.dec < 0 ? "S" : "N") + " Ho " + hoDeg + " " + hoMin + " L " +
-                              lDeg + " " + lMin + (x.lat < 0 ? "S" : "N") + " Lo " + loDeg + " " +
-                              loMin + (x.lo < 0 ? "E" : "W");
+  for (const TenthsSight &x : sights) {
+    const std::string typed = Type(x);
     SCOPED_TRACE(typed);
-    Type(ghaDeg.c_str(), ghaMin.c_str(), decDeg.c_str(), decMin.c_str(), x.dec < 0 ? "S " : "N ",
-         hoDeg.c_str(), hoMin.c_str(), lDeg.c_str(), lMin.c_str(), x.lat < 0 ? "S " : "N ",
-         loDeg.c_str(), loMin.c_str(), x.lo < 0 ? "E " : "W ");
     for (const Reducing &r : kReducing) {
       SCOPED_TRACE(r.option ? r.option : r.name);
       if (!Enabled(r.name)) continue;  // the Ho boxes rule the method out
@@ -1025,18 +1030,15 @@ TEST_F(MethodsWindow, EveryMethodDrawsAConsistentSightNearTheMeridian) {
 // refused after NASR, Pub. 249, Weems and H.O. 211; then a seeded spread at 55-89 degrees within
 // half a degree of either transit, Ho under 5 degrees.
 TEST_F(MethodsWindow, LowSightsOnTheMeridianAtHighLatitudeAreDrawn) {
-  struct Sight {
-    int gha, dec, ho, lat, lo;  // tenths of a minute; dec and lat south, lo east negative
-  };
-  std::vector<Sight> sights = {{(190 * 60 + 11) * 10 + 9, -((18 * 60 + 10) * 10 + 4),
-                                (0 * 60 + 17) * 10 + 5, -((72 * 60 + 7) * 10 + 1),
-                                (10 * 60 + 12) * 10}};
+  std::vector<TenthsSight> sights = {{(190 * 60 + 11) * 10 + 9, -((18 * 60 + 10) * 10 + 4),
+                                      (0 * 60 + 17) * 10 + 5, -((72 * 60 + 7) * 10 + 1),
+                                      (10 * 60 + 12) * 10}};
   constexpr int kTurn = 360 * 600;
   std::mt19937 rng(4206);
   auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   while (sights.size() < 81) {
     const bool lower = sights.size() % 2 == 1;
-    Sight x{};
+    TenthsSight x{};
     x.lat = pick(55 * 600, 89 * 600) * (pick(0, 1) ? 1 : -1);
     const int h = pick(1, 5 * 600);
     // Lower transit: Hc = |L| + |Dec| - 90, Dec of L's name; upper transit with Dec of the
@@ -1056,19 +1058,8 @@ TEST_F(MethodsWindow, LowSightsOnTheMeridianAtHighLatitudeAreDrawn) {
   }
 
   int drawn = 0, atTheEnd = 0;
-  for (const Sight &x : sights) {
-    const auto [ghaDeg, ghaMin] = Boxes(x.gha);
-    const auto [decDeg, decMin] = Boxes(std::abs(x.dec));
-    const auto [hoDeg, hoMin] = Boxes(x.ho);
-    const auto [lDeg, lMin] = Boxes(std::abs(x.lat));
-    const auto [loDeg, loMin] = Boxes(std::abs(x.lo));
-    SCOPED_TRACE("GHA " + ghaDeg + " " + ghaMin + " Dec " + decDeg + " " + decMin +
-                 (x.dec < 0 ? "S" : "N") + " Ho " + hoDeg + " " + hoMin + " L " + lDeg + " " +
-                 lMin + (x.lat < 0 ? "S" : "N") + " Lo " + loDeg + " " + loMin +
-                 (x.lo < 0 ? "E" : "W"));
-    Type(ghaDeg.c_str(), ghaMin.c_str(), decDeg.c_str(), decMin.c_str(), x.dec < 0 ? "S " : "N ",
-         hoDeg.c_str(), hoMin.c_str(), lDeg.c_str(), lMin.c_str(), x.lat < 0 ? "S " : "N ",
-         loDeg.c_str(), loMin.c_str(), x.lo < 0 ? "E " : "W ");
+  for (const TenthsSight &x : sights) {
+    SCOPED_TRACE(Type(x));
     for (const Reducing &r : kReducing) {
       SCOPED_TRACE(r.option ? r.option : r.name);
       if (!Enabled(r.name)) continue;  // the Ho boxes rule the method out
