@@ -49,8 +49,8 @@ struct HeldRoute {
 };
 HeldRoute Held(const RouteLine &line, double l3deg, double side) {
   HeldRoute h{line};
-  h.startOnLimit = BeyondLimit(line.startLat, l3deg, side) >= 0;
-  h.destOnLimit = BeyondLimit(line.destLat, l3deg, side) >= 0;
+  h.startOnLimit = OnLimit(line.startLat, l3deg, side);
+  h.destOnLimit = OnLimit(line.destLat, l3deg, side);
   if (h.startOnLimit) h.line.startLat = l3deg;
   if (h.destOnLimit) h.line.destLat = l3deg;
   return h;

@@ -70,6 +70,12 @@ inline long BeyondLimit(double lat, double l3deg, double side) {
 // as on the limit.
 inline constexpr long kLimitTolerance = 6;
 
+// An end on the limit, or accepted beyond it.
+inline bool OnLimit(double lat, double l3deg, double side) {
+  const long beyond = BeyondLimit(lat, l3deg, side);
+  return beyond >= 0 && beyond <= kLimitTolerance;
+}
+
 // The vertex of a great circle on one side of the equator: its latitude and longitude (degrees,
 // south and east negative), and whether it lies on the stretch between two positions.
 struct CircleVertex {

@@ -341,9 +341,7 @@ void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // A destination on the limit (or accepted a little beyond it) is reached along the parallel:
   // composite sailing sets that course.
   const double side = in.latLimit.side == Hemisphere::S ? -1 : 1;
-  if (in.composite && BeyondLimit(s.Line.destLat, s.LatLimit, side) >= 0 &&
-      BeyondLimit(s.Line.destLat, s.LatLimit, side) <= kLimitTolerance)
-    return;
+  if (in.composite && OnLimit(s.Line.destLat, s.LatLimit, side)) return;
   ReversedRoute(in, s.Line, s.Reversed, s.GC);
   if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
 }
