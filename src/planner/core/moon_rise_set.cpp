@@ -1,7 +1,7 @@
 // Moonrise, moonset and phase.
 #include "planner/core/moon_rise_set.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "almanac/time_scales.h"
@@ -77,17 +77,26 @@ double TenthOfDegree(double zn) {
   return numtext::RoundHalfUp(zn, 1);
 }
 
-void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
+// Steps 2 to 4 of an hour C: the hour angles at its start and end (radians), with A2 taken
+// past A0.
+struct HourAngles {
+  double H0 = 0, H2 = 0;
+};
+HourAngles HourAnglesOf(Search &w, int C) {
   // 2.
   const double K = kRadPerDeg * 15.0 * 1.0027379;
   const double T0 = w.theta0 + C * K, T1 = T0 + K;
   // 3.
   if (w.A2 < w.A0) w.A2 += 2.0 * kPi;
   // 4.
-  const double H0 = T0 - w.A0, H2 = T1 - w.A2;
+  return {T0 - w.A0, T1 - w.A2};
+}
+
+void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
+  // 2. to 4.
+  const auto [H0, H2] = HourAnglesOf(w, C);
   const double H1 = (H0 + H2) / 2.0, D1 = (w.D0 + w.D2) / 2.0;
-  // 5.
-  if (C == 0) w.V0 = AltitudeFunction(w, w.D0, H0);
+  // 5. V0 is the end of the hour before; for the first hour, the end of the day before.
   w.V2 = AltitudeFunction(w, w.D2, H2);
   const int shift = w.approximate ? w.longitudeMinutes - w.toTableMinutes : 0;
   const int hourEnd = 60 * (C + 1) - shift;
@@ -138,10 +147,10 @@ void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
   // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
   // a rise nor a set; such a crossing is not printed.
   // An event of the day before or of the next day is dropped (the approximate method searches
-  // those days for the events its corrections carry onto the date); one in the day's last half
-  // minute keeps its own day and prints 2359, not 2400.
+  // those days for the events its corrections carry onto the date): each date owns the events
+  // of its half-open day, 0000 to 2400, by their unrounded time, and one in the day's last half
+  // minute prints 2400.
   if (eventMinutes < 0.0 || eventMinutes >= 1440.0 || !(rise || set)) return;
-  n = std::min(n, 1439);
   MoonEvent ev;
   ev.Rise = rise;
   ev.Hour = C;
@@ -228,15 +237,17 @@ double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction
 
 namespace {
 
-// Steps 6 to 12: the search of the day that starts at day count d (0h UT of its date) with the
-// zone and longitude fractions, printing each rise and set of the entered date it finds.
-void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
-               double longitudeFraction, MoonDataResult &r) {
+using DaySamples = std::array<MoonSample, 3>;
+
+// Steps 6 to 10 for the day that starts at day count d (0h UT of its date) with the zone and
+// longitude fractions: its sidereal time, its three Moon samples and its horizon term.
+DaySamples PrepareDay(const PlannerState &s, Search &w, double d, double zoneFraction,
+                      double longitudeFraction) {
   // 6. and 7.
   w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
   d += zoneFraction;
   // 8.
-  MoonSample m[3];
+  DaySamples m;
   for (MoonSample &k : m) {
     k = MoonLowPrecision(d);
     d += 0.5;
@@ -250,13 +261,44 @@ void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
   w.sinLat = std::sin(lat);
   w.cosLat = std::cos(lat);
   w.cosZ0 = std::cos(z0);
+  return m;
+}
+
+// The Moon's place at the end of hour C by the day's interpolation.
+void HourEnd(Search &w, const DaySamples &m, int C) {
+  const double p = (C + 1) / 24.0;
+  w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
+  w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
+}
+
+// The altitude function at the end of the day that starts at day count d, worked hour by hour
+// as that day's own search works it, with its own horizon term: the value the next day's first
+// hour starts from, so that a rise or set at the seam between two days is seen by one of them.
+double DayEndAltitude(const PlannerState &s, Search w, double d, double zoneFraction,
+                      double longitudeFraction) {
+  const DaySamples m = PrepareDay(s, w, d, zoneFraction, longitudeFraction);
+  w.A0 = m[0].RA;
+  for (int C = 0; C <= 23; ++C) {
+    HourEnd(w, m, C);
+    const double H2 = HourAnglesOf(w, C).H2;
+    w.V2 = AltitudeFunction(w, w.D2, H2);
+    w.A0 = w.A2;
+  }
+  return w.V2;
+}
+
+// Steps 6 to 12: the search of the day that starts at day count d (0h UT of its date) with the
+// zone and longitude fractions, its first hour starting from seamV, the altitude function at
+// the end of the day before; each rise and set of the entered date it finds is printed.
+void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
+               double longitudeFraction, double seamV, MoonDataResult &r) {
+  const DaySamples m = PrepareDay(s, w, d, zoneFraction, longitudeFraction);
   // 11. and 12.
   w.A0 = m[0].RA;
   w.D0 = m[0].Dec;
+  w.V0 = seamV;
   for (int C = 0; C <= 23; ++C) {
-    const double p = (C + 1) / 24.0;
-    w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
-    w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
+    HourEnd(w, m, C);
     MoonHourEvents(w, C, r);
     w.A0 = w.A2;
     w.D0 = w.D2;
@@ -327,7 +369,8 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
                                 numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
         2451545.0;
     if (!approximate) {
-      SearchDay(s, w, d, zoneFraction, longitudeFraction, r);
+      const double seamV = DayEndAltitude(s, w, d - 1.0, zoneFraction, longitudeFraction);
+      SearchDay(s, w, d, zoneFraction, longitudeFraction, seamV, r);
     } else {
       // The approximate times are Greenwich-meridian times of the Greenwich day, corrected to
       // standard zone time by the longitude and then by the daylight-saving hour. Those
@@ -340,11 +383,17 @@ MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approxima
       const int daylightSaving =
           numtext::ToInteger<int32_t>(numtext::RoundHalfUp(60.0 * (zd - zdTable)));
       const int offset = daylightSaving - w.longitudeMinutes;
+      // Each day's first hour starts from the altitude with which the day before ended.
+      bool dayBeforeSearched = false;
       for (int k = -2; k <= 2; ++k) {
         const int start = 1440 * k + offset;  // the Greenwich day's 0000 in zone minutes
         if (start >= 1440 || start + 1440 <= 0) continue;
+        const double seamV =
+            dayBeforeSearched ? w.V2
+                              : DayEndAltitude(s, w, d + k - 1.0, zoneFraction, longitudeFraction);
         w.toTableMinutes = daylightSaving + 1440 * k;
-        SearchDay(s, w, d + k, zoneFraction, longitudeFraction, r);
+        SearchDay(s, w, d + k, zoneFraction, longitudeFraction, seamV, r);
+        dayBeforeSearched = true;
       }
     }
     // 13.
