@@ -9,6 +9,7 @@
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
+#include "planner/core/text_lines.h"
 
 namespace planner {
 
@@ -57,7 +58,7 @@ MoonText PlaceText(int eventCount, std::string text) {
   MoonText t;
   t.Y = kMoonLineY;
   switch (eventCount) {
-    case 0: t.X = 0; break;
+    case 0: t.X = kLeftMarginTwips; break;
     case 1: t.X = 2650; break;
     case 2: t.X = 5300; break;
     default: t.NextLine = true; break;

@@ -39,7 +39,7 @@ double Interpolate3(double f0, double f1, double f2, double p);
 double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction);
 
 // One piece of text of the Moon line, placed in twips: at (X, Y), or, when NextLine is set,
-// at the left edge one line below the text before it.
+// at the left margin (kLeftMarginTwips) one line below the text before it.
 struct MoonText {
   int X = 0, Y = 0;
   bool NextLine = false;
