@@ -12,6 +12,7 @@
 
 #include "numtext/angles.h"
 #include "planner/core/moon_rise_set.h"
+#include "support/julian_day.h"
 #include "support/seeded.h"
 
 using namespace planner;
@@ -20,15 +21,6 @@ namespace {
 
 using numtext::kPi;
 constexpr double kMoonRad = kPi / 180.0;
-
-double JulianDay0h(int y, int m, int d) {
-  if (m <= 2) {
-    y -= 1;
-    m += 12;
-  }
-  const int a = y / 100, b = 2 - a + a / 4;
-  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
-}
 
 struct Topo {
   double alt, zn, parallax;
@@ -75,7 +67,7 @@ struct Crossing {
 // Rise and set of the Moon's upper limb on the visible horizon (centre at 0.7275 parallax -
 // 0.567 degree) in zone minutes of the local day, by one-minute steps and bisection.
 std::vector<Crossing> IndependentEvents(int y, int m, int d, double zd, double lat, double lonW) {
-  const double jd0 = JulianDay0h(y, m, d) + zd / 24.0;
+  const double jd0 = wtest::JulianDay0h(y, m, d) + zd / 24.0;
   auto f = [&](double min) {
     const Topo t = MoonAltAz(jd0 + min / 1440.0, lat, lonW);
     return t.alt - (0.7275 * t.parallax - 0.567);
@@ -503,7 +495,7 @@ namespace {
 // Rise and set found here from the same low-precision Moon, evaluated at each instant (no
 // interpolation over the day), with the standard sidereal time: zone minutes of the day.
 std::vector<Crossing> SeriesEvents(int y, int m, int d, double zd, double lat, double lonW) {
-  const double d0 = JulianDay0h(y, m, d) - 2451545.0 + zd / 24.0;
+  const double d0 = wtest::JulianDay0h(y, m, d) - 2451545.0 + zd / 24.0;
   const double cosZ0 = std::cos((90.567 - 41.685 / MoonLowPrecision(d0 + 0.5).Dist) * kMoonRad);
   const double p = lat * kMoonRad;
   auto V = [&](double min) {
@@ -817,7 +809,7 @@ TEST(MoonRiseSet, SeededSeamsEveryEventOnceByBothMethods) {
     const bool upper = next(2) == 0;
     // The Moon at the seam (the exact method's zone midnight, the approximate method's
     // Greenwich midnight) and the horizon terms of the days before and after it.
-    const double d = JulianDay0h(y, m, dd) - 2451545.0;
+    const double d = wtest::JulianDay0h(y, m, dd) - 2451545.0;
     const double zf = approximate ? 0.0 : zd / 24.0;
     const MoonSample moon = MoonLowPrecision(d + zf);
     auto horizon = [](double dist) { return std::cos((90.567 - 41.685 / dist) * kMoonRad); };
@@ -965,7 +957,7 @@ TEST(MoonPhase, PercentAndWaxingAgainstTheElongation) {
     SCOPED_TRACE(day);
     PlannerState s;
     const MoonDataResult r = MoonData(s, Place(day, 3, "2025", "40", "74", "+5"), false);
-    const double jd = JulianDay0h(2025, 3, day) + 17.0 / 24.0;
+    const double jd = wtest::JulianDay0h(2025, 3, day) + 17.0 / 24.0;
     auto elong = [](double jdx) {
       const double n = jdx - 2451545.0, T = n / 36525.0;
       const double g = (357.528 + 0.9856003 * n) * kMoonRad;
@@ -992,9 +984,10 @@ TEST(MoonRiseSet, Helpers) {
   EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 1), 9);
   EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.25), 2.25);  // the parabola (1 + 2p)^2
   // Sidereal time at 0h UT of 1 January 2025 on Greenwich: 6h 43m 36s = 100.90 degrees.
-  const double theta = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0);
+  const double theta = LocalSiderealTime(wtest::JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0);
   EXPECT_NEAR(theta / kMoonRad, 100.90, 0.005);
   // 74 W shifts it by 74 degrees.
-  const double west = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0);
+  const double west =
+      LocalSiderealTime(wtest::JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0);
   EXPECT_NEAR(std::remainder(theta / kMoonRad - west / kMoonRad, 360.0), 74.0, 1e-9);
 }
