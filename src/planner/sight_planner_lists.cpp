@@ -109,7 +109,7 @@ void Form2::PrintMoonData(const MoonDataResult &moon) {
   platform::Surface &s = *surface_;
   for (const MoonText &t : moon.Texts) {
     if (t.NextLine)
-      s.SetCurrentX(0);
+      s.SetCurrentX(planner::kLeftMarginTwips);
     else
       s.SetCurrent(t.X, t.Y);
     s.Print({Q(t.Text)});

@@ -12,6 +12,8 @@
 
 #include "numtext/angles.h"
 #include "planner/core/moon_rise_set.h"
+#include "support/julian_day.h"
+#include "support/seeded.h"
 
 using namespace planner;
 
@@ -19,15 +21,6 @@ namespace {
 
 using numtext::kPi;
 constexpr double kMoonRad = kPi / 180.0;
-
-double JulianDay0h(int y, int m, int d) {
-  if (m <= 2) {
-    y -= 1;
-    m += 12;
-  }
-  const int a = y / 100, b = 2 - a + a / 4;
-  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
-}
 
 struct Topo {
   double alt, zn, parallax;
@@ -74,7 +67,7 @@ struct Crossing {
 // Rise and set of the Moon's upper limb on the visible horizon (centre at 0.7275 parallax -
 // 0.567 degree) in zone minutes of the local day, by one-minute steps and bisection.
 std::vector<Crossing> IndependentEvents(int y, int m, int d, double zd, double lat, double lonW) {
-  const double jd0 = JulianDay0h(y, m, d) + zd / 24.0;
+  const double jd0 = wtest::JulianDay0h(y, m, d) + zd / 24.0;
   auto f = [&](double min) {
     const Topo t = MoonAltAz(jd0 + min / 1440.0, lat, lonW);
     return t.alt - (0.7275 * t.parallax - 0.567);
@@ -136,26 +129,26 @@ TEST(MoonRiseSet, PrintedLineAndNotes) {
       {6,
        1,
        "40",
-       {{0, "Moonrise at ZT 1115, Zn 082.4\u00B0"},
+       {{30, "Moonrise at ZT 1115, Zn 082.4\u00B0"},
         {2650, "No moonset this date."},
         {8190, "Moon 47% illuminated, waxing"}}},
       // A set and no rise.
       {21,
        1,
        "40",
-       {{0, "Moonset at ZT 1049, Zn 251.9\u00B0"},
+       {{30, "Moonset at ZT 1049, Zn 251.9\u00B0"},
         {2650, "No moonrise this date."},
         {8190, "Moon 51% illuminated, waning"}}},
       // A set, then a rise.
       {12,
        2,
        "40",
-       {{0, "Moonset at ZT 0708, Zn 291.7\u00B0"},
+       {{30, "Moonset at ZT 0708, Zn 291.7\u00B0"},
         {2650, "Moonrise at ZT 1742, Zn 071.3\u00B0"},
         {8190, "Moon 100% illuminated, waning"}}},
       // 70 N: the Moon circumpolar near full, and below the horizon all day near new.
-      {10, 1, "70", {{0, "Moon up all day."}, {8190, "Moon 88% illuminated, waxing"}}},
-      {25, 1, "70", {{0, "Moon down all day."}, {8190, "Moon 16% illuminated, waning"}}},
+      {10, 1, "70", {{30, "Moon up all day."}, {8190, "Moon 88% illuminated, waxing"}}},
+      {25, 1, "70", {{30, "Moon down all day."}, {8190, "Moon 16% illuminated, waning"}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " " + c.lat);
@@ -272,7 +265,7 @@ TEST(MoonRiseSet, ApproximateEventsLandOnceOnTheDateOfTheirZoneTime) {
     MoonEvent ev;
     int day;         // Greenwich day from the run's first date
     double minutes;  // 60 (C + z), unrounded
-    int printed;     // its minutes to the minute, 1440 for the day's last half minute
+    int printed;     // its minutes to the minute, 1440 in the day's last half minute
   };
   std::mt19937 g(19022025);
   int carriedOn = 0, carriedBack = 0, nearMidnight = 0, allDay = 0, offZone = 0, total = 0;
@@ -290,7 +283,7 @@ TEST(MoonRiseSet, ApproximateEventsLandOnceOnTheDateOfTheirZoneTime) {
           MoonData(s, TypedPlace(first + days{j}, latMinutes, 0, 0, false), true);
       for (const MoonEvent &e : r.Events) {
         const double m = 60.0 * (e.Hour + e.Fraction);
-        gw.push_back({e, j, m, e.ZoneMinutes == 1439 && m >= 1439.5 ? 1440 : e.ZoneMinutes});
+        gw.push_back({e, j, m, e.ZoneMinutes});
       }
     }
     int zdMinutes = 0, lonTenths = 0;
@@ -336,7 +329,7 @@ TEST(MoonRiseSet, ApproximateEventsLandOnceOnTheDateOfTheirZoneTime) {
       const double at = 1440.0 * e.day + e.minutes + offset;
       const int date = static_cast<int>(std::floor(at / 1440.0));
       if (date < 0 || date >= kDates) continue;
-      want[date].push_back({&e, std::min(e.printed + 1440 * (e.day - date) + offset, 1439)});
+      want[date].push_back({&e, e.printed + 1440 * (e.day - date) + offset});
       ++total;
       if (date > e.day) ++carriedOn;
       if (date < e.day) ++carriedBack;
@@ -468,8 +461,7 @@ TEST(MoonRiseSet, ApproximateTimesKeepDaylightSaving) {
       for (const MoonEvent &e : gw.Events) {
         const double at = 60.0 * (e.Hour + e.Fraction) - shift + 60 - (b == 0 ? 1440 : 0);
         if (at < 0 || at >= 1440) continue;
-        want.push_back(
-            {e.Rise, std::min(e.ZoneMinutes - shift + 60 - (b == 0 ? 1440 : 0), 1439), e.ZnLimb});
+        want.push_back({e.Rise, e.ZoneMinutes - shift + 60 - (b == 0 ? 1440 : 0), e.ZnLimb});
         if (b == 0) ++fromDayBefore;
         if (b == 1 && at < 60) ++beforeStandardMidnight;
       }
@@ -503,7 +495,7 @@ namespace {
 // Rise and set found here from the same low-precision Moon, evaluated at each instant (no
 // interpolation over the day), with the standard sidereal time: zone minutes of the day.
 std::vector<Crossing> SeriesEvents(int y, int m, int d, double zd, double lat, double lonW) {
-  const double d0 = JulianDay0h(y, m, d) - 2451545.0 + zd / 24.0;
+  const double d0 = wtest::JulianDay0h(y, m, d) - 2451545.0 + zd / 24.0;
   const double cosZ0 = std::cos((90.567 - 41.685 / MoonLowPrecision(d0 + 0.5).Dist) * kMoonRad);
   const double p = lat * kMoonRad;
   auto V = [&](double min) {
@@ -528,20 +520,20 @@ std::vector<Crossing> SeriesEvents(int y, int m, int d, double zd, double lat, d
 
 }  // namespace
 
-TEST(MoonRiseSet, EveryPrintedTimeIsAClockTimeOfItsDay) {
+TEST(MoonRiseSet, AnEventInTheDaysLastHalfMinutePrints2400) {
   // 21 Dec 2020, 40 N 74 W, zone +5: the Moon sets 20 seconds before midnight; the set is of
-  // this day and prints 2359.
+  // this day and prints 2400.
   {
     const PlannerInputs in = Place(21, 12, "2020", "40", "74", "+5");
     PlannerState s;
     const MoonDataResult r = MoonData(s, in, false);
     ASSERT_EQ(r.Events.size(), 2u);
-    EXPECT_EQ(r.Events[1].ZoneMinutes, 1439);
-    EXPECT_EQ(r.Texts[1].Text, "Moonset at ZT 2359, Zn 265.4\u00B0");
+    EXPECT_EQ(r.Events[1].ZoneMinutes, 1440);
+    EXPECT_EQ(r.Texts[1].Text, "Moonset at ZT 2400, Zn 265.4\u00B0");
   }
   // A seeded spread of dates, latitudes and zones, both methods, the longitude chosen to put an
-  // event anywhere in the day or in its last half minute: every printed time is a clock time
-  // within a minute of the event found here, and one in the last half minute is 2359.
+  // event anywhere in the day or in its last half minute: every printed time lies within a
+  // minute of the event found here, and one in the last half minute is 2400.
   std::mt19937 g(60203);
   int lastHalfMinute = 0, approxLast = 0;
   for (int k = 0; k < 120; ++k) {
@@ -602,7 +594,7 @@ TEST(MoonRiseSet, EveryPrintedTimeIsAClockTimeOfItsDay) {
       const MoonEvent &ev = r.Events[e];
       EXPECT_EQ(ev.Rise, ref[e].rise);
       EXPECT_GE(ev.ZoneMinutes, 0);
-      EXPECT_LE(ev.ZoneMinutes, 1439);
+      EXPECT_LE(ev.ZoneMinutes, 1440);
       EXPECT_NEAR(ev.ZoneMinutes, ref[e].minutes, 1.0);
       char hhmm[32];
       std::snprintf(hhmm, sizeof hhmm, "%02d%02d", ev.ZoneMinutes / 60, ev.ZoneMinutes % 60);
@@ -610,12 +602,328 @@ TEST(MoonRiseSet, EveryPrintedTimeIsAClockTimeOfItsDay) {
           << r.Texts[e].Text;
       if (ref[e].minutes > 1439.6 && ref[e].minutes < 1439.95) {
         ++(approximate ? approxLast : lastHalfMinute);
-        EXPECT_EQ(ev.ZoneMinutes, 1439);
+        EXPECT_EQ(ev.ZoneMinutes, 1440);
       }
     }
   }
   EXPECT_GE(lastHalfMinute, 15);
   EXPECT_GE(approxLast, 3);
+}
+
+namespace {
+
+// The Moon of one searched day by the method's own rule: the short series at the day's start,
+// noon and end, interpolated through the day, the day's sidereal time at its start and its
+// horizon term from the noon distance. The day starts at day count d plus the zone fraction.
+struct MethodDay {
+  double theta0 = 0, cosZ0 = 0;
+  MoonSample m[3];
+};
+
+MethodDay WorkDay(double d, double zoneFraction, double longitudeFraction) {
+  MethodDay w;
+  w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
+  for (int k = 0; k < 3; ++k) w.m[k] = MoonLowPrecision(d + zoneFraction + 0.5 * k);
+  if (!(w.m[1].RA > w.m[0].RA)) w.m[1].RA += 2 * kPi;
+  if (!(w.m[2].RA > w.m[1].RA)) w.m[2].RA += 2 * kPi;
+  w.cosZ0 = std::cos((90.567 - 41.685 / w.m[1].Dist) * kMoonRad);
+  return w;
+}
+
+constexpr double kSiderealPerHour = 15.0 * 1.0027379 * kMoonRad;
+
+// The declination and hour angle at hour t (0 to 24) of the day.
+std::pair<double, double> DecAndHourAngle(const MethodDay &w, double t) {
+  const double p = t / 24.0;
+  const double ra = Interpolate3(w.m[0].RA, w.m[1].RA, w.m[2].RA, p);
+  return {Interpolate3(w.m[0].Dec, w.m[1].Dec, w.m[2].Dec, p),
+          w.theta0 + t * kSiderealPerHour - ra};
+}
+
+double Altitude(const MethodDay &w, double lat, double t) {
+  const auto [dec, H] = DecAndHourAngle(w, t);
+  const double p = lat * kMoonRad;
+  return std::sin(p) * std::sin(dec) + std::cos(p) * std::cos(dec) * std::cos(H) - w.cosZ0;
+}
+
+struct SeamEvent {
+  bool rise;
+  double at;  // minutes from 0h of the first searched day, unrounded
+  double zn;  // upper limb, degrees
+};
+
+// The rises and sets of days[1..] searched one after the other, hour by hour: an hour holds an
+// event when the altitude function changes sign from its start to its end, the start of a day
+// being the end of the day before (days[0] only ends the first seam). The time is found by
+// bisection on the day's interpolated Moon; in a day's first hour that curve is drawn to meet
+// the day before's end. Also the altitude function at each hour's end, by minutes.
+struct SeamSearch {
+  std::vector<SeamEvent> events;
+  std::vector<std::pair<double, double>> hourEnds;  // minutes, value
+};
+
+SeamSearch SearchDays(const std::vector<MethodDay> &days, double lat) {
+  SeamSearch out;
+  for (std::size_t j = 1; j < days.size(); ++j) {
+    const MethodDay &w = days[j];
+    const double seamStep = Altitude(days[j - 1], lat, 24) - Altitude(w, lat, 0);
+    for (int h = 0; h < 24; ++h) {
+      auto f = [&](double t) {
+        return Altitude(w, lat, t) + (h == 0 ? (1.0 - t) * seamStep : 0.0);
+      };
+      const double v0 = f(h), v2 = f(h + 1);
+      out.hourEnds.push_back({1440.0 * (j - 1) + 60.0 * (h + 1), v2});
+      if (v0 == 0 || v2 == 0 || (v0 < 0) == (v2 < 0)) continue;
+      double a = h, b = h + 1;
+      for (int i = 0; i < 50; ++i) {
+        const double mid = (a + b) / 2;
+        ((f(mid) < 0) == (v0 < 0) ? a : b) = mid;
+      }
+      const auto [dec, H] = DecAndHourAngle(w, a);
+      const double p = lat * kMoonRad;
+      double zn =
+          std::atan2(-std::cos(dec) * std::sin(H),
+                     std::cos(p) * std::sin(dec) - std::sin(p) * std::cos(dec) * std::cos(H)) /
+          kMoonRad;
+      if (zn < 0) zn += 360.0;
+      out.events.push_back({v0 < 0, 1440.0 * (j - 1) + 60.0 * a, zn});
+    }
+  }
+  return out;
+}
+
+// A place typed with its minutes to a millionth (the core reads what is typed); north and west
+// positive, a manual zone of whole hours.
+PlannerInputs SeamPlace(std::chrono::sys_days date, double lat, double lonW, int zd, bool dst) {
+  const std::chrono::year_month_day ymd{date};
+  PlannerInputs in;
+  in.Date = {std::to_string(static_cast<unsigned>(ymd.day())),
+             static_cast<int>(static_cast<unsigned>(ymd.month())),
+             std::to_string(static_cast<int>(ymd.year()))};
+  char minutes[32];
+  in.LDeg = std::to_string(static_cast<int>(std::fabs(lat)));
+  std::snprintf(minutes, sizeof minutes, "%.6f",
+                60.0 * (std::fabs(lat) - std::floor(std::fabs(lat))));
+  in.LMin = minutes;
+  in.L = lat < 0 ? numtext::Hemisphere::S : numtext::Hemisphere::N;
+  in.LoDeg = std::to_string(static_cast<int>(std::fabs(lonW)));
+  std::snprintf(minutes, sizeof minutes, "%.6f",
+                60.0 * (std::fabs(lonW) - std::floor(std::fabs(lonW))));
+  in.LoMin = minutes;
+  in.Lo = lonW < 0 ? numtext::Hemisphere::E : numtext::Hemisphere::W;
+  in.Zone = ZoneOption::Manual;
+  in.ZDh = (zd < 0 ? "-" : "+") + std::to_string(std::abs(zd));
+  in.DST = dst;
+  return in;
+}
+
+// The angle as the core reads it back from the typed degrees and minutes.
+double Typed(const std::string &deg, const std::string &min, bool negative) {
+  const double v = std::stod(deg) + std::stod(min) / 60.0;
+  return negative ? -v : v;
+}
+
+}  // namespace
+
+TEST(MoonRiseSet, AnEventAtASeamIsPrintedOnceOnTheDateOfItsTime) {
+  // Events within a second or two of the seam between two searched days. Approximate method:
+  // 37 N 47 W on zone +3, a set a second before Greenwich midnight, 0008 on 9 August 2019 and
+  // on no other date; 28 S 69 E on zone -5 with daylight saving, a rise half a second after
+  // Greenwich midnight, 0124 on 10 April 2083. Exact method: 4 S 100 W on zone +7, a rise a
+  // third of a second after midnight, the 8 January 2029's 0000; 25 S 54 E on zone -4, a set
+  // two seconds before midnight, 3 March 2085's 2400 and not the 4th's 0000.
+  struct Day {
+    int day;
+    std::vector<std::string> texts;  // events and notes, not the phase
+  };
+  struct Case {
+    PlannerInputs in;
+    bool approximate;
+    std::vector<Day> days;
+  };
+  auto place = [](int month, const char *year, const char *lat, numtext::Hemisphere ns,
+                  const char *lon, numtext::Hemisphere ew, const char *zd, bool dst) {
+    PlannerInputs in = Place(1, month, year, lat, lon, zd);
+    in.L = ns;
+    in.Lo = ew;
+    in.DST = dst;
+    return in;
+  };
+  using numtext::Hemisphere;
+  const Case cases[] = {
+      {place(8, "2019", "37", Hemisphere::N, "47", Hemisphere::W, "+3", false),
+       true,
+       {{8, {"Moonrise at ZT 1328, Zn 109.4\u00B0", "No moonset this date."}},
+        {9, {"Moonset at ZT 0008, Zn 248.6\u00B0", "Moonrise at ZT 1431, Zn 113.8\u00B0"}}}},
+      {place(4, "2083", "28", Hemisphere::S, "69", Hemisphere::E, "-5", true),
+       true,
+       {{9, {"Moonrise at ZT 0019, Zn 119.0\u00B0", "Moonset at ZT 1443, Zn 243.1\u00B0"}},
+        {10, {"Moonrise at ZT 0124, Zn 115.0\u00B0", "Moonset at ZT 1526, Zn 247.8\u00B0"}}}},
+      {place(1, "2029", "4", Hemisphere::S, "100", Hemisphere::W, "+7", false),
+       false,
+       {{7, {"Moonset at ZT 1141, Zn 257.1\u00B0", "No moonrise this date."}},
+        {8, {"Moonrise at ZT 0000, Zn 105.6\u00B0", "Moonset at ZT 1235, Zn 252.1\u00B0"}}}},
+      {place(3, "2085", "25", Hemisphere::S, "54", Hemisphere::E, "-4", false),
+       false,
+       {{3, {"Moonrise at ZT 1318, Zn 062.5\u00B0", "Moonset at ZT 2400, Zn 297.6\u00B0"}},
+        {4, {"Moonrise at ZT 1409, Zn 062.8\u00B0", "No moonset this date."}}}},
+  };
+  for (const Case &c : cases) {
+    for (const Day &d : c.days) {
+      PlannerInputs in = c.in;
+      in.Date.Day = std::to_string(d.day);
+      SCOPED_TRACE(in.Date.Year + "-" + std::to_string(in.Date.Month) + "-" + in.Date.Day);
+      PlannerState s;
+      const MoonDataResult r = MoonData(s, in, c.approximate);
+      ASSERT_EQ(r.Texts.size(), d.texts.size() + 1);
+      for (std::size_t k = 0; k < d.texts.size(); ++k) EXPECT_EQ(r.Texts[k].Text, d.texts[k]);
+    }
+  }
+}
+
+TEST(MoonRiseSet, SeededSeamsEveryEventOnceByBothMethods) {
+  // Three consecutive dates around a seam between two searched days, by both methods: the
+  // exact method's zone midnight, the approximate method's Greenwich midnight wherever the
+  // longitude correction and daylight saving put it in the zone's day. The place is solved so
+  // that a rise or set falls on the seam: for most, in the narrow band where the two days'
+  // horizon terms disagree on whether the Moon is up, for the rest up to about a minute either
+  // side. Against the Moon worked here by the method's rule, searched day after day: every
+  // event is printed once, on the date its time falls on, within the minute, with its upper
+  // limb azimuth; a date without a rise (set) says so, and one without either says whether the
+  // Moon is up at its end.
+  using std::chrono::days;
+  using std::chrono::sys_days;
+  using std::chrono::year_month_day;
+  wtest::Seeded next(590102);
+  int cases = 0, nearSeam = 0, datesWithoutBoth = 0;
+  for (int k = 0; k < 320; ++k) {
+    const bool approximate = k % 2 == 1;
+    const int y = 1950 + next(150), m = 1 + next(12), dd = 1 + next(28);
+    const sys_days seamDate{year_month_day{std::chrono::year{y},
+                                           std::chrono::month{static_cast<unsigned>(m)},
+                                           std::chrono::day{static_cast<unsigned>(dd)}}};
+    const int zd = next(25) - 12;
+    const bool dst = approximate && next(3) == 0;
+    const bool band = next(4) != 0;
+    const double u = band ? next(0.0, 1.0) : next(-40.0, 40.0);  // between the two terms
+    const bool upper = next(2) == 0;
+    // The Moon at the seam (the exact method's zone midnight, the approximate method's
+    // Greenwich midnight) and the horizon terms of the days before and after it.
+    const double d = wtest::JulianDay0h(y, m, dd) - 2451545.0;
+    const double zf = approximate ? 0.0 : zd / 24.0;
+    const MoonSample moon = MoonLowPrecision(d + zf);
+    auto horizon = [](double dist) { return std::cos((90.567 - 41.685 / dist) * kMoonRad); };
+    const double before = horizon(MoonLowPrecision(d + zf - 0.5).Dist);
+    const double cz = before + u * (horizon(MoonLowPrecision(d + zf + 0.5).Dist) - before);
+    const double sd = std::sin(moon.Dec), cd = std::cos(moon.Dec);
+    double lat, lonW;
+    if (!approximate) {
+      // The longitude that puts the Moon's hour angle where the altitude function is cz.
+      lat = next(-65.0, 65.0);
+      const double p = lat * kMoonRad;
+      const double c = (cz - std::sin(p) * sd) / (std::cos(p) * cd);
+      if (std::fabs(c) >= 1.0) continue;
+      const double H = (upper ? -1.0 : 1.0) * std::acos(c);
+      const double turns = (moon.RA + H - LocalSiderealTime(d, zf, 0.0)) / (2 * kPi);
+      lonW = std::remainder(-360.0 * (turns - std::floor(turns)), 360.0);
+    } else {
+      // The latitude at which the Moon's altitude function is cz at Greenwich 0h.
+      const double H = LocalSiderealTime(d, 0.0, 0.0) - moon.RA;
+      const double R = std::hypot(sd, cd * std::cos(H)), beta = std::atan2(sd, cd * std::cos(H));
+      if (std::fabs(cz / R) >= 1.0) continue;
+      lat = (beta + (upper ? 1.0 : -1.0) * std::acos(cz / R)) / kMoonRad;
+      if (std::fabs(lat) > 65.0) continue;
+      // A third on the zone's midnight, the rest up to three hours either side.
+      lonW = next(3) == 0 ? 15.0 * zd - (dst ? 15.0 : 0.0) : 15.0 * zd + next(-45.0, 45.0);
+      if (std::fabs(lonW) > 180.0) continue;
+    }
+    const PlannerInputs typed = SeamPlace(seamDate, lat, lonW, zd, dst);
+    lat = Typed(typed.LDeg, typed.LMin, typed.L == numtext::Hemisphere::S);
+    lonW = Typed(typed.LoDeg, typed.LoMin, typed.Lo == numtext::Hemisphere::E);
+    char trace[160];
+    std::snprintf(trace, sizeof trace, "%s seam %d-%d-%d L %.8f Lo(W) %.8f ZD %d%s%s",
+                  approximate ? "approximate" : "exact", y, m, dd, lat, lonW, zd, dst ? " DST" : "",
+                  band ? " in the band" : "");
+    SCOPED_TRACE(trace);
+    ++cases;
+    // The searched days, and the minutes from 0h of the zone date before the seam's to 0h of
+    // the first day whose events are searched here.
+    std::vector<MethodDay> worked;
+    double toZone = 0;
+    if (!approximate) {
+      for (int j = -2; j <= 1; ++j) worked.push_back(WorkDay(d + j, zf, -lonW / 360.0));
+    } else {
+      for (int j = -3; j <= 3; ++j) worked.push_back(WorkDay(d + j, 0.0, 0.0));
+      const int correction = static_cast<int>(std::floor(4.0 * (15.0 * zd - lonW) + 0.5));
+      toZone = -1440.0 + (dst ? 60 : 0) - correction;
+    }
+    const SeamSearch ref = SearchDays(worked, lat);
+    struct Printed {
+      MoonEvent ev;
+      int date;
+      bool matched;
+    };
+    std::vector<Printed> printed;
+    std::vector<MoonDataResult> runs;
+    for (int date = 0; date < 3; ++date) {
+      PlannerState s;
+      runs.push_back(
+          MoonData(s, SeamPlace(seamDate + days{date - 1}, lat, lonW, zd, dst), approximate));
+      for (const MoonEvent &e : runs.back().Events) printed.push_back({e, date, false});
+    }
+    constexpr double kTol = 0.05;  // minutes: the hour's parabola against the bisection here
+    for (const SeamEvent &e : ref.events) {
+      const double at = e.at + toZone;
+      if (at < -kTol || at > 3 * 1440.0 + kTol) continue;
+      const bool edge = at < kTol || at > 3 * 1440.0 - kTol;
+      int found = 0;
+      for (Printed &p : printed) {
+        const double printedAt = 1440.0 * p.date + p.ev.ZoneMinutes;
+        if (p.ev.Rise != e.rise || std::fabs(printedAt - at) > 0.5 + kTol) continue;
+        ++found;
+        p.matched = true;
+        // Owned by the date its time falls on (either, within the tolerance of a midnight).
+        const double intoDate = at - 1440.0 * p.date;
+        EXPECT_GT(intoDate, -kTol) << e.at;
+        EXPECT_LT(intoDate, 1440.0 + kTol) << e.at;
+        EXPECT_LE(p.ev.ZoneMinutes, 1440);
+        EXPECT_NEAR(std::remainder(p.ev.ZnLimb - e.zn, 360.0), 0.0, 0.3);
+      }
+      if (!edge) {
+        EXPECT_EQ(found, 1) << (e.rise ? "rise at " : "set at ") << at;
+      }
+      if (std::fabs(at - 1440.0 * std::round(at / 1440.0)) < 1.0 ||
+          std::fabs(at - (toZone + 1440.0 * std::round((at - toZone) / 1440.0))) < 1.0)
+        ++nearSeam;
+    }
+    for (const Printed &p : printed)
+      EXPECT_TRUE(p.matched) << p.date << " " << (p.ev.Rise ? "rise " : "set ") << p.ev.ZoneMinutes;
+    // The notes of each date.
+    for (int date = 0; date < 3; ++date) {
+      SCOPED_TRACE(date);
+      bool rise = false, set = false;
+      for (const Printed &p : printed)
+        if (p.date == date) (p.ev.Rise ? rise : set) = true;
+      std::vector<std::string> want;
+      if (!rise && !set) {
+        double end = 0;
+        for (const auto &[at, v] : ref.hourEnds)
+          if (at + toZone > 1440.0 * date && at + toZone <= 1440.0 * (date + 1)) end = v;
+        want.push_back(end < 0 ? "Moon down all day." : "Moon up all day.");
+        ++datesWithoutBoth;
+      } else {
+        if (!rise) want.push_back("No moonrise this date.");
+        if (!set) want.push_back("No moonset this date.");
+      }
+      const MoonDataResult &r = runs[static_cast<std::size_t>(date)];
+      ASSERT_EQ(r.Texts.size(), r.Events.size() + want.size() + 1);
+      for (std::size_t n = 0; n < want.size(); ++n)
+        EXPECT_EQ(r.Texts[r.Events.size() + n].Text, want[n]);
+    }
+  }
+  EXPECT_GE(cases, 150);
+  EXPECT_GE(nearSeam, 150);
+  EXPECT_GE(datesWithoutBoth, 3);
 }
 
 TEST(MoonRiseSet, LatitudeLimitAndInvalidDate) {
@@ -649,7 +957,7 @@ TEST(MoonPhase, PercentAndWaxingAgainstTheElongation) {
     SCOPED_TRACE(day);
     PlannerState s;
     const MoonDataResult r = MoonData(s, Place(day, 3, "2025", "40", "74", "+5"), false);
-    const double jd = JulianDay0h(2025, 3, day) + 17.0 / 24.0;
+    const double jd = wtest::JulianDay0h(2025, 3, day) + 17.0 / 24.0;
     auto elong = [](double jdx) {
       const double n = jdx - 2451545.0, T = n / 36525.0;
       const double g = (357.528 + 0.9856003 * n) * kMoonRad;
@@ -676,9 +984,10 @@ TEST(MoonRiseSet, Helpers) {
   EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 1), 9);
   EXPECT_DOUBLE_EQ(Interpolate3(1, 4, 9, 0.25), 2.25);  // the parabola (1 + 2p)^2
   // Sidereal time at 0h UT of 1 January 2025 on Greenwich: 6h 43m 36s = 100.90 degrees.
-  const double theta = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0);
+  const double theta = LocalSiderealTime(wtest::JulianDay0h(2025, 1, 1) - 2451545.0, 0, 0);
   EXPECT_NEAR(theta / kMoonRad, 100.90, 0.005);
   // 74 W shifts it by 74 degrees.
-  const double west = LocalSiderealTime(JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0);
+  const double west =
+      LocalSiderealTime(wtest::JulianDay0h(2025, 1, 1) - 2451545.0, 0, -74.0 / 360.0);
   EXPECT_NEAR(std::remainder(theta / kMoonRad - west / kMoonRad, 360.0), 74.0, 1e-9);
 }

@@ -32,6 +32,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/units.h"
+#include "support/ink.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
 #include "utilities/favorite_places_window.h"
@@ -274,6 +275,54 @@ TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLine) {
   click(*w, "optCenter");
   EXPECT_NE(surfaceLines(*w).join("\n"), before);
   EXPECT_TRUE(surfaceLines(*w).join("\n").contains(QString::fromStdString(tw.Times[4])));
+}
+
+TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLineStandOffTheLeftEdge) {
+  // 6 Jan 2025 at 40 N 74 W (a rise and "No moonset this date."), and 10 Jan at 70 N (the Moon
+  // up all day): in a grab of the window no ink of the table or the Moon line lies within two
+  // pixels of its edges; the lines that start at the margin start 30 twips in, and the other
+  // columns stand where their tabs put them.
+  struct Case {
+    const char *lat, *day;
+    std::vector<std::pair<const char *, int>> columns;  // a text and its print column
+  };
+  const Case cases[] = {
+      {"40",
+       "6 ",
+       {{"Morning Phenomena", 1},
+        {"Approx. ZT", 41},
+        {"Evening Phenomena", 80},
+        {"Start of AM Astronomical Twilight", 1},
+        {"Sunset", 80},
+        {"Sunrise", 1},
+        {"End of PM Astronomical Twilight", 80}}},
+      {"70", "10", {{"Morning Phenomena", 1}, {"Moon up all day.", 1}}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.lat);
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", c.lat));
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "74"));
+    choose(*w, "cboDay", c.day);
+    Twilights();
+    wtest::processEvents();
+    for (const QString &e : wtest::InkNearEdges(wtest::PrintedInkBox(*w), *w))
+      ADD_FAILURE() << "printed ink " << e.toStdString();
+    for (const auto &[text, column] : c.columns) {
+      const platform::SurfaceText *t = Text(QString::fromLatin1(text));
+      ASSERT_NE(t, nullptr) << text;
+      EXPECT_EQ(Column(*t), column) << text;
+      if (column == 1) {
+        EXPECT_NEAR(t->user.x(), 30, 1e-9) << text;
+      }
+    }
+    // The Moon line's first text at the margin, a second one where it stood.
+    const auto moon = TextsAt(2350);
+    ASSERT_FALSE(moon.empty());
+    EXPECT_NEAR(moon.front().user.x(), 30, 1e-9);
+    if (moon.size() == 3) {
+      EXPECT_NEAR(moon[1].user.x(), 2650, 1e-9);
+    }
+  }
 }
 
 TEST_F(PlannerWindow, TheListsAndTheSunMoonBox) {

@@ -9,6 +9,7 @@
 
 #include "numtext/angles.h"
 #include "planner/core/sun_moon_fix.h"
+#include "support/julian_day.h"
 #include "support/seeded.h"
 
 using namespace planner;
@@ -16,15 +17,6 @@ using namespace planner;
 namespace {
 
 constexpr double kFixRad = numtext::kPi / 180.0;
-
-double FixJulianDay0h(int y, int m, int d) {
-  if (m <= 2) {
-    y -= 1;
-    m += 12;
-  }
-  const int a = y / 100, b = 2 - a + a / 4;
-  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
-}
 
 struct AltZn {
   double alt, zn;
@@ -137,7 +129,7 @@ TEST(SunMoonFix, ScanAgreesWithAnIndependentSunAndMoon) {
 
     // The same scan with the independent bodies, altitudes and azimuths rounded to whole
     // degrees as the planner's reduction leaves them.
-    const double jd0 = FixJulianDay0h(2025, 1, c.day) + 5.0 / 24.0;
+    const double jd0 = wtest::JulianDay0h(2025, 1, c.day) + 5.0 / 24.0;
     int first = -1, last = -1;
     const int S = FixLimitSeconds(tw.Times[4]) / 60, E = FixLimitSeconds(tw.Times[5]) / 60;
     for (int m = S; m <= E; m += 5) {
@@ -328,7 +320,7 @@ TEST(SunMoonFix, PeriodsInTheOrderOfTheClocksDay) {
     const TwilightResult tw = Twilights(s, ZoneDateOf(in));
     const SunMoonResult r = SunMoonFix(s, in, tw, kListRun);
     const double zd = p.zone == ZoneOption::UT ? 0 : std::stod(p.zdh);
-    const double jd0 = FixJulianDay0h(p.year, p.month, p.day) + zd / 24.0;
+    const double jd0 = wtest::JulianDay0h(p.year, p.month, p.day) + zd / 24.0;
     std::vector<std::pair<int, int>> expected;  // first and last acceptable minutes of a stretch
     bool marginal = false;
     for (const ScanSpan &span : FixScanSpans(tw, p.lat)) {

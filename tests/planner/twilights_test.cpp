@@ -16,6 +16,7 @@
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
 #include "planner/core/twilights.h"
+#include "support/julian_day.h"
 #include "support/seeded.h"
 
 using namespace planner;
@@ -25,19 +26,10 @@ namespace {
 constexpr double kTwilightRad = numtext::kPi / 180.0;
 
 // Julian date of 0h UT of a Gregorian date.
-double TwilightJulianDay0h(int y, int m, int d) {
-  if (m <= 2) {
-    y -= 1;
-    m += 12;
-  }
-  const int a = y / 100, b = 2 - a + a / 4;
-  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
-}
-
 // Altitude of the Sun's centre (degrees) by the almanac's low-precision formulas, at UT hours
 // ut of the date, for latitude and longitude (west positive).
 double SunAltitude(int y, int m, int d, double ut, double lat, double lonW) {
-  const double n = TwilightJulianDay0h(y, m, d) + ut / 24.0 - 2451545.0;
+  const double n = wtest::JulianDay0h(y, m, d) + ut / 24.0 - 2451545.0;
   const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kTwilightRad;
   const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kTwilightRad;
   const double eps = (23.439 - 0.0000004 * n) * kTwilightRad;
@@ -792,7 +784,7 @@ TEST(Twilights, SeededBoundaryDays) {
       }
     const Boundary bd = feasible[static_cast<std::size_t>(next(static_cast<int>(feasible.size())))];
     const int year = 1900 + next(130);
-    const double jan1 = TwilightJulianDay0h(year, 1, 1);
+    const double jan1 = wtest::JulianDay0h(year, 1, 1);
     // The days on which the culmination crosses h0, taken at local midnight.
     std::vector<double> changes;
     double before = 0;

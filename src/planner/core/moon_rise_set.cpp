@@ -1,14 +1,16 @@
 // Moonrise, moonset and phase.
 #include "planner/core/moon_rise_set.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "almanac/time_scales.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
+#include "planner/core/text_lines.h"
 
 namespace planner {
 
@@ -57,7 +59,7 @@ MoonText PlaceText(int eventCount, std::string text) {
   MoonText t;
   t.Y = kMoonLineY;
   switch (eventCount) {
-    case 0: t.X = 0; break;
+    case 0: t.X = kLeftMarginTwips; break;
     case 1: t.X = 2650; break;
     case 2: t.X = 5300; break;
     default: t.NextLine = true; break;
@@ -77,88 +79,129 @@ double TenthOfDegree(double zn) {
   return numtext::RoundHalfUp(zn, 1);
 }
 
-void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
+// Steps 2 to 4 of an hour C: the hour angles at its start and end (radians), with A2 taken
+// past A0.
+struct HourAngles {
+  double H0 = 0, H2 = 0;
+};
+HourAngles HourAnglesOf(Search &w, int C) {
   // 2.
   const double K = kRadPerDeg * 15.0 * 1.0027379;
   const double T0 = w.theta0 + C * K, T1 = T0 + K;
   // 3.
   if (w.A2 < w.A0) w.A2 += 2.0 * kPi;
   // 4.
-  const double H0 = T0 - w.A0, H2 = T1 - w.A2;
-  const double H1 = (H0 + H2) / 2.0, D1 = (w.D0 + w.D2) / 2.0;
-  // 5.
-  if (C == 0) w.V0 = AltitudeFunction(w, w.D0, H0);
+  return {T0 - w.A0, T1 - w.A2};
+}
+
+// Minutes taken off a time of the search to give the table's zone time on the entered date:
+// nothing for the exact method, whose search is in zone time already.
+int ShiftToTable(const Search &w) {
+  return w.approximate ? w.longitudeMinutes - w.toTableMinutes : 0;
+}
+
+// Step 5: the altitude function at the end of hour C, kept as the date's last one when that
+// end lies within the entered date.
+void HourEndAltitude(Search &w, int C, double H2) {
   w.V2 = AltitudeFunction(w, w.D2, H2);
-  const int shift = w.approximate ? w.longitudeMinutes - w.toTableMinutes : 0;
-  const int hourEnd = 60 * (C + 1) - shift;
+  const int hourEnd = 60 * (C + 1) - ShiftToTable(w);
   if (hourEnd > 0 && hourEnd <= 1440) w.dateEndV = w.V2;
-  // 6.
-  if (Sgn(w.V0) == Sgn(w.V2)) return;
+}
+
+// Steps 7 to 9: the fraction of the hour at which the parabola through the altitude function
+// at the hour's start, middle and end crosses zero, or none when it does not. A straight line
+// through the hour when the parabola degenerates.
+std::optional<double> CrossingFraction(const Search &w, const HourAngles &h) {
   // 7.
+  const double H1 = (h.H0 + h.H2) / 2.0, D1 = (w.D0 + w.D2) / 2.0;
   const double V1 = AltitudeFunction(w, D1, H1);
   const double a = 2.0 * w.V2 - 4.0 * V1 + 2.0 * w.V0;
   const double b = 4.0 * V1 - 3.0 * w.V0 - w.V2;
   const double q = b * b - 4.0 * a * w.V0;
-  if (q < 0.0) return;
-  // 8. and 9. A straight line through the hour when the parabola degenerates.
+  if (q < 0.0) return std::nullopt;
+  // 8. and 9.
   const double e = std::sqrt(q);
-  double z;
   if (a == 0.0) {
-    if (b == 0.0) return;
-    z = -w.V0 / b;
-  } else {
-    z = (-b + e) / (2.0 * a);
-    if (z > 1.0 || z < 0.0) z = (-b - e) / (2.0 * a);
+    if (b == 0.0) return std::nullopt;
+    return -w.V0 / b;
   }
-  // 10.
+  double z = (-b + e) / (2.0 * a);
+  if (z > 1.0 || z < 0.0) z = (-b - e) / (2.0 * a);
+  return z;
+}
+
+// Steps 10 and 11: the printed time of the event at fraction z of hour C, in whole minutes of
+// the table's zone time (the daylight-saving hour included), to the nearest minute.
+int EventZoneMinutes(const Search &w, int C, double z) {
   const double t = C + z + 1.0 / 120.0;
   const numtext::DegMin hm = numtext::SplitFloorWholeMinutesUncarried(t, 0.0);  // minutes cut
-  int n = numtext::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
-  // 11. The minutes of the event itself, unrounded, decide its day: in the table's zone time,
-  // the daylight-saving hour included.
-  n -= shift;
-  const double eventMinutes = 60.0 * (C + z) - shift;
-  const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
-  const bool set = w.V0 > 0.0 && w.V2 < 0.0;
-  // 13. Upper limb.
-  const double Hz = H0 + z * (H2 - H0);
+  const int n = numtext::ToInteger<int32_t>(60.0 * hm.deg + hm.min);
+  return n - ShiftToTable(w);
+}
+
+// Step 13: the upper limb's azimuth at the event, to a tenth of a degree.
+double UpperLimbAzimuth(const Search &w, const HourAngles &h, double z, double D1) {
+  const double Hz = h.H0 + z * (h.H2 - h.H0);
   const double x = -std::cos(D1) * std::sin(Hz);
   const double y = w.cosLat * std::sin(D1) - w.sinLat * std::cos(D1) * std::cos(Hz);
   double zn = Deg(std::atan(numtext::Divide(x, y)));
   if (y < 0.0) zn += 180.0;
-  const double znLimb = TenthOfDegree(zn);
-  // 14. Centre on the visible horizon. Where the Moon only grazes that altitude the
-  // condition has no solution: it is taken on the meridian.
+  return TenthOfDegree(zn);
+}
+
+// Step 14: the centre's azimuth on the visible horizon, to a tenth of a degree. Where the Moon
+// only grazes that altitude the condition has no solution: it is taken on the meridian.
+double CentreAzimuth(const Search &w, double D1, bool rise) {
   const double h0 = Rad(0.365);
   double c = numtext::Divide(std::sin(D1) - std::sin(h0) * w.sinLat, std::cos(h0) * w.cosLat);
   if (c > 1.0) c = 1.0;
   if (c < -1.0) c = -1.0;
   const double wc = Deg(ArcSinTiny(c));
-  const double znCenter = TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
-  // 12. and 15. An exact zero of the altitude function at an end of the hour names neither
-  // a rise nor a set; such a crossing is not printed.
-  // An event of the day before or of the next day is dropped (the approximate method searches
-  // those days for the events its corrections carry onto the date); one in the day's last half
-  // minute keeps its own day and prints 2359, not 2400.
-  if (eventMinutes < 0.0 || eventMinutes >= 1440.0 || !(rise || set)) return;
-  n = std::min(n, 1439);
-  MoonEvent ev;
-  ev.Rise = rise;
-  ev.Hour = C;
-  ev.Fraction = z;
-  ev.ZoneMinutes = n;
-  ev.ZnLimb = znLimb;
-  ev.ZnCenter = znCenter;
+  return TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
+}
+
+// Steps 12 and 15: the event printed, counted and marked found.
+void PrintEvent(Search &w, const MoonEvent &ev, MoonDataResult &r) {
   r.Events.push_back(ev);
-  if (rise)
+  if (ev.Rise)
     w.riseFound = 1;
   else
     w.setFound = 1;
-  const std::string text = std::string(rise ? "Moonrise at ZT " : "Moonset at ZT ") + Pad2(n / 60) +
-                           Pad2(n % 60) + ", Zn " +
-                           numtext::Format(w.center ? znCenter : znLimb, "000.0") + "\u00B0";
+  const int n = ev.ZoneMinutes;
+  const std::string text = std::string(ev.Rise ? "Moonrise at ZT " : "Moonset at ZT ") +
+                           Pad2(n / 60) + Pad2(n % 60) + ", Zn " +
+                           numtext::Format(w.center ? ev.ZnCenter : ev.ZnLimb, "000.0") + "\u00B0";
   r.Texts.push_back(PlaceText(w.eventCount, text));
   ++w.eventCount;
+}
+
+// One hour C of the search: a rise or set in it is printed when it falls on the entered date.
+void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
+  const HourAngles h = HourAnglesOf(w, C);  // 2. to 4.
+  // 5. V0 is the end of the hour before; for the first hour, the end of the day before.
+  HourEndAltitude(w, C, h.H2);
+  if (Sgn(w.V0) == Sgn(w.V2)) return;  // 6.
+  const std::optional<double> z = CrossingFraction(w, h);
+  if (!z) return;
+  // An exact zero of the altitude function at an end of the hour names neither a rise nor a
+  // set; such a crossing is not printed.
+  const bool rise = w.V0 < 0.0 && w.V2 > 0.0;
+  const bool set = w.V0 > 0.0 && w.V2 < 0.0;
+  // Each date owns the events of its half-open day, 0000 to 2400, by their unrounded time in
+  // the table's zone time; an event of the day before or the next day is dropped (the
+  // approximate method searches those days for the events its corrections carry onto the
+  // date), and one in the day's last half minute prints 2400.
+  const double eventMinutes = 60.0 * (C + *z) - ShiftToTable(w);
+  if (eventMinutes < 0.0 || eventMinutes >= 1440.0 || !(rise || set)) return;
+  const double D1 = (w.D0 + w.D2) / 2.0;
+  MoonEvent ev;
+  ev.Rise = rise;
+  ev.Hour = C;
+  ev.Fraction = *z;
+  ev.ZoneMinutes = EventZoneMinutes(w, C, *z);
+  ev.ZnLimb = UpperLimbAzimuth(w, h, *z, D1);
+  ev.ZnCenter = CentreAzimuth(w, D1, rise);
+  PrintEvent(w, ev, r);
 }
 
 void MoonEventNotes(const Search &w, MoonDataResult &r) {
@@ -228,15 +271,17 @@ double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction
 
 namespace {
 
-// Steps 6 to 12: the search of the day that starts at day count d (0h UT of its date) with the
-// zone and longitude fractions, printing each rise and set of the entered date it finds.
-void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
-               double longitudeFraction, MoonDataResult &r) {
+using DaySamples = std::array<MoonSample, 3>;
+
+// Steps 6 to 10 for the day that starts at day count d (0h UT of its date) with the zone and
+// longitude fractions: its sidereal time, its three Moon samples and its horizon term.
+DaySamples PrepareDay(const PlannerState &s, Search &w, double d, double zoneFraction,
+                      double longitudeFraction) {
   // 6. and 7.
   w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
   d += zoneFraction;
   // 8.
-  MoonSample m[3];
+  DaySamples m;
   for (MoonSample &k : m) {
     k = MoonLowPrecision(d);
     d += 0.5;
@@ -250,13 +295,44 @@ void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
   w.sinLat = std::sin(lat);
   w.cosLat = std::cos(lat);
   w.cosZ0 = std::cos(z0);
+  return m;
+}
+
+// The Moon's place at the end of hour C by the day's interpolation.
+void HourEnd(Search &w, const DaySamples &m, int C) {
+  const double p = (C + 1) / 24.0;
+  w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
+  w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
+}
+
+// The altitude function at the end of the day that starts at day count d, worked hour by hour
+// as that day's own search works it, with its own horizon term: the value the next day's first
+// hour starts from, so that a rise or set at the seam between two days is seen by one of them.
+double DayEndAltitude(const PlannerState &s, Search w, double d, double zoneFraction,
+                      double longitudeFraction) {
+  const DaySamples m = PrepareDay(s, w, d, zoneFraction, longitudeFraction);
+  w.A0 = m[0].RA;
+  for (int C = 0; C <= 23; ++C) {
+    HourEnd(w, m, C);
+    const double H2 = HourAnglesOf(w, C).H2;
+    w.V2 = AltitudeFunction(w, w.D2, H2);
+    w.A0 = w.A2;
+  }
+  return w.V2;
+}
+
+// Steps 6 to 12: the search of the day that starts at day count d (0h UT of its date) with the
+// zone and longitude fractions, its first hour starting from seamV, the altitude function at
+// the end of the day before; each rise and set of the entered date it finds is printed.
+void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
+               double longitudeFraction, double seamV, MoonDataResult &r) {
+  const DaySamples m = PrepareDay(s, w, d, zoneFraction, longitudeFraction);
   // 11. and 12.
   w.A0 = m[0].RA;
   w.D0 = m[0].Dec;
+  w.V0 = seamV;
   for (int C = 0; C <= 23; ++C) {
-    const double p = (C + 1) / 24.0;
-    w.A2 = Interpolate3(m[0].RA, m[1].RA, m[2].RA, p);
-    w.D2 = Interpolate3(m[0].Dec, m[1].Dec, m[2].Dec, p);
+    HourEnd(w, m, C);
     MoonHourEvents(w, C, r);
     w.A0 = w.A2;
     w.D0 = w.D2;
@@ -290,68 +366,108 @@ void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double
 
 }  // namespace
 
+namespace {
+
+// What steps 2 to 4 leave for the search and the phase.
+struct MoonZone {
+  double zdTable = 0;            // the zone description with the daylight-saving hour, hours
+  double zd = 0;                 // without it, hours
+  double zoneFraction = 0;       // zdTable / 24, days; 0 for the approximate method
+  double longitudeFraction = 0;  // -DRLo / 360, turns east; 0 for the approximate method
+};
+
+// Step 1: false after an invalid date, the flag left clear.
+bool MoonDateValid(PlannerState &s, const PlannerInputs &in) {
+  almanac::ClearDateInvalid(s.Inst);
+  if (almanac::CheckDate(s.Inst, in.Date) != almanac::DateCheck::Invalid) return true;
+  almanac::ClearDateInvalid(s.Inst);
+  return false;
+}
+
+// Steps 2 to 4: the position, and the zone description as the twilight step leaves it,
+// daylight saving included, at the day's zone time 0000; then without daylight saving.
+MoonZone MoonZoneOf(PlannerState &s, const PlannerInputs &in, const almanac::ZoneDateInput &zone,
+                    bool approximate) {
+  MoonZone z;
+  // 2. and 3.
+  SetPosition(s, LatLong(in));
+  almanac::GreenwichPlanner(s.Inst, zone, 0);
+  z.longitudeFraction = -s.Alt.DRLo / 360.0;
+  z.zdTable = s.Inst.ZD;
+  z.zoneFraction = z.zdTable / 24.0;
+  if (approximate) z.longitudeFraction = z.zoneFraction = 0.0;
+  // 4.
+  almanac::GreenwichPlanner(s.Inst, zone, 0, {.SkipDST = true});
+  z.zd = s.Inst.ZD;
+  return z;
+}
+
+// Step 5: the day count of 0h UT of the date as entered.
+double DayCountOfDate(const PlannerState &s, const PlannerInputs &in) {
+  return almanac::JulianDate0hUT(s.Inst.LYear, in.Date.Month,
+                                 numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
+         2451545.0;
+}
+
+// The approximate times are Greenwich-meridian times of the Greenwich day, corrected to
+// standard zone time by the longitude and then by the daylight-saving hour. Those corrections
+// move the Greenwich day against the date: where they add minutes (west of the zone meridian,
+// daylight saving) the end of the day before comes onto the date and the end of the day leaves
+// it; where they take minutes off (east of it) the start of the day leaves the date and the
+// start of the next day comes onto it. Every Greenwich day that reaches into the date is
+// searched, in order, each day's first hour starting from the altitude with which the day
+// before ended, and each event is printed on the one date its zone time falls on.
+void SearchGreenwichDays(const PlannerState &s, Search &w, double d, const MoonZone &z,
+                         MoonDataResult &r) {
+  const int daylightSaving =
+      numtext::ToInteger<int32_t>(numtext::RoundHalfUp(60.0 * (z.zd - z.zdTable)));
+  const int offset = daylightSaving - w.longitudeMinutes;
+  bool dayBeforeSearched = false;
+  for (int k = -2; k <= 2; ++k) {
+    const int start = 1440 * k + offset;  // the Greenwich day's 0000 in zone minutes
+    if (start >= 1440 || start + 1440 <= 0) continue;
+    const double seamV =
+        dayBeforeSearched ? w.V2
+                          : DayEndAltitude(s, w, d + k - 1.0, z.zoneFraction, z.longitudeFraction);
+    w.toTableMinutes = daylightSaving + 1440 * k;
+    SearchDay(s, w, d + k, z.zoneFraction, z.longitudeFraction, seamV, r);
+    dayBeforeSearched = true;
+  }
+}
+
+// Steps 5 to 13: the rises and sets of the date and the note that follows them.
+void SearchDate(const PlannerState &s, const PlannerInputs &in, const MoonZone &z, bool approximate,
+                MoonDataResult &r) {
+  Search w;
+  w.approximate = approximate;
+  if (approximate) {
+    w.longitudeMinutes =
+        numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * z.zd - s.Alt.DRLo)));
+  }
+  w.center = in.CenterZn;
+  const double d = DayCountOfDate(s, in);  // 5.
+  if (!approximate) {
+    const double seamV = DayEndAltitude(s, w, d - 1.0, z.zoneFraction, z.longitudeFraction);
+    SearchDay(s, w, d, z.zoneFraction, z.longitudeFraction, seamV, r);
+  } else {
+    SearchGreenwichDays(s, w, d, z, r);
+  }
+  MoonEventNotes(w, r);  // 13.
+}
+
+}  // namespace
+
 MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approximate) {
   MoonDataResult r;
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
-  // 1.
-  almanac::ClearDateInvalid(s.Inst);
-  if (almanac::CheckDate(s.Inst, in.Date) == almanac::DateCheck::Invalid) {
-    almanac::ClearDateInvalid(s.Inst);
-    return r;
-  }
+  if (!MoonDateValid(s, in)) return r;  // 1.
   r.Printed = true;
-  // 2. and 3. The zone description as the twilight step leaves it, daylight saving included,
-  // at the day's zone time 0000.
-  SetPosition(s, LatLong(in));
-  almanac::GreenwichPlanner(s.Inst, zone, 0);
-  double longitudeFraction = -s.Alt.DRLo / 360.0;
-  const double zdTable = s.Inst.ZD;
-  double zoneFraction = zdTable / 24.0;
-  if (approximate) longitudeFraction = zoneFraction = 0.0;
-  // 4.
-  almanac::GreenwichPlanner(s.Inst, zone, 0, {.SkipDST = true});
-  const double zd = s.Inst.ZD;
-
+  const MoonZone z = MoonZoneOf(s, in, zone, approximate);  // 2. to 4.
   if (std::fabs(s.DRL) <= 89.0) {
     r.Searched = true;
-    Search w;
-    w.approximate = approximate;
-    if (approximate) {
-      w.longitudeMinutes =
-          numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * zd - s.Alt.DRLo)));
-    }
-    w.center = in.CenterZn;
-    // 5. 0h UT of the date as entered.
-    const double d =
-        almanac::JulianDate0hUT(s.Inst.LYear, in.Date.Month,
-                                numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
-        2451545.0;
-    if (!approximate) {
-      SearchDay(s, w, d, zoneFraction, longitudeFraction, r);
-    } else {
-      // The approximate times are Greenwich-meridian times of the Greenwich day, corrected to
-      // standard zone time by the longitude and then by the daylight-saving hour. Those
-      // corrections move the Greenwich day against the date: where they add minutes (west of
-      // the zone meridian, daylight saving) the end of the day before comes onto the date and
-      // the end of the day leaves it; where they take minutes off (east of it) the start of
-      // the day leaves the date and the start of the next day comes onto it. Every Greenwich
-      // day that reaches into the date is searched, in order, and each event is printed on the
-      // one date its zone time falls on.
-      const int daylightSaving =
-          numtext::ToInteger<int32_t>(numtext::RoundHalfUp(60.0 * (zd - zdTable)));
-      const int offset = daylightSaving - w.longitudeMinutes;
-      for (int k = -2; k <= 2; ++k) {
-        const int start = 1440 * k + offset;  // the Greenwich day's 0000 in zone minutes
-        if (start >= 1440 || start + 1440 <= 0) continue;
-        w.toTableMinutes = daylightSaving + 1440 * k;
-        SearchDay(s, w, d + k, zoneFraction, longitudeFraction, r);
-      }
-    }
-    // 13.
-    MoonEventNotes(w, r);
+    SearchDate(s, in, z, approximate, r);  // 5. to 13.
   }
-
-  MoonPhaseAtNoon(s, zone, zd, r);
+  MoonPhaseAtNoon(s, zone, z.zd, r);  // 14. to 16.
   return r;
 }
 

@@ -8,9 +8,11 @@
 // Greenwich meridian and corrects the times by the longitude difference from the zone
 // meridian, then by the daylight-saving hour, so that every time of the line is in the
 // table's zone time; the Greenwich day before or after is searched too where those
-// corrections carry its events onto the date, and each event is printed on the one date its
-// zone time falls on. The phase (illuminated percentage at zone time 1200, waxing or waning)
-// uses the full Moon series.
+// corrections carry its events onto the date. Each searched day's first hour starts from the
+// altitude with which the day before ended, so an event at the seam between two days is found
+// once, and each event is printed on the one date its unrounded zone time falls on, each day
+// from 0000 up to but not including 2400. The phase (illuminated percentage at zone time 1200,
+// waxing or waning) uses the full Moon series.
 #pragma once
 
 #include <string>
@@ -37,7 +39,7 @@ double Interpolate3(double f0, double f1, double f2, double p);
 double LocalSiderealTime(double d, double zoneFraction, double longitudeFraction);
 
 // One piece of text of the Moon line, placed in twips: at (X, Y), or, when NextLine is set,
-// at the left edge one line below the text before it.
+// at the left margin (kLeftMarginTwips) one line below the text before it.
 struct MoonText {
   int X = 0, Y = 0;
   bool NextLine = false;
@@ -50,7 +52,7 @@ struct MoonEvent {
   int Hour = 0;         // C, the hour of the day searched (0..23; of the Greenwich day
                         // before or after for an approximate event carried onto the date)
   double Fraction = 0;  // z, the fraction of that hour
-  int ZoneMinutes = 0;  // n, minutes of zone time, 0..1439
+  int ZoneMinutes = 0;  // n, minutes of zone time, 0..1440 (1440, "2400": the last half minute)
   double ZnLimb = 0;    // upper-limb azimuth, 0.1 degree
   double ZnCenter = 0;  // centre azimuth on the visible horizon, 0.1 degree
 };

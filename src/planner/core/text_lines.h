@@ -16,6 +16,10 @@ namespace planner {
 // (the desktop's whole 5 pixels would cut it at the right edge). Bold rows keep the same columns.
 inline constexpr double kPageColumnTwips = 74;
 
+// Where a line that starts at the left margin begins, twips: two pixels in from the window's
+// left edge, so that no letter's ink stands on it (still column 1; the columns stay put).
+inline constexpr int kLeftMarginTwips = 30;
+
 // A page on the planner's columns, its first line at (x, y) twips.
 numtext::PrintPage Page(double xTwips, double yTwips);
 

@@ -215,12 +215,16 @@ numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult
                 numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
                 numtext::HemisphereText(in.Lo)}},
       true);
-  PrintLine(b,
-            {{0, "Morning Phenomena"},
-             {41, "Approx. ZT"},
-             {80, "Evening Phenomena"},
-             {121, "Approx. ZT"}},
-            true);
+  // Lines 2 to 6 start at the left margin.
+  auto marginLine = [&b](const std::vector<numtext::ColumnText> &texts, bool bold = false) {
+    b.MoveX(kLeftMarginTwips);
+    PrintLine(b, texts, bold);
+  };
+  marginLine({{0, "Morning Phenomena"},
+              {41, "Approx. ZT"},
+              {80, "Evening Phenomena"},
+              {121, "Approx. ZT"}},
+             true);
   // Single-precision step: the azimuths stay singles to the print.
   const float riseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
   const float setZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
@@ -232,20 +236,20 @@ numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult
   std::vector<numtext::ColumnText> l3 = {
       {0, "Start of AM Astronomical Twilight"}, {44, tw.Times[1]}, {80, "Sunset"}, {124, set}};
   if (set != none) l3.push_back({0, ZnText(setZn)});
-  PrintLine(b, l3);
-  PrintLine(b, {{0, "Start of AM Nautical Twilight"},
-                {44, tw.Times[2]},
-                {80, "End of PM Civil Twilight"},
-                {124, tw.Times[6]}});
-  PrintLine(b, {{0, "Start of AM Civil Twilight"},
-                {44, tw.Times[3]},
-                {80, "End of PM Nautical Twilight"},
-                {124, tw.Times[7]}});
+  marginLine(l3);
+  marginLine({{0, "Start of AM Nautical Twilight"},
+              {44, tw.Times[2]},
+              {80, "End of PM Civil Twilight"},
+              {124, tw.Times[6]}});
+  marginLine({{0, "Start of AM Civil Twilight"},
+              {44, tw.Times[3]},
+              {80, "End of PM Nautical Twilight"},
+              {124, tw.Times[7]}});
   std::vector<numtext::ColumnText> l6 = {{0, "Sunrise"}, {44, rise}};
   if (rise != none) l6.push_back({0, ZnText(riseZn)});
   l6.push_back({80, "End of PM Astronomical Twilight"});
   l6.push_back({124, tw.Times[8]});
-  PrintLine(b, l6);
+  marginLine(l6);
   return b;
 }
 
