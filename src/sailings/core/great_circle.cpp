@@ -398,6 +398,7 @@ bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
 
 RouteInputs::RouteInputs(const SailingsInputs &in)
     : sailing(in.sailing),
+      rhumbDestination(in.rhumbDestination),
       gcDestination(in.gcDestination),
       composite(in.composite),
       byCrossings(in.byCrossings),

@@ -294,8 +294,9 @@ struct SailingsState {
 
 // The inputs the route-point windows read, as the Calculate that printed the route read them:
 // the sailing, the great-circle function and composite method (the list and the window's
-// caption), the ends as typed, the course box (the quadrant of a rhumb line) and the limiting
-// latitude as typed. Taken from the sailings window's inputs as they stand.
+// caption), the rhumb-line function, the ends as typed, the course box (the quadrant of a rhumb
+// line worked to a destination) and the limiting latitude as typed. Taken from the sailings
+// window's inputs as they stand.
 struct RouteInputs {
   RouteInputs() = default;
   // Those of the sailings window's inputs (implicit: wherever the inputs are given, the route's
@@ -303,6 +304,9 @@ struct RouteInputs {
   RouteInputs(const SailingsInputs &in);
 
   Sailing sailing = Sailing::MidLat;
+  // The rhumb-line function selected (Destination L and Lo: the course box is the line's own
+  // course; otherwise the box, hidden, may hold a course typed for another function or sailing).
+  bool rhumbDestination = false;
   bool gcDestination = false;
   bool composite = false, byCrossings = false, byVertices = false;
   TypedPosition start, destination;
