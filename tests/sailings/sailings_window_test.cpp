@@ -460,6 +460,75 @@ TEST_F(SailingsWindow, DroppedCompositeAndMercatorOntoAPole) {
   }
 }
 
+// A rhumb line by Mercator sailing or the accurate rhumb line cannot start at a pole: the
+// destination printed on the pole, taken as the new start (a red "90"), or a pole typed as the
+// start, stops Calculate after the positions are read, whatever the function. The focus goes to
+// the start's latitude; nothing is printed, and the route-point button and window stay as they
+// were (a Calculate that ran would empty the point's boxes).
+TEST_F(SailingsWindow, RhumbLineFromAPoleIsRefused) {
+  struct Case {
+    const char *sailing, *function;
+    const char *ns;
+  };
+  const Case cases[] = {
+      {"optMercatorE", "optL2Lo2", "N "},     {"optMercatorS", "optL2Lo2", "S "},
+      {"optAccurateRhumb", "optL2Lo2", "N "}, {"optMercatorE", "optCD", "S "},
+      {"optMercatorS", "optSD", "N "},        {"optAccurateRhumb", "optCD", "N "}};
+  auto &points = showWindow<RhumbPoints>();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.sailing) + " " + c.function + " " + c.ns);
+    showForTest(*w);
+    click(*w, c.sailing);
+    click(*w, c.function);
+    click(*w, "cmdClearAll");
+    if (std::string(c.function) == "optL2Lo2") {
+      // 0°05.2' from the equator on 000 or 180 for 5394.8 nm: the destination prints on the pole,
+      // and Clear But Use makes it the start.
+      TypeStart("0", "05.2", c.ns, "10", "00.0", "W ");
+      ASSERT_TRUE(typeInto(*w, "txtCourse", *c.ns == 'N' ? "0" : "180"));
+      ASSERT_TRUE(typeInto(*w, "txtDist", "5394.8"));
+      clearMessages();
+      click(*w, "cmdCalculate");
+      ASSERT_TRUE(messages().isEmpty());
+      ASSERT_TRUE(Packed(surfaceLines(*w).value(0)).startsWith(QString("L290°00.0'") + c.ns[0]));
+      click(*w, "cmdClearSwap");
+      ASSERT_EQ(w->txtL1Deg->text(), "90");
+      ASSERT_EQ(w->cboL1->currentText(), c.ns);
+      ASSERT_TRUE(typeInto(*w, "txtCourse", *c.ns == 'N' ? "180" : "0"));
+      ASSERT_TRUE(typeInto(*w, "txtDist", "60"));
+    } else {
+      // The pole written into the start as Clear But Use writes it (typed, the box keeps the
+      // focus until it is mended, and no command acts).
+      setText(*w, "txtL1Deg", "90");
+      choose(*w, "cboL1", c.ns);
+      ASSERT_TRUE(typeInto(*w, "txtLo1Deg", "10"));
+      TypeSecond("80", "", c.ns, "20", "", "E ");
+    }
+    // The point window open, with a point typed, from an earlier route.
+    showForTest(points);
+    ASSERT_TRUE(typeInto(points, "txtLDeg", "37"));
+    showForTest(*w);
+    const bool button = w->cmdRhumbPoints->isEnabled();
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_EQ(messages(), QStringList({"A rhumb line cannot start at a pole."}));
+    EXPECT_EQ(focused(), w->txtL1Deg);
+    EXPECT_TRUE(surfaceOf(*w).empty());
+    EXPECT_EQ(w->cmdRhumbPoints->isEnabled(), button);
+    EXPECT_EQ(points.txtLDeg->text(), "37");
+  }
+
+  // A start a degree off the pole is worked.
+  click(*w, "optMercatorE");
+  click(*w, "optCD");
+  TypeStart("89", "", "N ", "10", "", "W ");
+  TypeSecond("80", "", "N ", "20", "", "E ");
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(surfaceOf(*w).empty());
+}
+
 // With the route-point windows in the program, Calculate enables their buttons by the rules.
 TEST_F(SailingsWindow, RoutePointButtons) {
   click(*w, "optGreatCircle");

@@ -400,6 +400,7 @@ inline constexpr const char kMsgSAPSL2[] =
     "Calculated L2 more than 1\u00BA from L1.  CLS SAPS cannot be used.";
 inline constexpr const char kMsgSAPSLo2[] =
     "Calculated Lo2 more than 1\u00BA from Lo1.  CLS SAPS cannot be used.";
+inline constexpr const char kMsgRhumbFromPole[] = "A rhumb line cannot start at a pole.";
 inline constexpr const char kMsgSamePositions[] = "Initial and final positions are the same.";
 inline constexpr const char kMsgAntipodes[] =
     "Distance 10800 nm.  Course between antipodal points is undefined.";
@@ -563,13 +564,18 @@ struct Calculated {
   // The composite option was dropped (the printout unticks its box) and the route worked as a
   // plain great circle.
   bool compositeDropped = false;
+  // Calculate stopped before any sailing: a Mercator sailing or the accurate rhumb line from a
+  // pole (kMsgRhumbFromPole).
+  bool startOnPole = false;
   // The inputs the route was worked with: those given, less a dropped composite option.
   SailingsInputs Worked(const SailingsInputs &in) const;
 };
 
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
 // sailing. A needed position left blank is asked for and nothing runs. MidLatRefused afterwards
-// means the chosen mid-latitude was refused and nothing ran.
+// means the chosen mid-latitude was refused and nothing ran; startOnPole that a rhumb line by
+// Mercator sailing or the accurate rhumb line was to start at a pole, where its meridional parts
+// or isometric latitude are unbounded and it has no course, and nothing ran.
 Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo);
