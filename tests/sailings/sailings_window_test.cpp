@@ -13,6 +13,7 @@
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "shell/main_menu.h"
+#include "support/ink.h"
 #include "support/list_face.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
@@ -316,6 +317,47 @@ TEST_F(SailingsWindow, GreatCircleWithCompositeSailing) {
   EXPECT_FALSE(w->optMethod1->isChecked());
   EXPECT_TRUE(w->optGreatCircle->isChecked());
   EXPECT_TRUE(w->optICD->isChecked());
+}
+
+// The great-circle and composite headings print at column 1 two pixels in from the left edge, as
+// every other printed line keeps off the edges: the window's grab shows each heading whole, no
+// printed ink within two pixels of an edge and none covered.
+TEST_F(SailingsWindow, ResultHeadingsKeepOffTheLeftEdge) {
+  click(*w, "optGreatCircle");
+  TypeStart("35", "", "N ", "140", "", "W ");
+  TypeSecond("40", "", "N ", "120", "", "E ");
+  struct Case {
+    const char *method, *heading;
+  };
+  const Case cases[] = {{nullptr, "Great Circle Sailing results:"},
+                        {"optMethod1", "Composite Sailing results, Method 1:"},
+                        {"optMethod2", "Composite Sailing results, Method 2:"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.heading);
+    if (c.method) {
+      if (!w->chkComposite->isChecked()) click(*w, "chkComposite");
+      ASSERT_TRUE(typeInto(*w, "txtL3Deg", "45"));
+      click(*w, c.method);
+    }
+    clearMessages();
+    click(*w, "cmdCalculate");
+    ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    ASSERT_EQ(surfaceLines(*w).value(0), c.heading);  // still read at column 1
+    for (const QString &e : InkNearEdges(PrintedInkBox(*w), *w))
+      ADD_FAILURE() << "printed ink " << e.toStdString();
+    for (const QString &e : CoveredInk(*w)) ADD_FAILURE() << e.toStdString();
+    // The heading's own ink, from the grab: whole (as wide as its text) and two pixels in.
+    const platform::Surface &surface = surfaceOf(*w);
+    const platform::SurfaceText &heading = surface.texts().front();
+    ASSERT_EQ(heading.text, c.heading);
+    const QFontMetrics fm(heading.font);
+    const QPoint at = surface.mapTo(w, QPoint(0, 0));
+    const QRect row(0, at.y() + qRound(heading.pixel.y()), w->width(), fm.height());
+    QRect line = InkBox(GrabOnFace(*w), w->palette().color(QPalette::Window), row);
+    ASSERT_FALSE(line.isNull());
+    EXPECT_GE(line.left(), 2);
+    EXPECT_GE(line.width(), fm.tightBoundingRect(c.heading).width() - 1);
+  }
 }
 
 // Method 2 from an end on the limit, the great circle running away from it: the message, and the

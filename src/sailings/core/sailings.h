@@ -377,6 +377,13 @@ inline numtext::PrintOp Tab(int column) {
 inline numtext::PrintOp Txt(std::string text) {
   return numtext::PrintOp{numtext::PrintOp::Kind::Text, std::move(text), 0, 0, 0, false};
 }
+// To the left margin: two pixels in from the window's left edge, where a line that starts at the
+// edge begins so that no letter's ink stands on it. Less than a column, so its text keeps column
+// 1 and every column after it.
+inline constexpr double kLeftMarginTwips = 30;
+inline numtext::PrintOp LeftMargin() {
+  return numtext::PrintOp{numtext::PrintOp::Kind::MoveX, {}, 0, kLeftMarginTwips, 0, false};
+}
 
 // The printed lines after the last clearing, laid out one character per column (a text ruler
 // for checking the printouts; the window prints in its own font at the same columns).
