@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "planner/core/compute_bodies.h"
 #include "planner/core/helper_catalogue.h"
 #include "planner/core/moon_rise_set.h"
 #include "planner/core/sky_chart.h"

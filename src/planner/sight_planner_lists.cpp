@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "almanac/time_scales.h"
+#include "planner/core/compute_bodies.h"
 #include "planner/core/helper_catalogue.h"
 #include "planner/core/moon_rise_set.h"
 #include "planner/core/star_finder_data.h"

@@ -146,9 +146,12 @@ void Form12::cmdCalculate_Click() {
   const Calculated done = Calculate(in, data_.State, out);
   Perform(out);
   const SailingsState &s = data_.State;
-  if (s.MidLatRefused) {
+  if (s.MidLatRefused || done.startOnPole) {
     // Refused: nothing stands and no route is handed on.
-    txtMLDeg->setFocus();
+    if (done.startOnPole)
+      txtL1Deg->setFocus();
+    else
+      txtMLDeg->setFocus();
     return;
   }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "numtext/angles.h"
+#include "planner/core/compute_bodies.h"
 #include "planner/core/helpers.h"
 #include "planner/core/lists.h"
 #include "planner/core/twilights.h"

@@ -12,6 +12,7 @@
 
 #include "numtext/angles.h"
 #include "planner/core/bodies.h"
+#include "planner/core/compute_bodies.h"
 #include "planner/core/inputs.h"
 #include "planner/core/sky_chart.h"
 #include "support/seeded.h"

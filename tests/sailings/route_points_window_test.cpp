@@ -3,10 +3,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -414,6 +417,191 @@ TEST_F(RoutePointsWindows, RhumbPointOnTheSetLineOfSetAndDrift) {
   click(*p, "cmdCalculate");
   EXPECT_TRUE(surfaceOf(*p).allText().contains("30°00.0'N"))
       << surfaceOf(*p).allText().toStdString();
+}
+
+// A printed coordinate ("26°25.2'W", "36°26.4'N") as signed degrees, west and north positive;
+// none when the text is not one.
+std::optional<double> PrintedCoordinate(const QString &text) {
+  static const QRegularExpression re(QStringLiteral("(\\d+)°(\\d+\\.\\d)'([NSWE])"));
+  const QRegularExpressionMatch m = re.match(text);
+  if (!m.hasMatch()) return std::nullopt;
+  const double v = m.captured(1).toDouble() + m.captured(2).toDouble() / 60.0;
+  return m.captured(3) == "S" || m.captured(3) == "E" ? -v : v;
+}
+
+// The rhumb line's stretching of latitude (degrees): by mid-latitude sailing the latitude itself
+// (the line's one mid-latitude scales it alike everywhere), by Mercator sailing the isometric
+// latitude of the sailing's figure of the Earth, by the accurate rhumb line that of the sphere.
+double LineStretch(sailings::Sailing sailing, double lat) {
+  if (sailing == sailings::Sailing::MidLat) return lat;
+  const double f = sailing == sailings::Sailing::MercatorE   ? 1 / 298.26
+                   : sailing == sailings::Sailing::MercatorS ? 1 - 6356583.8 / 6378206.4
+                                                             : 0.0;
+  const double e = std::sqrt(f * (2 - f)), phi = lat * M_PI / 180, es = e * std::sin(phi);
+  return std::log(std::tan(M_PI / 4 + phi / 2) * std::pow((1 - es) / (1 + es), e / 2)) * 180 / M_PI;
+}
+
+// A rhumb-line point after every change of sailing and function, in every order, before the
+// point window opens: under Course and Distance and Set and Drift the course box is hidden and
+// may still hold a great circle's initial course of another quadrant (120.3); the point lies on
+// the line between the ends Calculate printed all the same, worked here from them (the
+// difference of longitude in proportion to the line's stretching of latitude).
+TEST_F(RoutePointsWindows, RhumbPointAfterEveryChangeOfSailingAndFunction) {
+  using sailings::Sailing;
+  struct Sailed {
+    Sailing sailing;
+    const char *option, *other;  // its option, and another rhumb-line sailing's
+  };
+  const Sailed sailed[] = {{Sailing::MidLat, "optMidLat", "optAccurateRhumb"},
+                           {Sailing::MercatorE, "optMercatorE", "optMercatorS"},
+                           {Sailing::MercatorS, "optMercatorS", "optMidLat"},
+                           {Sailing::AccurateRhumb, "optAccurateRhumb", "optMercatorE"}};
+  const char *functions[] = {"optCD", "optSD", "optL2Lo2"};
+  // A great circle to a destination from 40 N 10 W on 120.3 for 9000 nm: the course box keeps
+  // 120.3 when a rhumb-line sailing is chosen again.
+  auto greatCircle = [](Form12 &s) {
+    click(s, "optGreatCircle");
+    click(s, "optL2Lo2GC");
+    ASSERT_TRUE(typeInto(s, "txtL1Deg", "40"));
+    ASSERT_TRUE(typeInto(s, "txtLo1Deg", "10"));
+    ASSERT_TRUE(typeInto(s, "txtCourse", "120.3"));
+    ASSERT_TRUE(typeInto(s, "txtDist", "9000"));
+    click(s, "cmdCalculate");
+  };
+  struct Order {
+    const char *name;
+    std::function<void(Form12 &, const Sailed &, const char *)> choose;
+  };
+  const Order orders[] = {
+      {"function, great circle, sailing",
+       [&](Form12 &s, const Sailed &x, const char *f) {
+         click(s, f);
+         greatCircle(s);
+         click(s, x.option);
+       }},
+      {"great circle, sailing, function",
+       [&](Form12 &s, const Sailed &x, const char *f) {
+         greatCircle(s);
+         click(s, x.option);
+         click(s, f);
+       }},
+      {"function, great circle, another sailing, sailing",
+       [&](Form12 &s, const Sailed &x, const char *f) {
+         click(s, f);
+         greatCircle(s);
+         click(s, x.other);
+         click(s, x.option);
+       }},
+      {"sailing, function, great circle, sailing",
+       [&](Form12 &s, const Sailed &x, const char *f) {
+         click(s, x.option);
+         click(s, f);
+         greatCircle(s);
+         click(s, x.option);
+       }},
+      {"sailing, function",
+       [](Form12 &s, const Sailed &x, const char *f) {
+         click(s, x.option);
+         click(s, f);
+       }},
+  };
+  int answered = 0;
+  for (const Order &order : orders) {
+    for (const Sailed &x : sailed) {
+      for (const char *f : functions) {
+        const std::string what = std::string(order.name) + " / " + x.option + " / " + f;
+        SCOPED_TRACE(what);
+        // From the window's opening state: Mid-Latitude, Course and Distance, Initial Course and
+        // Distance, every box empty.
+        showForTest(*w);
+        for (const char *o : {"optGreatCircle", "optICD", "optMidLat", "optCD"}) click(*w, o);
+        ASSERT_TRUE(w->txtCourse->text().isEmpty() && w->txtTimeh->isEnabled());
+        order.choose(*w, x, f);
+        ASSERT_TRUE(w->findChild<QRadioButton *>(x.option)->isChecked());
+        ASSERT_TRUE(w->findChild<QRadioButton *>(f)->isChecked());
+        const bool destination = std::string(f) == "optL2Lo2";
+        // From 20 N 40 W to 50 N 10 W, or toward it on 038.8 for 2309.3 nm.
+        ASSERT_TRUE(typeInto(*w, "txtL1Deg", "20"));
+        ASSERT_TRUE(typeInto(*w, "txtL1Min", "00.0"));
+        ASSERT_TRUE(typeInto(*w, "txtLo1Deg", "40"));
+        ASSERT_TRUE(typeInto(*w, "txtLo1Min", "00.0"));
+        if (destination) {
+          ASSERT_TRUE(typeInto(*w, "txtCourse", "038.8"));
+          ASSERT_TRUE(typeInto(*w, "txtDist", "2309.3"));
+        } else {
+          ASSERT_TRUE(typeInto(*w, "txtL2Deg", "50"));
+          ASSERT_TRUE(typeInto(*w, "txtL2Min", "00.0"));
+          ASSERT_TRUE(typeInto(*w, "txtLo2Deg", "10"));
+          ASSERT_TRUE(typeInto(*w, "txtLo2Min", "00.0"));
+          // The run time, where the box takes it (a distance typed for another function,
+          // hidden now, keeps it closed; the set is printed without the drift's rate then).
+          if (std::string(f) == "optSD" && w->txtTimeh->isEnabled()) {
+            ASSERT_TRUE(typeInto(*w, "txtTimeh", "99"));
+          }
+        }
+        clearMessages();
+        click(*w, "cmdCalculate");
+        ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+        // The ends of the line: as typed, or the arrival as printed.
+        double l2 = 50, lo2 = 10;
+        if (destination) {
+          const QString printed = surfaceOf(*w).allText().remove(' ');
+          const int at = printed.indexOf("L2"), atLo = printed.indexOf("Lo2");
+          ASSERT_TRUE(at >= 0 && atLo >= 0) << printed.toStdString();
+          const std::optional<double> a = PrintedCoordinate(printed.mid(at + 2));
+          const std::optional<double> b = PrintedCoordinate(printed.mid(atLo + 3));
+          ASSERT_TRUE(a && b) << printed.toStdString();
+          l2 = *a, lo2 = *b;
+          ASSERT_NEAR(l2, 50, 0.1);
+          ASSERT_NEAR(lo2, 10, 1);
+        }
+        const double F1 = LineStretch(x.sailing, 20), F2 = LineStretch(x.sailing, l2);
+        auto lonAt = [&](double lat) {
+          return 40 + (lo2 - 40) * (LineStretch(x.sailing, lat) - F1) / (F2 - F1);
+        };
+        auto latAt = [&](double lon) {
+          const double F = F1 + (lon - 40) / (lo2 - 40) * (F2 - F1);
+          double lo = 0, hi = 80;
+          for (int i = 0; i < 60; ++i) {
+            const double mid = (lo + hi) / 2;
+            (LineStretch(x.sailing, mid) < F ? lo : hi) = mid;
+          }
+          return lo;
+        };
+
+        auto *p = OpenRhumbPoints();
+        ASSERT_TRUE(p);
+        struct Point {
+          const char *lat, *lon;
+        };
+        for (const Point &pt : {Point{"50", "10"}, Point{"35", "25"}, Point{"20", "40"}}) {
+          ASSERT_TRUE(typeInto(*p, "txtLDeg", pt.lat));
+          ASSERT_TRUE(typeInto(*p, "txtLoDeg", pt.lon));
+          click(*p, "cmdCalculate");
+          const QStringList lines = surfaceOf(*p).lines();
+          ASSERT_GE(lines.size(), 2) << pt.lat;
+          const QStringList answers = lines[1].simplified().split(' ');
+          ASSERT_EQ(answers.size(), 2) << lines.join("|").toStdString();
+          const std::optional<double> lon = PrintedCoordinate(answers[0]);
+          const std::optional<double> lat = PrintedCoordinate(answers[1]);
+          ASSERT_TRUE(lon && lat) << lines.join("|").toStdString();
+          // To the 0.05' of the printed tenth, and the arrival's own.
+          const double within = (destination ? 0.1 : 0.05) / 60 + 1e-9;
+          const double latTyped = std::stod(pt.lat), lonTyped = std::stod(pt.lon);
+          EXPECT_NEAR(*lon, lonAt(latTyped), within) << pt.lat;
+          EXPECT_NEAR(*lat, latAt(lonTyped), within) << pt.lon;
+          // A point beyond the printed arrival is warned of; none between the ends is.
+          const bool beyond = latTyped > l2 || lonTyped < lo2;
+          EXPECT_EQ(surfaceOf(*p).allText().contains("Warning"), beyond) << pt.lat;
+          ++answered;
+        }
+        p->close();
+        processEvents();
+      }
+    }
+  }
+  EXPECT_EQ(answered, 5 * 4 * 3 * 3);
 }
 
 TEST_F(RoutePointsWindows, CaptionsAreWhole) {

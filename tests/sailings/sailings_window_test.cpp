@@ -13,6 +13,7 @@
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "shell/main_menu.h"
+#include "support/ink.h"
 #include "support/list_face.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
@@ -318,6 +319,47 @@ TEST_F(SailingsWindow, GreatCircleWithCompositeSailing) {
   EXPECT_TRUE(w->optICD->isChecked());
 }
 
+// The great-circle and composite headings print at column 1 two pixels in from the left edge, as
+// every other printed line keeps off the edges: the window's grab shows each heading whole, no
+// printed ink within two pixels of an edge and none covered.
+TEST_F(SailingsWindow, ResultHeadingsKeepOffTheLeftEdge) {
+  click(*w, "optGreatCircle");
+  TypeStart("35", "", "N ", "140", "", "W ");
+  TypeSecond("40", "", "N ", "120", "", "E ");
+  struct Case {
+    const char *method, *heading;
+  };
+  const Case cases[] = {{nullptr, "Great Circle Sailing results:"},
+                        {"optMethod1", "Composite Sailing results, Method 1:"},
+                        {"optMethod2", "Composite Sailing results, Method 2:"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.heading);
+    if (c.method) {
+      if (!w->chkComposite->isChecked()) click(*w, "chkComposite");
+      ASSERT_TRUE(typeInto(*w, "txtL3Deg", "45"));
+      click(*w, c.method);
+    }
+    clearMessages();
+    click(*w, "cmdCalculate");
+    ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    ASSERT_EQ(surfaceLines(*w).value(0), c.heading);  // still read at column 1
+    for (const QString &e : InkNearEdges(PrintedInkBox(*w), *w))
+      ADD_FAILURE() << "printed ink " << e.toStdString();
+    for (const QString &e : CoveredInk(*w)) ADD_FAILURE() << e.toStdString();
+    // The heading's own ink, from the grab: whole (as wide as its text) and two pixels in.
+    const platform::Surface &surface = surfaceOf(*w);
+    const platform::SurfaceText &heading = surface.texts().front();
+    ASSERT_EQ(heading.text, c.heading);
+    const QFontMetrics fm(heading.font);
+    const QPoint at = surface.mapTo(w, QPoint(0, 0));
+    const QRect row(0, at.y() + qRound(heading.pixel.y()), w->width(), fm.height());
+    QRect line = InkBox(GrabOnFace(*w), w->palette().color(QPalette::Window), row);
+    ASSERT_FALSE(line.isNull());
+    EXPECT_GE(line.left(), 2);
+    EXPECT_GE(line.width(), fm.tightBoundingRect(c.heading).width() - 1);
+  }
+}
+
 // Method 2 from an end on the limit, the great circle running away from it: the message, and the
 // plain great circle with its box unticked.
 TEST_F(SailingsWindow, Method2FromAnEndOnTheLimitGivesTheGreatCircle) {
@@ -458,6 +500,75 @@ TEST_F(SailingsWindow, DroppedCompositeAndMercatorOntoAPole) {
     for (QString &l : lines) l = Packed(l);
     EXPECT_EQ(lines, QStringList({QString("L290°00.0'") + ns[0], "Lo210°00.0'W", "M15.2"}));
   }
+}
+
+// A rhumb line by Mercator sailing or the accurate rhumb line cannot start at a pole: the
+// destination printed on the pole, taken as the new start (a red "90"), or a pole typed as the
+// start, stops Calculate after the positions are read, whatever the function. The focus goes to
+// the start's latitude; nothing is printed, and the route-point button and window stay as they
+// were (a Calculate that ran would empty the point's boxes).
+TEST_F(SailingsWindow, RhumbLineFromAPoleIsRefused) {
+  struct Case {
+    const char *sailing, *function;
+    const char *ns;
+  };
+  const Case cases[] = {
+      {"optMercatorE", "optL2Lo2", "N "},     {"optMercatorS", "optL2Lo2", "S "},
+      {"optAccurateRhumb", "optL2Lo2", "N "}, {"optMercatorE", "optCD", "S "},
+      {"optMercatorS", "optSD", "N "},        {"optAccurateRhumb", "optCD", "N "}};
+  auto &points = showWindow<RhumbPoints>();
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.sailing) + " " + c.function + " " + c.ns);
+    showForTest(*w);
+    click(*w, c.sailing);
+    click(*w, c.function);
+    click(*w, "cmdClearAll");
+    if (std::string(c.function) == "optL2Lo2") {
+      // 0°05.2' from the equator on 000 or 180 for 5394.8 nm: the destination prints on the pole,
+      // and Clear But Use makes it the start.
+      TypeStart("0", "05.2", c.ns, "10", "00.0", "W ");
+      ASSERT_TRUE(typeInto(*w, "txtCourse", *c.ns == 'N' ? "0" : "180"));
+      ASSERT_TRUE(typeInto(*w, "txtDist", "5394.8"));
+      clearMessages();
+      click(*w, "cmdCalculate");
+      ASSERT_TRUE(messages().isEmpty());
+      ASSERT_TRUE(Packed(surfaceLines(*w).value(0)).startsWith(QString("L290°00.0'") + c.ns[0]));
+      click(*w, "cmdClearSwap");
+      ASSERT_EQ(w->txtL1Deg->text(), "90");
+      ASSERT_EQ(w->cboL1->currentText(), c.ns);
+      ASSERT_TRUE(typeInto(*w, "txtCourse", *c.ns == 'N' ? "180" : "0"));
+      ASSERT_TRUE(typeInto(*w, "txtDist", "60"));
+    } else {
+      // The pole written into the start as Clear But Use writes it (typed, the box keeps the
+      // focus until it is mended, and no command acts).
+      setText(*w, "txtL1Deg", "90");
+      choose(*w, "cboL1", c.ns);
+      ASSERT_TRUE(typeInto(*w, "txtLo1Deg", "10"));
+      TypeSecond("80", "", c.ns, "20", "", "E ");
+    }
+    // The point window open, with a point typed, from an earlier route.
+    showForTest(points);
+    ASSERT_TRUE(typeInto(points, "txtLDeg", "37"));
+    showForTest(*w);
+    const bool button = w->cmdRhumbPoints->isEnabled();
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_EQ(messages(), QStringList({"A rhumb line cannot start at a pole."}));
+    EXPECT_EQ(focused(), w->txtL1Deg);
+    EXPECT_TRUE(surfaceOf(*w).empty());
+    EXPECT_EQ(w->cmdRhumbPoints->isEnabled(), button);
+    EXPECT_EQ(points.txtLDeg->text(), "37");
+  }
+
+  // A start a degree off the pole is worked.
+  click(*w, "optMercatorE");
+  click(*w, "optCD");
+  TypeStart("89", "", "N ", "10", "", "W ");
+  TypeSecond("80", "", "N ", "20", "", "E ");
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_FALSE(surfaceOf(*w).empty());
 }
 
 // With the route-point windows in the program, Calculate enables their buttons by the rules.

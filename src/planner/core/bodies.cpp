@@ -13,8 +13,6 @@
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
-#include "planner/core/helpers.h"
-#include "planner/core/lists.h"
 #include "series/series.h"
 
 namespace planner {
@@ -280,20 +278,6 @@ void Stars1(PlannerState &s, almanac::PlannerRun run) {
     }
   }
   s.Place.PlannerBody = almanac::planner_body::kSun;
-}
-
-void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
-                   const std::vector<HelperStar> &helpers, almanac::PlannerRun run) {
-  PlannerInstant(s, zone, DesiredZoneSeconds(time));
-  almanac::Obliquity(s.Inst, s.Earth);
-  almanac::Nutation(s.Inst, s.Earth);
-  almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-  s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
-  SolarSystem(s, run);
-  Stars1(s, run);
-  Sorting(s);
-  s.Place.PlannerBody = almanac::planner_body::kPolaris;
-  Helpers(s, helpers, run);
 }
 
 }  // namespace planner

@@ -146,10 +146,4 @@ struct HelperStar {
   double Magnitude;
 };
 
-// The whole body computation at the desired zone time (ComputeBodies): the instant, Earth
-// orientation and Aries, SolarSystem, Stars1, Sorting and the helper stars of `helpers`, in
-// `run` (the window's is kListRun). The star magnitudes must be set first (SetStarMagnitudes).
-void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const std::string &time,
-                   const std::vector<HelperStar> &helpers, almanac::PlannerRun run);
-
 }  // namespace planner

@@ -16,7 +16,7 @@ using numtext::Len;
 using numtext::Str;
 using numtext::Val;
 
-std::string Deg(const std::string &text) { return text + kDeg; }
+std::string WithDegreeSign(const std::string &text) { return text + kDeg; }
 
 // The column that makes a number of whole degrees d end one column before `end` (its degree
 // sign at `end`): end - L(S(d)).
@@ -27,11 +27,11 @@ int PointAt(int point, double x) { return point - Len(numtext::PlainText(Int(x))
 
 // A position typed as degrees and minutes: "5°03.2'N ".
 std::string Position(double deg, const std::string &minutes, const std::string &name) {
-  return Deg(Format(deg, "0")) + Format(Val(minutes), "00.0") + "'" + name;
+  return WithDegreeSign(Format(deg, "0")) + Format(Val(minutes), "00.0") + "'" + name;
 }
 
 std::string DegMin(double deg, double min) {
-  return Deg(Format(deg, "##0")) + Format(min, "00.0") + "'";
+  return WithDegreeSign(Format(deg, "##0")) + Format(min, "00.0") + "'";
 }
 
 }  // namespace
@@ -68,21 +68,21 @@ numtext::PrintPage DisplayData(const PlannerInputs &in, const LatLongResult &pos
                                       : "DR Lo       ( )";
   Line({{1, drLo}, {EndingAt(20, loDeg), lon}});
   Line({{1, "LHA Aries      "},
-        {EndingAt(20, e.LHAAriesDeg),
-         DegMin(e.LHAAriesDeg, e.LHAAriesMin) + " = " + Deg(Format(e.LHAAries, "##0.0"))}});
+        {EndingAt(20, e.LHAAriesDeg), DegMin(e.LHAAriesDeg, e.LHAAriesMin) + " = " +
+                                          WithDegreeSign(Format(e.LHAAries, "##0.0"))}});
   Line({});
   Line({{1, "GHA Sun        "},
         {EndingAt(20, sun.GHADeg), DegMin(sun.GHADeg, sun.GHAMin)},
         {45, "GHA Moon       "},
         {EndingAt(65, moon.GHADeg), DegMin(moon.GHADeg, moon.GHAMin)}});
   auto ra = [](const SSValues &v) {
-    return DegMin(v.RADeg, v.RAMin) + " = " + Deg(Format(v.RA, "##0.0"));
+    return DegMin(v.RADeg, v.RAMin) + " = " + WithDegreeSign(Format(v.RA, "##0.0"));
   };
   Line({{1, "RA  Sun        "},
         {EndingAt(20, sun.RADeg), ra(sun)},
         {45, "RA  Moon       "},
         {EndingAt(65, moon.RADeg), ra(moon)}});
-  auto dec = [](const SSValues &v) { return Deg(Format(v.Dec, "0.0")) + v.DecName; };
+  auto dec = [](const SSValues &v) { return WithDegreeSign(Format(v.Dec, "0.0")) + v.DecName; };
   Line({{1, "Dec Sun        "}, {16, dec(sun)}, {45, "Dec Moon       "}, {61, dec(moon)}});
   Line({});
   Line({{1, "Planet"}, {16, "SHA"}, {37, "RA"}, {53, "Dec"}});
@@ -90,9 +90,9 @@ numtext::PrintPage DisplayData(const PlannerInputs &in, const LatLongResult &pos
   for (int k = 0; k < 4; ++k) {
     const SSValues &v = s.SS[static_cast<std::size_t>(k + 3)];
     Line({{1, planets[k]},
-          {PointAt(18, v.SHA), Deg(Format(v.SHA, "##0.0"))},
-          {PointAt(38, v.RA), Deg(Format(v.RA, "##0.0"))},
-          {PointAt(54, v.Dec), Deg(Format(v.Dec, "#0.0")) + v.DecName}});
+          {PointAt(18, v.SHA), WithDegreeSign(Format(v.SHA, "##0.0"))},
+          {PointAt(38, v.RA), WithDegreeSign(Format(v.RA, "##0.0"))},
+          {PointAt(54, v.Dec), WithDegreeSign(Format(v.Dec, "#0.0")) + v.DecName}});
   }
   return b;
 }

@@ -46,65 +46,109 @@ std::vector<ScanSpan> FixScanSpans(const TwilightResult &tw, double DRL) {
   return {{S, E}};
 }
 
+namespace {
+
+// The Sun's or the Moon's altitude and azimuth at one step, as the test reads them.
+// Single-precision step: the rounded azimuth and altitude are held as singles; whole degrees,
+// they are held exactly.
+struct FixBodyAltAz {
+  float Zn = 0, h = 0;
+};
+
+// The limits of the scan that the boxes give (step 2): the azimuth range, and the minimum
+// altitude as a single.
+struct FixLimits {
+  AzimuthRange Range;
+  float MinimumAltitude = 0;
+};
+
+// 2. The azimuth range, read as whole numbers, and the minimum altitude. Single-precision step:
+// the minimum altitude as typed is rounded to a single (15.3 is held as 15.300000190734863), and
+// the whole-degree altitudes are compared with that.
+FixLimits ReadFixLimits(const PlannerInputs &in) {
+  return {ReadAzimuthRange(in.LowAz, in.HighAz),
+          static_cast<float>(numtext::Val(in.MinimumAltitude))};
+}
+
+// 4.1 The instant of the step at zone time zt (seconds), the Earth's orientation and Aries.
+void FixStepInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
+  PlannerInstant(s, zone, zt);
+  almanac::Obliquity(s.Inst, s.Earth);
+  almanac::Nutation(s.Inst, s.Earth);
+  almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
+}
+
+// 4.2 The Sun at the step: its place, hour angle and declination, altitude and azimuth.
+FixBodyAltAz FixSunAltAz(PlannerState &s, almanac::PlannerRun run) {
+  s.Place.PlannerBody = almanac::planner_body::kSun;
+  almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
+  s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kSun);
+  GHADec(s);
+  AltAz(s, run, ZnRounding::Degree);
+  return {static_cast<float>(s.ZnRound), static_cast<float>(s.HcRound)};
+}
+
+// 4.3 The Moon at the step: the same, with its illuminated percentage.
+FixBodyAltAz FixMoonAltAz(PlannerState &s, almanac::PlannerRun run) {
+  s.Place.PlannerBody = almanac::planner_body::kMoon;
+  almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
+  s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kMoon);
+  GHADec(s);
+  MoonIllumination(s, s.Inst.T);
+  AltAz(s, run, ZnRounding::Degree);
+  return {static_cast<float>(s.ZnRound), static_cast<float>(s.HcRound)};
+}
+
+// 5. The whole hours and minutes of a zone time zt (seconds), "00" each.
+void FixTimeParts(int32_t zt, std::string &hh, std::string &mm) {
+  const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(zt / 3600.0);
+  hh = numtext::Format(hm.deg, "00");
+  mm = numtext::Format(hm.min, "00");
+}
+
+// 4.6 and 4.7 A step at zone time zt that qualifies, with the Moon's percentage: the first of the
+// scan starts the fix, the first of its stretch (`inSpan` still false) a period, and each ends
+// the period (step 5's times).
+void RecordFixStep(SunMoonResult &r, int32_t zt, int moonPercent, bool &inSpan) {
+  if (!r.FixFound) {
+    r.FixFound = true;
+    r.FromHours = zt / 3600.0;
+    r.FromPct = static_cast<float>(moonPercent);
+  }
+  if (!inSpan) {
+    inSpan = true;
+    r.Periods.emplace_back();
+    FixTimeParts(zt, r.Periods.back().FromHH, r.Periods.back().FromMM);
+  }
+  FixTimeParts(zt, r.Periods.back().ToHH, r.Periods.back().ToMM);
+  r.ToPct = static_cast<float>(moonPercent);
+}
+
+// 4. One stretch of the scan in five-minute steps, its last step included when it falls on one:
+// the instant, the Sun, the Moon, the test (4.4 and 4.5) and the record of a step that passes.
+void ScanFixSpan(PlannerState &s, const almanac::ZoneDateInput &zone, const FixLimits &limits,
+                 const ScanSpan &span, almanac::PlannerRun run, SunMoonResult &r) {
+  bool inSpan = false;
+  for (int32_t zt = span.From; zt <= span.To; zt += 300) {
+    FixStepInstant(s, zone, zt);
+    const FixBodyAltAz sun = FixSunAltAz(s, run);
+    const FixBodyAltAz moon = FixMoonAltAz(s, run);
+    if (FixQualifies(sun.h, sun.Zn, moon.h, moon.Zn, limits.MinimumAltitude, limits.Range))
+      RecordFixStep(r, zt, s.MoonPercent, inSpan);
+  }
+}
+
+}  // namespace
+
+// 1. Nothing found yet; 2. the limits of the boxes; 3. the stretches from sunrise to sunset;
+// 4. and 5. each stretch scanned, each its own period.
 SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw,
                          almanac::PlannerRun run) {
-  const almanac::ZoneDateInput zone = ZoneDateOf(in);
-  // 1.
   SunMoonResult r;
-  auto parts = [](double zt, std::string &hh, std::string &mm) {
-    const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(zt / 3600.0);
-    hh = numtext::Format(hm.deg, "00");
-    mm = numtext::Format(hm.min, "00");
-  };
-  // 2.
-  const AzimuthRange range = ReadAzimuthRange(in.LowAz, in.HighAz);
-  // Single-precision step: the minimum altitude as typed is rounded to a single (15.3 is held
-  // as 15.300000190734863), and the whole-degree altitudes are compared with that.
-  const float minimumAltitude = static_cast<float>(numtext::Val(in.MinimumAltitude));
-  // 3. and 4.
-  for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL)) {
-    bool inSpan = false;
-    for (int32_t zt = span.From; zt <= span.To; zt += 300) {
-      // 4.1
-      PlannerInstant(s, zone, zt);
-      almanac::Obliquity(s.Inst, s.Earth);
-      almanac::Nutation(s.Inst, s.Earth);
-      almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-      // 4.2 The Sun.
-      s.Place.PlannerBody = almanac::planner_body::kSun;
-      almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
-      s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kSun);
-      GHADec(s);
-      AltAz(s, run, ZnRounding::Degree);
-      // Single-precision step: the rounded azimuth and altitude are held as singles for the
-      // test; whole degrees, they are held exactly.
-      const float ZnS = static_cast<float>(s.ZnRound), hS = static_cast<float>(s.HcRound);
-      // 4.3 The Moon.
-      s.Place.PlannerBody = almanac::planner_body::kMoon;
-      almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
-      s.SSIndex = almanac::planner_body::SolarSystemIndex(almanac::planner_body::kMoon);
-      GHADec(s);
-      MoonIllumination(s, s.Inst.T);
-      AltAz(s, run, ZnRounding::Degree);
-      // Single-precision step: the same for the Moon.
-      const float ZnM = static_cast<float>(s.ZnRound), hM = static_cast<float>(s.HcRound);
-      // 4.4 to 4.7, each stretch its own period.
-      if (!FixQualifies(hS, ZnS, hM, ZnM, minimumAltitude, range)) continue;
-      if (!r.FixFound) {
-        r.FixFound = true;
-        r.FromHours = zt / 3600.0;
-        r.FromPct = static_cast<float>(s.MoonPercent);
-      }
-      if (!inSpan) {
-        inSpan = true;
-        r.Periods.emplace_back();
-        parts(zt, r.Periods.back().FromHH, r.Periods.back().FromMM);
-      }
-      // 5.
-      parts(zt, r.Periods.back().ToHH, r.Periods.back().ToMM);
-      r.ToPct = static_cast<float>(s.MoonPercent);
-    }
-  }
+  const FixLimits limits = ReadFixLimits(in);
+  const almanac::ZoneDateInput zone = ZoneDateOf(in);
+  for (const ScanSpan &span : FixScanSpans(tw, LatLong(in).DRL))
+    ScanFixSpan(s, zone, limits, span, run, r);
   return r;
 }
 

@@ -175,11 +175,11 @@ bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &li
   const bool compositeRoute = gc && in.composite;
   if (gc) {
     if (!in.composite)
-      out.Print({Txt("Great Circle Sailing results:")});
+      out.Print({LeftMargin(), Txt("Great Circle Sailing results:")});
     else if (in.byCrossings)
-      out.Print({Txt("Composite Sailing results, Method 1:")});
+      out.Print({LeftMargin(), Txt("Composite Sailing results, Method 1:")});
     else if (in.byVertices)
-      out.Print({Txt("Composite Sailing results, Method 2:")});
+      out.Print({LeftMargin(), Txt("Composite Sailing results, Method 2:")});
     out.MoveY(kResultsTitled);
   }
 

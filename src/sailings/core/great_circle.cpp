@@ -374,6 +374,10 @@ Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out) 
   if (AskForMissingPosition(in, out)) return {};
   LatLong(in, s, out);
   if (s.MidLatRefused) return {};
+  if ((in.Mercator() || in.sailing == Sailing::AccurateRhumb) && std::fabs(s.Line.startLat) == 90) {
+    out.Message(kMsgRhumbFromPole);
+    return {.startOnPole = true};
+  }
   if (DistanceRefused(in)) {
     out.Cls();
     out.Message(kMsgOutOfRange);
@@ -398,6 +402,7 @@ bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
 
 RouteInputs::RouteInputs(const SailingsInputs &in)
     : sailing(in.sailing),
+      rhumbDestination(in.rhumbDestination),
       gcDestination(in.gcDestination),
       composite(in.composite),
       byCrossings(in.byCrossings),

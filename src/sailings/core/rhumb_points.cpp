@@ -175,11 +175,13 @@ void WarnBeyondRoute(const PointWork &w, RhumbPointAnswer &a) {
   }
 }
 
-// C. The course, for the quadrant only: as typed, or else the quadrant the route runs in from its
-// start to its end. (The printed course, to 0.01, may sit on a quadrant's edge, 269.996 printing
-// 270.00, and would put a point behind the start on the wrong side.)
+// C. The course, for the quadrant only: as typed for a line worked to a destination from it, or
+// else the quadrant the route's course runs in, from its start to its end. The course box is read
+// only for the destination: under the other functions it is hidden and may still hold a course
+// typed for another sailing or function. (The printed course, to 0.01, may sit on a quadrant's
+// edge, 269.996 printing 270.00, and would put a point behind the start on the wrong side.)
 double QuadrantCourse(const RouteInputs &in, const PointWork &w) {
-  if (!in.course.empty()) return Val(in.course);
+  if (in.rhumbDestination && !in.course.empty()) return Val(in.course);
   double dlo = 0;
   int west = 1;
   detail::ReduceDLo(w.Lo1, w.Lo2, dlo, west);

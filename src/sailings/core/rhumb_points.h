@@ -4,11 +4,12 @@
 //
 // The route (as the sailings window's Calculate printed it): its sailing, its start as typed, its
 // end that of the printed line, its course angle as the sizes of its sine and cosine, its
-// mid-latitude by mid-latitude sailing, its quadrant from the course box (else from its start and
-// end). Along the line from the start, the difference of longitude is tan C times: by
-// mid-latitude sailing the difference of latitude over the cosine of the line's mid-latitude; by
-// Mercator sailing the difference of meridional parts on the line's figure of the Earth; by the
-// accurate rhumb line the difference of isometric latitude on the sphere.
+// mid-latitude by mid-latitude sailing, its quadrant from the course box when the line was worked
+// to a destination from that course, else from its start and end. Along the line from the start,
+// the difference of longitude is tan C times: by mid-latitude sailing the difference of latitude
+// over the cosine of the line's mid-latitude; by Mercator sailing the difference of meridional
+// parts on the line's figure of the Earth; by the accurate rhumb line the difference of isometric
+// latitude on the sphere.
 //
 // Conventions: degrees, latitude negative south, longitude negative east.
 #pragma once

@@ -294,8 +294,9 @@ struct SailingsState {
 
 // The inputs the route-point windows read, as the Calculate that printed the route read them:
 // the sailing, the great-circle function and composite method (the list and the window's
-// caption), the ends as typed, the course box (the quadrant of a rhumb line) and the limiting
-// latitude as typed. Taken from the sailings window's inputs as they stand.
+// caption), the rhumb-line function, the ends as typed, the course box (the quadrant of a rhumb
+// line worked to a destination) and the limiting latitude as typed. Taken from the sailings
+// window's inputs as they stand.
 struct RouteInputs {
   RouteInputs() = default;
   // Those of the sailings window's inputs (implicit: wherever the inputs are given, the route's
@@ -303,6 +304,9 @@ struct RouteInputs {
   RouteInputs(const SailingsInputs &in);
 
   Sailing sailing = Sailing::MidLat;
+  // The rhumb-line function selected (Destination L and Lo: the course box is the line's own
+  // course; otherwise the box, hidden, may hold a course typed for another function or sailing).
+  bool rhumbDestination = false;
   bool gcDestination = false;
   bool composite = false, byCrossings = false, byVertices = false;
   TypedPosition start, destination;
@@ -373,6 +377,13 @@ inline numtext::PrintOp Tab(int column) {
 inline numtext::PrintOp Txt(std::string text) {
   return numtext::PrintOp{numtext::PrintOp::Kind::Text, std::move(text), 0, 0, 0, false};
 }
+// To the left margin: two pixels in from the window's left edge, where a line that starts at the
+// edge begins so that no letter's ink stands on it. Less than a column, so its text keeps column
+// 1 and every column after it.
+inline constexpr double kLeftMarginTwips = 30;
+inline numtext::PrintOp LeftMargin() {
+  return numtext::PrintOp{numtext::PrintOp::Kind::MoveX, {}, 0, kLeftMarginTwips, 0, false};
+}
 
 // The printed lines after the last clearing, laid out one character per column (a text ruler
 // for checking the printouts; the window prints in its own font at the same columns).
@@ -396,6 +407,7 @@ inline constexpr const char kMsgSAPSL2[] =
     "Calculated L2 more than 1\u00BA from L1.  CLS SAPS cannot be used.";
 inline constexpr const char kMsgSAPSLo2[] =
     "Calculated Lo2 more than 1\u00BA from Lo1.  CLS SAPS cannot be used.";
+inline constexpr const char kMsgRhumbFromPole[] = "A rhumb line cannot start at a pole.";
 inline constexpr const char kMsgSamePositions[] = "Initial and final positions are the same.";
 inline constexpr const char kMsgAntipodes[] =
     "Distance 10800 nm.  Course between antipodal points is undefined.";
@@ -559,13 +571,18 @@ struct Calculated {
   // The composite option was dropped (the printout unticks its box) and the route worked as a
   // plain great circle.
   bool compositeDropped = false;
+  // Calculate stopped before any sailing: a Mercator sailing or the accurate rhumb line from a
+  // pole (kMsgRhumbFromPole).
+  bool startOnPole = false;
   // The inputs the route was worked with: those given, less a dropped composite option.
   SailingsInputs Worked(const SailingsInputs &in) const;
 };
 
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
 // sailing. A needed position left blank is asked for and nothing runs. MidLatRefused afterwards
-// means the chosen mid-latitude was refused and nothing ran.
+// means the chosen mid-latitude was refused and nothing ran; startOnPole that a rhumb line by
+// Mercator sailing or the accurate rhumb line was to start at a pole, where its meridional parts
+// or isometric latitude are unbounded and it has no course, and nothing ran.
 Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo);
