@@ -304,27 +304,37 @@ struct Reducer {
     return siderealT;
   }
 
-  // One run of the reduction sequence (page pass when asked, then the sight's own pass).
+  // One run of the reduction: the almanac page's own values first where the sight takes its
+  // figures from the page, then the sight's own instant, hours, increments and altitude.
   void Run(bool pageMode) {
-    const Pass run = pageMode ? Pass::Page : Pass::Sight;
-    if (pageMode) {
-      LatLong();
-      Instant(Pass::Page);
-      if (star()) {
-        const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
-        pageValues().DecPgStar = bodyPlace().Dec;
-        almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
-                            altitudeCorrections());
-        KeepPageSHA();
-      } else if (sun() || planet()) {
-        AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAHr);
-        AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHANext);
-        almanac::IandC(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
-                       pageValues());
-      }
-    }
+    if (pageMode) PageValues();
+    SightInstant();
+    SightHours();
+    Increments(pageMode ? Pass::Page : Pass::Sight);
+    ObservedAltitude();
+  }
 
-    // The sight's own pass.
+  // The page pass: the values the almanac page prints for the middle day of its three, at 12h
+  // UT (a star's declination and SHA, the hourly declination and GHA of the Sun or a planet).
+  void PageValues() {
+    LatLong();
+    Instant(Pass::Page);
+    if (star()) {
+      const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
+      pageValues().DecPgStar = bodyPlace().Dec;
+      almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
+                          altitudeCorrections());
+      KeepPageSHA();
+    } else if (sun() || planet()) {
+      AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAHr);
+      AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHANext);
+      almanac::IandC(IandCOptions(Pass::Page), instant(), bodyPlace(), altitudeCorrections(),
+                     pageValues());
+    }
+  }
+
+  // The sight's own instant, and a star's place and hour angles there.
+  void SightInstant() {
     LatLong();
     Instant(Pass::Sight);
     if (star()) {
@@ -333,42 +343,64 @@ struct Reducer {
       almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
                           altitudeCorrections());
     }
+  }
 
-    // The body's declination and GHA at the whole hour as the almanac works them; the figures
-    // the form takes for the hour (DecHr, GHAHr) add what the page adds to them.
+  // The body's declination and GHA at the whole hour as the almanac works them, and at the next
+  // hour; the figures the form takes for the hour (DecHr, GHAHr) add what the page adds to them.
+  void SightHours() {
     double decAtHour = 0, ghaAtHour = 0;
     const double hourT = AtHour(PageHour::Whole, Pass::Sight, decAtHour, ghaAtHour);
     double decHr = decAtHour, ghaHr = ghaAtHour;
-
-    if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
-        (instant().GYear < 1952 || instant().GYear > 1984)) {
-      // The Sun at Venus' light-time instant of the hour, and the page's correction for the
-      // phase of Venus.
-      const almanac::SunPlace sunAtVenus = almanac::SunforVenus(hourT, s.Earth);
-      bodyPlace().SunRAV = sunAtVenus.RA;
-      bodyPlace().SunDecV = sunAtVenus.Dec;
-      almanac::VenusPhaseCorrection(bodyPlace());
+    if (VenusPhaseOnPage()) {
+      VenusPhase(hourT);
       ghaHr = ghaAtHour + bodyPlace().VPhGHA / 60.0;
       decHr = decAtHour + bodyPlace().VPhDec / 60.0;
     }
-
     if (!star()) AtHour(PageHour::Next, Pass::Sight, pageValues().DecNext, pageValues().GHANext);
-
-    if (sun() && in.SunValues == almanac::AlmanacValues::Page) {
-      // The page's hourly GHA, adjusted so that v may be ignored.
-      double change = pageValues().GHANext - ghaAtHour;
-      if (change < 0) change += 360.0;
-      ghaHr = ghaAtHour - (15.0 - change) / 2.0;
-    }
+    if (sun() && in.SunValues == almanac::AlmanacValues::Page)
+      ghaHr = SunPageGHA(ghaAtHour, pageValues().GHANext);
     pageValues().DecHr = decHr;
     pageValues().GHAHr = ghaHr;
+  }
 
+  // Whether the page's figures of Venus carry the correction for its phase (the page values of a
+  // year the almanac printed them with it).
+  bool VenusPhaseOnPage() const {
+    return in.PlanetsValues == almanac::AlmanacValues::Page &&
+           body() == almanac::sight_body::kVenus && (s.Inst.GYear < 1952 || s.Inst.GYear > 1984);
+  }
+
+  // The page's correction for the phase of Venus, from the Sun at Venus' light-time instant of
+  // the hour (hourT, Julian centuries of TT).
+  void VenusPhase(double hourT) {
+    const almanac::SunPlace sunAtVenus = almanac::SunforVenus(hourT, s.Earth);
+    bodyPlace().SunRAV = sunAtVenus.RA;
+    bodyPlace().SunDecV = sunAtVenus.Dec;
+    almanac::VenusPhaseCorrection(bodyPlace());
+  }
+
+  // The page's hourly GHA of the Sun (degrees), adjusted so that v may be ignored: the GHA at the
+  // hour less half the hour's shortfall of 15 degrees.
+  static double SunPageGHA(double ghaAtHour, double ghaNext) {
+    double change = ghaNext - ghaAtHour;
+    if (change < 0) change += 360.0;
+    return ghaAtHour - (15.0 - change) / 2.0;
+  }
+
+  // The increments and corrections to the total GHA, LHA and declination: a planet's page values
+  // keep the page's v and d.
+  void Increments(Pass run) {
     if (planet() && in.PlanetsValues == almanac::AlmanacValues::Page)
       almanac::IandCP(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
                       pageValues());
     else
       almanac::IandC(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
                      pageValues());
+  }
+
+  // Ho with the parallax in altitude worked from the corrected altitude, and the law of cosines
+  // from it; the Moon's parallax then takes the Earth's oblateness at the azimuth found.
+  void ObservedAltitude() {
     AltitudeCorrection();
 
     // The Moon's HP is the one of the hour nearer the sight; another body's is its own.
@@ -448,6 +480,7 @@ struct Reducer {
     const bool pageMode = (planet() && in.PlanetsValues == AlmanacValues::Page) ||
                           (star() && in.StarsValues == AlmanacValues::Page) ||
                           (sun() && in.SunValues == AlmanacValues::Page);
+    // Twice: the phase correction of Venus takes the semidiameter the first run leaves.
     Run(pageMode);
     Run(pageMode);
 
