@@ -145,8 +145,9 @@ struct Reducer {
     return z;
   }
 
-  // The DR position as typed; a comma in the minutes is a decimal point.
-  void LatLong() {
+  // The DR position as typed, read once for the reduction; a comma in the minutes is a decimal
+  // point.
+  void DRPosition() {
     s.LMinStr = numtext::CommaToPoint(in.LMinText);
     s.LoMinStr = numtext::CommaToPoint(in.LoMinText);
     s.Lat = numtext::ReadAngle(in.LDegText, s.LMinStr, in.LName == numtext::Hemisphere::S);
@@ -199,9 +200,11 @@ struct Reducer {
   // The page pass keeps the SHA of the hour angles just worked as the page's.
   void KeepPageSHA() { pageValues().SHAPg = {bodyPlace().SHADeg, bodyPlace().SHAMin}; }
 
-  void AltitudeCorrection() {
+  // The corrections from hs to Ho with the parallax in altitude `pa` (arcmin) into `ac`: the
+  // record's own, or a copy for a value a later step needs.
+  void AltitudeCorrection(double pa, almanac::AltCorrections &ac) {
     const almanac::AltitudeResult res =
-        almanac::AltitudeCorrection(alt, instant(), bodyPlace(), altitudeCorrections());
+        almanac::AltitudeCorrection(alt, instant(), bodyPlace(), ac, pa);
     if (res.DsBeyondHorizon) {
       // The natural horizon is used from here on, as the window now shows it.
       r.Warnings.push_back({Warning::Kind::DsBeyondHorizon, kDsBeyondHorizonMessage});
@@ -212,7 +215,8 @@ struct Reducer {
     }
   }
 
-  void LawOfCosines() {
+  // The law of cosines for Ho as `ac` gives it.
+  LocResult LawOfCosinesAt(const almanac::AltCorrections &ac) {
     LocInput li;
     li.LHA = pageValues().LHA;
     li.TotDE = pageValues().TotDE;
@@ -220,11 +224,15 @@ struct Reducer {
     li.TotDEMin = pageValues().TotDEMin;
     li.Lat = s.Lat;
     li.LatChosen = in.LName == numtext::Hemisphere::S ? LatName::South : LatName::North;
-    li.HoDeg = altitudeCorrections().HoDeg;
-    li.HoMin = altitudeCorrections().HoMin;
+    li.HoDeg = ac.HoDeg;
+    li.HoMin = ac.HoMin;
     li.BodyNumber = body();
     li.PolarisFullReduction = in.Polaris == PolarisReduction::Full;
-    s.Loc = sight::LawOfCosines(li);
+    return sight::LawOfCosines(li);
+  }
+
+  void LawOfCosines() {
+    s.Loc = LawOfCosinesAt(altitudeCorrections());
     pageValues().SightDec = s.Loc.LoCDec;
   }
 
@@ -242,11 +250,8 @@ struct Reducer {
   // Latitude by the altitude of Polaris, with the Pole Star tables' a-values.
   void LatByPolaris() {
     // The latitude works at the time of the sight: no almanac page, and no parallax.
-    altitudeCorrections().PA = 0;
-
     almanac::PolarisMeans(static_cast<int16_t>(Val(in.YearText)), instant(), s.Earth, bodyPlace(),
                           pageValues(), altitudeCorrections());
-    LatLong();
     Instant(Pass::Sight);
     const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
     pageValues().DecHr = bodyPlace().Dec;
@@ -271,7 +276,7 @@ struct Reducer {
     pageValues().GHAHr = pageValues().GHAHour;
     almanac::IandC(IandCOptions(Pass::Sight), instant(), bodyPlace(), altitudeCorrections(),
                    pageValues());
-    AltitudeCorrection();
+    AltitudeCorrection(0, altitudeCorrections());
     LawOfCosines();
 
     s.PolarisLat = PolarisLatitude(altitudeCorrections().HoDeg, altitudeCorrections().HoMin,
@@ -317,7 +322,6 @@ struct Reducer {
   // The page pass: the values the almanac page prints for the middle day of its three, at 12h
   // UT (a star's declination and SHA, the hourly declination and GHA of the Sun or a planet).
   void PageValues() {
-    LatLong();
     Instant(Pass::Page);
     if (star()) {
       const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
@@ -326,20 +330,17 @@ struct Reducer {
                           altitudeCorrections());
       KeepPageSHA();
     } else if (sun() || planet()) {
-      AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAHr);
-      AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHANext);
-      almanac::IandC(IandCOptions(Pass::Page), instant(), bodyPlace(), altitudeCorrections(),
-                     pageValues());
+      AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAPgHr);
+      AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHAPgNext);
+      if (planet()) almanac::PageV(pageValues());
     }
   }
 
   // The sight's own instant, and a star's place and hour angles there.
   void SightInstant() {
-    LatLong();
     Instant(Pass::Sight);
     if (star()) {
       const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
-      pageValues().DecHr = bodyPlace().Dec;
       almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
                           altitudeCorrections());
     }
@@ -398,30 +399,36 @@ struct Reducer {
                      pageValues());
   }
 
-  // Ho with the parallax in altitude worked from the corrected altitude, and the law of cosines
-  // from it; the Moon's parallax then takes the Earth's oblateness at the azimuth found.
+  // Ho with the parallax in altitude, and the law of cosines from it.
   void ObservedAltitude() {
-    AltitudeCorrection();
-
-    // The Moon's HP is the one of the hour nearer the sight; another body's is its own.
-    const double hp = moon() ? bodyPlace().HPMoon : bodyPlace().HP;
-    altitudeCorrections().PASpherical =
-        hp * std::cos(Rad((altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0));
-    altitudeCorrections().PA = altitudeCorrections().PASpherical;
-    AltitudeCorrection();
+    AltitudeCorrection(ParallaxInAltitude(), altitudeCorrections());
     LawOfCosines();
+  }
 
-    if (moon()) {
-      // The Earth's oblateness: 0.192' = 0.0032 degree.
-      const double hh = (altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0;
-      const double sinLat = std::sin(Rad(s.Lat));
-      double pa = altitudeCorrections().PASpherical - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
-                  0.192 * std::sin(Rad(2.0 * s.Lat)) * std::cos(Rad(s.Loc.ZN)) * std::sin(Rad(hh));
-      if (pa < 0) pa = 0;
-      altitudeCorrections().PA = pa;
-      AltitudeCorrection();
-      LawOfCosines();
-    }
+  // The parallax in altitude (arcmin) at the altitude corrected for all else: HP cos h, the
+  // Moon's HP the one of the hour nearer the sight; the Moon's then takes the Earth's
+  // oblateness at the azimuth that a reduction with HP cos h gives.
+  double ParallaxInAltitude() {
+    almanac::AltCorrections without = altitudeCorrections();
+    AltitudeCorrection(0, without);
+    const double hh = (without.ha + without.TotCorrNoPA) / 60.0;  // degrees
+    const double hp = moon() ? bodyPlace().HPMoon : bodyPlace().HP;
+    const double spherical = hp * std::cos(Rad(hh));
+    altitudeCorrections().PASpherical = spherical;
+    if (!moon()) return spherical;
+
+    almanac::AltCorrections withSpherical = altitudeCorrections();
+    AltitudeCorrection(spherical, withSpherical);
+    return MoonParallax(spherical, hh, LawOfCosinesAt(withSpherical).ZN);
+  }
+
+  // The Moon's parallax in altitude (arcmin, not below 0) on the oblate Earth, from HP cos h
+  // (`spherical`, arcmin) at the altitude hh and azimuth zn (degrees): 0.192' = 0.0032 degree.
+  double MoonParallax(double spherical, double hh, double zn) const {
+    const double sinLat = std::sin(Rad(s.Lat));
+    const double pa = spherical - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
+                      0.192 * std::sin(Rad(2.0 * s.Lat)) * std::cos(Rad(zn)) * std::sin(Rad(hh));
+    return pa < 0 ? 0 : pa;
   }
 
   void Stop(ReduceStop stop, const char *message) {
@@ -459,6 +466,7 @@ struct Reducer {
       r.Warnings.push_back({Warning::Kind::PressureOutOfRange, kOutOfRangeMessage});
 
     bodyPlace().BodyNumber = SightBodyNumber(in);
+    DRPosition();
 
     if (body() == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude) {
       r.PolarisLatitude = true;
