@@ -436,8 +436,22 @@ struct Reducer {
     r.StopMessage = message;
   }
 
+  // The reduction: the checks that stop it, the warnings that let it go on, the DR, then latitude
+  // by Polaris or the intercept.
   void Reduce() {
-    // The date must exist (and be complete: the window's boxes hold no other).
+    if (Refused()) return;
+    RangeWarnings();
+    bodyPlace().BodyNumber = SightBodyNumber(in);
+    DRPosition();
+    if (body() == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude)
+      PolarisLatitudeSight();
+    else
+      InterceptSight();
+  }
+
+  // A date that does not exist (or lies outside 1901 to 2099), an off-the-arc reading of 0
+  // degrees and a dip-short horizon without distance stop the reduction with their message.
+  bool Refused() {
     const almanac::DateInput date{in.DayText, in.Month, in.YearText};
     instant().DateInvalidFlag = false;
     const almanac::DateCheck check = almanac::CheckDate(instant(), date);
@@ -445,17 +459,16 @@ struct Reducer {
     if (check != almanac::DateCheck::Valid || year < 1901 || year > 2099) {
       instant().DateInvalidFlag = false;
       Stop(ReduceStop::InvalidDate, almanac::kInvalidDateMessage);
-      return;
-    }
-    if (in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0) {
+    } else if (in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0) {
       Stop(ReduceStop::IEReadingZero, kIEReadingZeroMessage);
-      return;
-    }
-    if (in.Horizon == almanac::Horizon::DipShort && Val(in.DsDistText) == 0) {
+    } else if (in.Horizon == almanac::Horizon::DipShort && Val(in.DsDistText) == 0) {
       Stop(ReduceStop::DsDistanceZero, kDsDistanceZeroMessage);
-      return;
     }
+    return r.Stop != ReduceStop::None;
+  }
 
+  // Temperature and pressure out of range: warned of, and used as typed.
+  void RangeWarnings() {
     const double temperature = Val(in.TemperatureText);
     const bool celsius = in.TemperatureUnit == almanac::TemperatureUnit::Celsius;
     if (temperature < -40 || temperature > (celsius ? 55 : 130))
@@ -464,26 +477,28 @@ struct Reducer {
     const bool mbar = in.PressureUnit == almanac::PressureUnit::Millibars;
     if (mbar ? (pressure < 950 || pressure > 1100) : (pressure < 28 || pressure > 32))
       r.Warnings.push_back({Warning::Kind::PressureOutOfRange, kOutOfRangeMessage});
+  }
 
-    bodyPlace().BodyNumber = SightBodyNumber(in);
-    DRPosition();
-
-    if (body() == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude) {
-      r.PolarisLatitude = true;
-      LatByPolaris();
-      if (altitudeCorrections().Ho > kPolarisHoLimit) {
-        Stop(ReduceStop::PolarisOutOfRange, kPolarisRangeMessage);
-        r.ClearOutput = true;
-        return;
-      }
-      LatByPolaris();
-      PrintForm();
-      r.Box = DisplayPolaris(PolarisBoxOf(in, s));
-      r.OfferSave = false;
-      Publish();
+  // Latitude by Polaris: stopped where Ho exceeds the Polaris tables, else printed with the
+  // Polaris box (and no Save for Fix).
+  void PolarisLatitudeSight() {
+    r.PolarisLatitude = true;
+    LatByPolaris();
+    if (altitudeCorrections().Ho > kPolarisHoLimit) {
+      Stop(ReduceStop::PolarisOutOfRange, kPolarisRangeMessage);
+      r.ClearOutput = true;
       return;
     }
+    // Again: the mean place of Polaris takes the instant the first run worked.
+    LatByPolaris();
+    PrintForm();
+    r.Box = DisplayPolaris(PolarisBoxOf(in, s));
+    r.OfferSave = false;
+    Publish();
+  }
 
+  // The intercept and azimuth: the form, the law-of-cosines box and the time diagram.
+  void InterceptSight() {
     using almanac::AlmanacValues;
     const bool pageMode = (planet() && in.PlanetsValues == AlmanacValues::Page) ||
                           (star() && in.StarsValues == AlmanacValues::Page) ||
