@@ -249,7 +249,7 @@ struct Reducer {
 
   // Latitude by the altitude of Polaris, with the Pole Star tables' a-values.
   void LatByPolaris() {
-    // The latitude works at the time of the sight: no almanac page, and no parallax.
+    // The latitude works at the time of the sight: no almanac page.
     almanac::PolarisMeans(static_cast<int16_t>(Val(in.YearText)), instant(), s.Earth, bodyPlace(),
                           pageValues(), altitudeCorrections());
     Instant(Pass::Sight);
@@ -276,7 +276,7 @@ struct Reducer {
     pageValues().GHAHr = pageValues().GHAHour;
     almanac::IandC(IandCOptions(Pass::Sight), instant(), bodyPlace(), altitudeCorrections(),
                    pageValues());
-    AltitudeCorrection(0, altitudeCorrections());
+    AltitudeCorrection(0, altitudeCorrections());  // no parallax
     LawOfCosines();
 
     s.PolarisLat = PolarisLatitude(altitudeCorrections().HoDeg, altitudeCorrections().HoMin,
@@ -320,7 +320,8 @@ struct Reducer {
   }
 
   // The page pass: the values the almanac page prints for the middle day of its three, at 12h
-  // UT (a star's declination and SHA, the hourly declination and GHA of the Sun or a planet).
+  // UT (a star's declination and SHA, the hourly declination and GHA of the Sun or a planet, and
+  // a planet's v from those GHAs).
   void PageValues() {
     Instant(Pass::Page);
     if (star()) {
