@@ -32,16 +32,12 @@ double SinArcmin(double x) { return std::sin(x / 60 * kRadPerDeg); }
 
 bool IsSunAprSep(int month) { return month >= 4 && month <= 9; }  // else October to March
 
-// The Sun table's semidiameter and parallax in altitude, averaged over the half-year.
-void SunTableSdAndPa(bool aprSep, ApparentPlace &a, AltCorrections &ac) {
-  if (aprSep) {
-    a.SD = 15.859;
-    ac.PA = 0.145 * CosArcmin(ac.ha);
-  } else {
-    a.SD = 16.1968;
-    ac.PA = 0.148 * CosArcmin(ac.ha);
-  }
-}
+// The Sun table's semidiameter (arcmin), averaged over the half-year.
+double SunTableSD(bool aprSep) { return aprSep ? 15.859 : 16.1968; }
+
+// The Sun table's parallax in altitude (arcmin) at the apparent altitude ha (arcmin), averaged
+// over the half-year.
+double SunTablePA(bool aprSep, double ha) { return (aprSep ? 0.145 : 0.148) * CosArcmin(ha); }
 
 // Steps shared by both windows: index correction, dip, sextant and apparent altitude, back
 // sight and refraction.
@@ -150,9 +146,9 @@ void HorizontalParallax(const BodyCase &k, ApparentPlace &a) {
     a.HP = 0;
 }
 
-// Semidiameters: stars none; planets from their semidiameters at 1 AU (arcsec); then the Sun
-// table's half-year semidiameter and parallax, and none for a centre.
-void Semidiameters(const BodyCase &k, ApparentPlace &a, AltCorrections &ac) {
+// Semidiameters: stars none; planets from their semidiameters at 1 AU (arcsec); none for the
+// centre of the Sun or Moon; the Sun table's half-year semidiameter in SR Form.
+void Semidiameters(const BodyCase &k, ApparentPlace &a) {
   namespace b = sight_body;
   if (k.star) a.SD = 0;
   if (k.planet) {
@@ -163,13 +159,18 @@ void Semidiameters(const BodyCase &k, ApparentPlace &a, AltCorrections &ac) {
     a.SD = Divide(s / 60, a.Delta);
     a.VenusSD = a.SD;
   }
-
-  // The Sun table's half-year semidiameter and parallax.
-  if (k.sun && k.srForm) SunTableSdAndPa(k.aprSep, a, ac);
-  if (k.center && (k.moon || k.sun)) {
+  if (k.center && (k.moon || k.sun))
     a.SD = 0;
-    if (k.srForm) ac.PA = 0;
-  }
+  else if (k.sun && k.srForm)
+    a.SD = SunTableSD(k.aprSep);
+}
+
+// The parallax in altitude applied (arcmin): none for the centre of the Sun or Moon in SR Form,
+// the Sun table's for the Sun in SR Form, else the one the driver worked out (`parallax`).
+double AppliedParallax(const BodyCase &k, double ha, double parallax) {
+  if (k.srForm && k.center && (k.moon || k.sun)) return 0;
+  if (k.srForm && k.sun) return SunTablePA(k.aprSep, ha);
+  return parallax;
 }
 
 // Parameters total: refraction, semidiameter, the Moon's augmentation, irradiation and
@@ -245,13 +246,14 @@ void SrFormTotal(const BodyCase &k, AltCorrections &ac) {
 }  // namespace
 
 AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
-                                  ApparentPlace &a, AltCorrections &ac) {
+                                  ApparentPlace &a, AltCorrections &ac, double parallax) {
   const BodyCase k = BodyCaseOf(c, t, a);
 
   AltitudeResult r = ApparentAltitude(c, t, ac);
 
   HorizontalParallax(k, a);
-  Semidiameters(k, a, ac);
+  Semidiameters(k, a);
+  ac.PA = AppliedParallax(k, ac.ha, parallax);
   ParametersTotal(k, t, a, ac);
   StarAndPlanetCorrections(k, ac);
 
@@ -289,15 +291,16 @@ AltitudeResult AltitudeCorrectionNoon(const AltitudeControls &c, const AlmanacIn
   AltitudeResult r = ApparentAltitude(c, t, ac);
 
   a.HP = Deg(std::atan(Divide(4.26349651e-5, a.SunR0)) * 60);
-  ac.PA = a.HP * CosArcmin(ac.ha);
-  if (center) {
+  // The total takes HP cos h (none for the centre in SR Form); the SR Form then shows the Sun
+  // table's half-year semidiameter and parallax, and works its main correction with them.
+  const double hpCosH = center && srForm ? 0 : a.HP * CosArcmin(ac.ha);
+  if (srForm)
+    a.SD = SunTableSD(aprSep);
+  else if (center)
     a.SD = 0;
-    if (srForm) ac.PA = 0;
-  }
+  ac.PA = srForm ? SunTablePA(aprSep, ac.ha) : hpCosH;
 
-  ac.TotCorr = -ac.Refr + ac.PA;
-  // The form then shows the Sun table's half-year semidiameter and parallax.
-  if (srForm) SunTableSdAndPa(aprSep, a, ac);
+  ac.TotCorr = -ac.Refr + hpCosH;
   if (lower) ac.TotCorr += a.SD;
   if (upper) ac.TotCorr -= a.SD;
   if (upper && t.GYear >= 1954 && t.GYear <= 1969) ac.TotCorr -= 1.2;

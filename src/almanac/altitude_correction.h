@@ -47,10 +47,11 @@ struct AltitudeResult {
 // almanac/body_codes.h, sight_body: the upper limb is taken from the code, the centre from
 // c.limb).
 // Reads t.GYear and t.GMonth (January and February also as 13 and 14), a.SunR0 (AU),
-// a.Delta (planet, AU), a.SD and a.HPMoon (Sun, Moon; arcmin) and ac.PA, the parallax in
-// altitude that the driver computed from TotCorrNoPA of the previous call.
+// a.Delta (planet, AU), a.SD and a.HPMoon (Sun, Moon; arcmin); `parallax` is the parallax in
+// altitude (arcmin) that the driver worked out from ha and TotCorrNoPA of a call without it.
 // Writes, in ac: IEMin, IC, ICDeg/ICMin, ICDip and its parts, hs, hsDeg/hsMin, ha, BackSight,
-// the refraction fields, PA (Sun in SR Form, centre), Augm, TotCorrNoPA, MainCorr, AddlCorr,
+// the refraction fields, PA (`parallax`, or the SR Form's: the Sun table's, none for a centre),
+// Augm, TotCorrNoPA, MainCorr, AddlCorr,
 // AddlRef (rounded to 0.1'), TotCorr, Ho and the parts haDeg/haMin, HoDeg/HoMin; in a: HP
 // (not for the Moon), SD (stars, planets, the Sun in SR Form, centre) and VenusSD.
 // Angle parts are rounded to 0.1' with minutes of 60.0 carried into the degrees.
@@ -58,7 +59,7 @@ struct AltitudeResult {
 // of -273 °C or lower, an apparent altitude below the refraction formula's pole), for a
 // zero distance of the Sun or a planet, and for any result that is not finite.
 AltitudeResult AltitudeCorrection(const AltitudeControls &c, const AlmanacInstant &t,
-                                  ApparentPlace &a, AltCorrections &ac);
+                                  ApparentPlace &a, AltCorrections &ac, double parallax);
 
 // The noon sight window's altitude correction: the Sun only, limb from c.limb. Its own
 // horizontal parallax and parallax in altitude, and its own total (no Moon, planet or star

@@ -49,6 +49,10 @@ constexpr TableEntry kTableEntries[] = {
     {52, 17.2, 15.1, 15.1}, {55, 18.0, 16.7, 16.7}, {57, 13.2, 12.7, 12.7},
 };
 
+// v: the excess of an hour's GHA change over the rate the increments table is built on (both
+// degrees), arcmin to 0.1'.
+double HourlyV(double change, double rate) { return numtext::RoundHalfUp((change - rate) * 60, 1); }
+
 bool OnTheHour(const AlmanacInstant &t) { return t.UTm == 0 && t.UTs == 0; }
 
 using sight_body::IsMoon;
@@ -163,7 +167,7 @@ void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace 
   }
   if (hv.GHAChange < 0) hv.GHAChange += 360;
 
-  hv.v = numtext::RoundHalfUp((hv.GHAChange - hv.IncrRate) * 60, 1);
+  hv.v = HourlyV(hv.GHAChange, hv.IncrRate);
   if (planet && planetsAccurate && OnTheHour(t)) hv.v = 0;
   hv.vSign = static_cast<int16_t>(Sgn(hv.v));
 
@@ -182,6 +186,13 @@ void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace 
   }
   if ((planet && planetsPage) || (sun && sunPage)) d = (hv.DecPgNext - hv.DecPgHr) * 60;
   DCorrectionToTotDE(numtext::RoundHalfUp(std::fabs(d), 1), starPage, t, a, hv);
+}
+
+void PageV(HourlyValues &hv) {
+  hv.IncrRate = 15;
+  hv.GHAChange = hv.GHAPgNext - hv.GHAPgHr;
+  if (hv.GHAChange < 0) hv.GHAChange += 360;
+  hv.v = HourlyV(hv.GHAChange, hv.IncrRate);
 }
 
 void IandCP(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,

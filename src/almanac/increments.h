@@ -45,9 +45,13 @@ struct IandCControls {
 void IandC(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
            const AltCorrections &ac, HourlyValues &hv);
 
-// A planet with the page values: v (and GHAChange) as the page pass's IandC left
-// them, d the page average |DecPgNext - DecPgHr|, the sense of the d correction from the
-// sight's own DecHr and DecNext; otherwise as IandC.
+// A planet's v from the page: GHAChange := GHAPgNext - GHAPgHr brought into 0..360 (degrees),
+// IncrRate := 15 and v the hourly excess of the change over it, arcmin to 0.1' as in IandC.
+void PageV(HourlyValues &hv);
+
+// A planet with the page values: v (and GHAChange) as PageV left them, d the page average
+// |DecPgNext - DecPgHr|, the sense of the d correction from the sight's own DecHr and DecNext;
+// otherwise as IandC.
 void IandCP(const IandCControls &c, const AlmanacInstant &t, const ApparentPlace &a,
             const AltCorrections &ac, HourlyValues &hv);
 

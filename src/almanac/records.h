@@ -126,8 +126,9 @@ struct ApparentPlace {
 struct HourlyValues {
   // The GHA and declination at the whole UT hour of the sight and at the next hour.
   double GHAHour = 0;             // GHA at the hour HourAnglesHour last worked, 0..360
-  double GHAHr = 0, GHANext = 0;  // GHA at the whole hour (the page's for the Sun's page
-                                  //   values) and at the next hour, 0..360
+  double GHAHr = 0, GHANext = 0;  // GHA at the whole hour as the form takes it (for the Sun's
+                                  //   page values the page's, adjusted so that v may be
+                                  //   ignored) and at the next hour, 0..360
   int16_t GHAHrDeg = 0;           // parts of GHAHr
   double GHAHrMin = 0;
   int16_t GHANextDeg = 0;  // parts of GHANext (the Moon's)
@@ -141,9 +142,11 @@ struct HourlyValues {
   // The almanac page's own values (the page pass: the middle day of the page at 12h UT).
   double DecPgStar = 0;               // a star's declination
   double DecPgHr = 0, DecPgNext = 0;  // declination at the page's whole hour and the next
+  double GHAPgHr = 0, GHAPgNext = 0;  // GHA at the page's whole hour and the next, 0..360
   std::array<double, 2> SHAPg{};      // a star's SHA: whole degrees and minutes to 0.1'
   // Increments and corrections.
-  double GHAChange = 0;  // GHANext - GHAHr, 0..360 (the page pass's for a planet's page values)
+  double GHAChange = 0;  // GHANext - GHAHr, 0..360 (for a planet's page values the page's,
+                         //   GHAPgNext - GHAPgHr)
   double IncrRate = 0;   // GHA per hour the increments table is built on: 15, 15.04106864
                          //   (Aries) or 14 + 19/60 (the Moon)
   double v = 0;          // hourly excess of the GHA change over IncrRate, arcmin to 0.1'
@@ -203,7 +206,8 @@ struct AltCorrections {
   double StdRefr = 0;      // refraction of the standard atmosphere, arcmin
   double AddlRef = 0;      // additional refraction correction for temperature and pressure, arcmin
   double PA = 0;           // parallax in altitude, arcmin: the one applied and printed (the
-                           //   Moon's with the Earth's oblateness in a sight reduction)
+                           //   Moon's with the Earth's oblateness in a sight reduction, the Sun
+                           //   table's in SR Form)
   double PASpherical = 0;  // HP cos h, arcmin: the parallax on a spherical Earth, from which a
                            //   sight reduction works the Moon's oblateness correction
   double Augm = 0;         // the Moon's augmentation, arcmin

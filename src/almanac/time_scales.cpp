@@ -48,18 +48,21 @@ int MonthLength(std::string_view text, int month) {
 
 enum class Copy { Reduction, Planner, Noon };
 
-void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput *zone,
-                   int32_t BodyNumber, Copy copy, Pass pass, PlannerClock clock) {
-  // 1-3. Zone date.
-  std::string_view monthLengths = kMonthLengthText;
+// The zone date: its year, whether that is a leap year, and its day of the year.
+void ZoneDate(AlmanacInstant &t, const DateInput &date) {
   t.LYear = ToInteger<int16_t>(LeadingValue(date.Year));
   t.LLeap = IsLeapYear(t.LYear);
   int dayOfYear = 0;
-  for (int k = 1; k < date.Month && k <= 12; ++k) dayOfYear += MonthLength(monthLengths, k);
+  for (int k = 1; k < date.Month && k <= 12; ++k) dayOfYear += MonthLength(kMonthLengthText, k);
   if (date.Month >= 3 && t.LLeap) dayOfYear += 1;
   t.LDayOfYear = ToInteger<int16_t>(dayOfYear + LeadingValue(date.Day));
+}
 
-  // 4-5. Zone description and UT.
+// The zone description in seconds and UT = ZT + ZD in seconds. The noon window gives the zone
+// description (t.ZD, hours); the other windows' zone boxes give it: the hours' text with its sign,
+// the minutes under the Manual option, an hour less with daylight saving (which the planner may
+// leave out).
+void ZoneToUT(AlmanacInstant &t, const ZoneDateInput *zone, Copy copy, PlannerClock clock) {
   if (copy == Copy::Noon) {
     double sign = t.ZD > 0 ? 1.0 : (t.ZD < 0 ? -1.0 : 0.0);
     t.ZDSec = ToInteger<int32_t>(std::fabs(t.ZD) * (sign * 3600.0));
@@ -72,31 +75,37 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
     t.ZDSec = ToInteger<int32_t>(t.ZD * 3600.0);
   }
   t.UTSec = ToInteger<int32_t>(static_cast<double>(t.ZTSec) + t.ZDSec);
+}
 
-  // 6. Almanac-page pass: the middle day of the three-day page, 12h UT.
-  if (copy == Copy::Reduction && pass == Pass::Page && BodyNumber != sight_body::kPolaris) {
-    t.PageDay = static_cast<int16_t>(t.LDayOfYear % 3);
-    if (t.PageDay == 1) t.LDayOfYear += 1;
-    if (t.PageDay == 0) t.LDayOfYear -= 1;
-    t.UTSec = 43200;
-  }
-  t.UTHours = t.UTSec / 3600.0;
+// The almanac-page pass of a sight reduction (not for Polaris): the middle day of the three-day
+// page, at 12h UT.
+void PageDay(AlmanacInstant &t) {
+  t.PageDay = static_cast<int16_t>(t.LDayOfYear % 3);
+  if (t.PageDay == 1) t.LDayOfYear += 1;
+  if (t.PageDay == 0) t.LDayOfYear -= 1;
+  t.UTSec = 43200;
+}
 
-  // 7. UT hours, minutes and seconds (the hours by floor, negative before the roll-over).
+// UT hours, minutes and seconds of UTSec: the hours by floor, negative before the roll-over and
+// 24 or more after it; or the planner's whole hour.
+void UTClock(AlmanacInstant &t, Copy copy, PlannerClock clock) {
   if (copy == Copy::Planner && clock.UTHour) {
     t.UTh = *clock.UTHour;
     t.UTm = 0;
     t.UTs = 0;
-  } else {
-    int64_t h = static_cast<int64_t>(std::floor(t.UTSec / 3600.0));
-    t.UTh = ToInteger<int16_t>(static_cast<double>(h));
-    int64_t rest = static_cast<int64_t>(t.UTSec) - 3600 * h;
-    int64_t m = static_cast<int64_t>(std::floor(rest / 60.0));
-    t.UTm = static_cast<int32_t>(m);
-    t.UTs = static_cast<int32_t>(rest - 60 * m);
+    return;
   }
+  int64_t h = static_cast<int64_t>(std::floor(t.UTSec / 3600.0));
+  t.UTh = ToInteger<int16_t>(static_cast<double>(h));
+  int64_t rest = static_cast<int64_t>(t.UTSec) - 3600 * h;
+  int64_t m = static_cast<int64_t>(std::floor(rest / 60.0));
+  t.UTm = static_cast<int32_t>(m);
+  t.UTs = static_cast<int32_t>(rest - 60 * m);
+}
 
-  // 8-10. Greenwich date: the day roll-over.
+// The Greenwich year and day of the year: the zone date's, a day later or earlier where the UT
+// hour rolls over midnight, across the year's end.
+void GreenwichDayOfYear(AlmanacInstant &t, const DateInput &date) {
   t.GYear = ToInteger<int16_t>(LeadingValue(date.Year));
   t.GDayOfYear = t.LDayOfYear;
   if (t.UTh > 23) {
@@ -106,20 +115,22 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
   if ((t.GDayOfYear == 366 && !t.LLeap) || t.GDayOfYear == 367) {
     t.GDayOfYear = 1;
     t.GYear += 1;
-  } else {
-    if (t.UTh < 0) {
-      t.UTh += 24;
-      t.GDayOfYear -= 1;
-    }
-    if (t.GDayOfYear == 0) {
-      t.GYear -= 1;
-      t.GDayOfYear = IsLeapYear(t.GYear) ? 366 : 365;
-    }
+    return;
   }
+  if (t.UTh < 0) {
+    t.UTh += 24;
+    t.GDayOfYear -= 1;
+  }
+  if (t.GDayOfYear == 0) {
+    t.GYear -= 1;
+    t.GDayOfYear = IsLeapYear(t.GYear) ? 366 : 365;
+  }
+}
 
-  // 11-13. Month, day and month name.
+// The Greenwich month, day of the month and month name from the day of the year.
+void GreenwichMonthDay(AlmanacInstant &t) {
   t.GLeap = IsLeapYear(t.GYear);
-  if (t.GLeap) monthLengths = kMonthLengthTextLeap;
+  const std::string_view monthLengths = t.GLeap ? kMonthLengthTextLeap : kMonthLengthText;
   std::array<int, 13> DayCountdown{};
   DayCountdown[0] = t.GDayOfYear;
   for (int k = 1; k <= 12; ++k) {
@@ -131,6 +142,19 @@ void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput
     }
   }
   if (t.GMonth >= 1 && t.GMonth <= 12) t.GMonthName = numtext::MonthName(t.GMonth);
+}
+
+// The Greenwich date and UT of the zone time t.ZTSec on the zone date, for each window's copy.
+void GreenwichCopy(AlmanacInstant &t, const DateInput &date, const ZoneDateInput *zone,
+                   int32_t BodyNumber, Copy copy, Pass pass, PlannerClock clock) {
+  ZoneDate(t, date);
+  ZoneToUT(t, zone, copy, clock);
+  if (copy == Copy::Reduction && pass == Pass::Page && BodyNumber != sight_body::kPolaris)
+    PageDay(t);
+  t.UTHours = t.UTSec / 3600.0;
+  UTClock(t, copy, clock);
+  GreenwichDayOfYear(t, date);
+  GreenwichMonthDay(t);
 }
 
 enum class JulianCopy { Reduction, Noon, Planner };

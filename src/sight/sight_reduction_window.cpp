@@ -238,17 +238,6 @@ void Form1::CheckDate() {
     platform::MsgBox(QString::fromLatin1(almanac::kInvalidDateMessage));
 }
 
-void Form1::LatLong() {
-  SightState &s = data_.State;
-  s.LMinStr = numtext::CommaToPoint(S(txtLMin->text()));
-  s.LoMinStr = numtext::CommaToPoint(S(txtLoMin->text()));
-  s.Lat = numtext::ReadAngle(S(txtLDeg->text()), s.LMinStr,
-                             platform::ListHemisphere(cboL) == numtext::Hemisphere::S);
-  s.Alt.DRLo = numtext::ReadAngle(S(txtLoDeg->text()), s.LoMinStr,
-                                  platform::ListHemisphere(cboLo) == numtext::Hemisphere::E);
-  data_.Lat = s.Lat;
-}
-
 SightInputs Form1::Inputs() const {
   SightInputs in;
   in.DayText = S(cboDay->currentText());

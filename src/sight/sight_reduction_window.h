@@ -47,8 +47,6 @@ class Form1 : public platform::FormWith<Form1Data>,
 
   platform::Surface &surface() { return *surface_; }
 
-  // Reads the DR position: Lat, DRLo, LMinStr, LoMinStr.
-  void LatLong();
   // The inputs of the sight as the controls hold them.
   SightInputs Inputs() const;
 

@@ -44,10 +44,9 @@ double CosArcmin(double x) { return std::cos(x / 60 * numtext::kPi / 180); }
 // altitude is taken for the second.
 void TwoPass(const AltitudeControls &c, const AlmanacInstant &t, ApparentPlace &a,
              AltCorrections &ac) {
-  AltitudeCorrection(c, t, a, ac);
+  AltitudeCorrection(c, t, a, ac, 0);
   if (!sight_body::IsMoon(a.BodyNumber)) a.HPMoon = a.HP;
-  ac.PA = a.HPMoon * CosArcmin(ac.ha + ac.TotCorrNoPA);
-  AltitudeCorrection(c, t, a, ac);
+  AltitudeCorrection(c, t, a, ac, a.HPMoon * CosArcmin(ac.ha + ac.TotCorrNoPA));
 }
 
 }  // namespace
@@ -87,7 +86,7 @@ TEST(AltitudeCorrection, IndexCorrection) {
     c.IE = ParseIndexErrorSide(k.side);
     ApparentPlace a = Body(1);
     AltCorrections ac;
-    AltitudeCorrection(c, Year(2010, 6), a, ac);
+    AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
     EXPECT_NEAR(ac.IC, k.ic, 1e-9);
     EXPECT_EQ(ac.ICDeg, k.icDeg);
     EXPECT_DOUBLE_EQ(ac.ICMin, k.icMin);
@@ -101,7 +100,7 @@ TEST(AltitudeCorrection, OffTheArcReadingOfWholeDegreesIsNotShortByADegree) {
   c.IE = IndexErrorSide::OffTheArcReading;
   ApparentPlace a = Body(1);
   AltCorrections ac;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_DOUBLE_EQ(ac.IEMin, 60.0);
   EXPECT_DOUBLE_EQ(ac.IC, 180.0);
   EXPECT_DOUBLE_EQ(ac.ha, 1980.0);
@@ -127,7 +126,7 @@ TEST(AltitudeCorrection, DmmEntryIgnoresSeconds) {
   c.IE = IndexErrorSide::OffTheArcValue;
   ApparentPlace a = Body(1);
   AltCorrections ac;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_DOUBLE_EQ(ac.hs, 1810.5);
   EXPECT_DOUBLE_EQ(ac.IEMin, 2.5);
   EXPECT_DOUBLE_EQ(ac.IC, 2.5);
@@ -135,7 +134,7 @@ TEST(AltitudeCorrection, DmmEntryIgnoresSeconds) {
   c.HsDMS = true;
   c.HsMin = 10;
   c.IEMinutes = 2;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_DOUBLE_EQ(ac.hs, 1810.5);
   EXPECT_DOUBLE_EQ(ac.IEMin, 2.5);
 }
@@ -147,7 +146,7 @@ TEST(AltitudeCorrection, MinutesOfSixtyAreCarriedIntoTheDegrees) {
   c.HsSec = 58;
   ApparentPlace a = Body(1);
   AltCorrections ac;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_EQ(ac.hsDeg, 31);
   EXPECT_DOUBLE_EQ(ac.hsMin, 0.0);
 
@@ -156,7 +155,7 @@ TEST(AltitudeCorrection, MinutesOfSixtyAreCarriedIntoTheDegrees) {
   c.HsDMS = true;
   c.IEMinutes = 59;
   c.IESec = 58;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_EQ(ac.ICDipDeg, 1);
   EXPECT_DOUBLE_EQ(ac.ICDipMin, 0.0);
 
@@ -164,7 +163,7 @@ TEST(AltitudeCorrection, MinutesOfSixtyAreCarriedIntoTheDegrees) {
   c = Sight(0, 0, HoMode::Parameters);
   c.IEDeg = 1;
   c.IEMinutes = 59.97;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_NEAR(ac.ha, -119.97, 1e-9);
   EXPECT_EQ(ac.haDeg, -2);
   EXPECT_DOUBLE_EQ(ac.haMin, 0.0);
@@ -179,7 +178,7 @@ TEST(AltitudeCorrection, DipWithTheNaturalHorizon) {
   c.dip.horizon = Horizon::Natural;
   ApparentPlace a = Body(1);
   AltCorrections ac;
-  AltitudeResult r = AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeResult r = AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_FALSE(r.DsBeyondHorizon);
   EXPECT_DOUBLE_EQ(ac.ICDip, -3.1);
   EXPECT_EQ(ac.ICDipDeg, 0);
@@ -190,7 +189,7 @@ TEST(AltitudeCorrection, DipWithTheNaturalHorizon) {
   c.dip.horizon = Horizon::DipShort;
   c.dip.DsDist = 4;
   c.dip.DsUnit = DistanceUnit::NauticalMiles;
-  r = AltitudeCorrection(c, Year(2010, 6), a, ac);
+  r = AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_TRUE(r.DsBeyondHorizon);
   EXPECT_DOUBLE_EQ(ac.ha, 1796.9);
 }
@@ -202,7 +201,7 @@ TEST(AltitudeCorrection, ArtificialHorizonHalvesWithoutDip) {
   c.IE = IndexErrorSide::OffTheArcValue;
   ApparentPlace a = Body(sight_body::kSunLowerLimb);
   AltCorrections ac;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_DOUBLE_EQ(ac.ha, 1801.0);
   EXPECT_EQ(ac.haDeg, 30);
   EXPECT_DOUBLE_EQ(ac.haMin, 1.0);
@@ -216,14 +215,14 @@ TEST(AltitudeCorrection, BackSight) {
   c.dip.HeightOfEye = 9.6;  // dip 3.0'
   ApparentPlace a = Body(1);
   AltCorrections ac;
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_TRUE(ac.BackSight);
   EXPECT_DOUBLE_EQ(ac.ha, 4803.0);
   EXPECT_EQ(ac.haDeg, 80);
   EXPECT_DOUBLE_EQ(ac.haMin, 3.0);
 
   c = Sight(90, 0);  // exactly 90° counts as a back sight and stays 90°
-  AltitudeCorrection(c, Year(2010, 6), a, ac);
+  AltitudeCorrection(c, Year(2010, 6), a, ac, 0);
   EXPECT_TRUE(ac.BackSight);
   EXPECT_DOUBLE_EQ(ac.ha, 5400.0);
 }
@@ -448,20 +447,20 @@ TEST(AltitudeCorrection, ComputationFaults) {
   c.IEDeg = 9;
   ApparentPlace a = Body(1);
   AltCorrections ac;
-  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), numtext::ComputationFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac, 0), numtext::ComputationFault);
   a = Body(sight_body::kMoonLowerLimb);
   a.HPMoon = 57;
-  EXPECT_THROW(AltitudeCorrection(c, Year(2000, 6), a, ac), numtext::ComputationFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2000, 6), a, ac, 0), numtext::ComputationFault);
 
   c = Sight(30, 0);
   c.refraction.Temperature = -273;
   c.refraction.TemperatureUnit = TemperatureUnit::Celsius;
   a = Body(1);
-  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), numtext::ComputationFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac, 0), numtext::ComputationFault);
 
   // The Sun's parallax needs its distance.
   c = Sight(30, 0);
   a = Body(sight_body::kSunLowerLimb);
   a.SunR0 = 0;
-  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac), numtext::ComputationFault);
+  EXPECT_THROW(AltitudeCorrection(c, Year(2010, 6), a, ac, 0), numtext::ComputationFault);
 }

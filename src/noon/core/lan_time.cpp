@@ -179,75 +179,116 @@ void ZoneInUse(NoonState &s, const NoonInputs &in) {
   s.ZDInUse = z.InUse;
 }
 
-std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
-  almanac::AlmanacInstant &t = s.Inst;
-  LANValues &l = s.LAN;
-  almanac::ClearDateInvalid(t);
+namespace {
 
-  // The longitude's own whole-hour zone (the zone box's text under Auto) and the signed
-  // longitude.
-  std::optional<std::string> zdText = AutoZDCalc(s, in);
-  Longitude(s, in);
-  l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
+// The day typed, in the zone the timepiece keeps: its start and end in seconds of UT, and its
+// noon.
+struct ZoneDay {
+  int32_t start = 0, end = 0;
+  double Noon() const { return start + 43200.0; }
+  bool Holds(double t) const { return t >= start && t < end; }
+};
 
-  // The day typed, in the zone the timepiece keeps, in seconds of UT.
-  const int32_t dayStart = ZoneSeconds(ReadZoneBoxes(in).InUse);
-  const int32_t dayEnd = dayStart + 86400;
-  // The transits on or next to that day: the one nearest its noon, and where that one lies
-  // within an hour of the day's start or end (or beyond it), the one a day later or earlier.
-  // The Sun's day is up to half a minute longer or shorter than 24 hours: near midnight two
-  // transits may fall on one day, or none.
-  const double nearNoon = TransitNear(in, s, l.LANGHA, dayStart + 43200.0);
+ZoneDay ZoneDayOf(const NoonInputs &in) {
+  const int32_t start = ZoneSeconds(ReadZoneBoxes(in).InUse);
+  return {start, start + 86400};
+}
+
+// The transits on or next to that day: the one nearest its noon, and where that one lies within
+// an hour of the day's start or end (or beyond it), the one a day later or earlier. The Sun's
+// day is up to half a minute longer or shorter than 24 hours: near midnight two transits may
+// fall on one day, or none.
+std::vector<double> TransitsAbout(const NoonInputs &in, NoonState &s, const ZoneDay &day) {
+  const double lanGHA = s.LAN.LANGHA;
+  const double nearNoon = TransitNear(in, s, lanGHA, day.Noon());
   std::vector<double> transits{nearNoon};
-  if (nearNoon < dayStart + 3600)
-    transits.push_back(TransitNear(in, s, l.LANGHA, nearNoon + 86400));
-  if (nearNoon >= dayEnd - 3600) transits.push_back(TransitNear(in, s, l.LANGHA, nearNoon - 86400));
+  if (nearNoon < day.start + 3600) transits.push_back(TransitNear(in, s, lanGHA, nearNoon + 86400));
+  if (nearNoon >= day.end - 3600) transits.push_back(TransitNear(in, s, lanGHA, nearNoon - 86400));
+  return transits;
+}
 
-  // The transit of the day, the one nearer its noon where two fall on it.
-  const double *onDay = nullptr;
-  for (const double &tr : transits) {
-    if (tr < dayStart || tr >= dayEnd) continue;
-    if (!onDay || std::fabs(tr - (dayStart + 43200.0)) < std::fabs(*onDay - (dayStart + 43200.0)))
-      onDay = &tr;
+// The transit of the day (its index), the one nearer its noon where two fall on it.
+std::optional<size_t> TransitOfDay(const std::vector<double> &transits, const ZoneDay &day) {
+  std::optional<size_t> onDay;
+  for (size_t k = 0; k < transits.size(); ++k) {
+    if (!day.Holds(transits[k])) continue;
+    if (!onDay || std::fabs(transits[k] - day.Noon()) < std::fabs(transits[*onDay] - day.Noon()))
+      onDay = k;
   }
-  l.NoLANOnDate = onDay == nullptr;
-  l.AnotherLANOnDate = false;
-  if (onDay) {
-    // The other transit of the day, where two fall on it, worked first: its zone time is named
-    // under the box. The working the box prints is the chosen transit's, worked last.
-    for (const double &tr : transits) {
-      if (&tr == onDay || tr < dayStart || tr >= dayEnd) continue;
-      const int32_t zt = WorkTransit(in, s, tr, dayStart, dayEnd) - dayStart;
-      l.AnotherLANOnDate = true;
-      l.AnotherZTh = zt / 3600;
-      l.AnotherZTm = zt % 3600 / 60;
-      l.AnotherZTs = zt % 60;
-    }
-    WorkTransit(in, s, *onDay, dayStart, dayEnd);
-  } else {
-    // None: the nearest, worked as on its own day, the day before or after.
-    auto outside = [&](double tr) { return tr < dayStart ? dayStart - tr : tr - dayEnd; };
-    const double nearest =
-        *std::min_element(transits.begin(), transits.end(),
-                          [&](double a, double b) { return outside(a) < outside(b); });
-    const int32_t day = nearest < dayStart ? -1 : 1;
-    // Its date: the Greenwich date of noon UT of that day.
-    GreenwichAtUT(in, s, 43200 + day * 86400);
-    l.NearestDay = t.GDay;
-    l.NearestMonth = t.GMonth;
-    l.NearestYear = t.GYear;
-    const int32_t zt = WorkTransit(in, s, nearest, dayStart + day * 86400, dayEnd + day * 86400) -
-                       dayStart - day * 86400;
-    l.NearestZTh = zt / 3600;
-    l.NearestZTm = zt % 3600 / 60;
-    l.NearestZTs = zt % 60;
-  }
+  return onDay;
+}
 
+// The transit of the day worked, and the other transit of the day where two fall on it, worked
+// first: its zone time is named under the box, and the working the box prints is the chosen
+// transit's, worked last.
+void WorkTransitOfDay(const NoonInputs &in, NoonState &s, const std::vector<double> &transits,
+                      size_t onDay, const ZoneDay &day) {
+  LANValues &l = s.LAN;
+  for (size_t k = 0; k < transits.size(); ++k) {
+    if (k == onDay || !day.Holds(transits[k])) continue;
+    const int32_t zt = WorkTransit(in, s, transits[k], day.start, day.end) - day.start;
+    l.AnotherLANOnDate = true;
+    l.AnotherZTh = zt / 3600;
+    l.AnotherZTm = zt % 3600 / 60;
+    l.AnotherZTs = zt % 60;
+  }
+  WorkTransit(in, s, transits[onDay], day.start, day.end);
+}
+
+// No transit on the day: the nearest, worked as on its own day (the day before or after), with
+// its zone time and its date, the Greenwich date of noon UT of that day.
+void WorkNearestTransit(const NoonInputs &in, NoonState &s, const std::vector<double> &transits,
+                        const ZoneDay &day) {
+  LANValues &l = s.LAN;
+  auto outside = [&](double tr) { return tr < day.start ? day.start - tr : tr - day.end; };
+  const double nearest =
+      *std::min_element(transits.begin(), transits.end(),
+                        [&](double a, double b) { return outside(a) < outside(b); });
+  const int32_t shift = nearest < day.start ? -1 : 1;
+  GreenwichAtUT(in, s, 43200 + shift * 86400);
+  l.NearestDay = s.Inst.GDay;
+  l.NearestMonth = s.Inst.GMonth;
+  l.NearestYear = s.Inst.GYear;
+  const int32_t zt =
+      WorkTransit(in, s, nearest, day.start + shift * 86400, day.end + shift * 86400) - day.start -
+      shift * 86400;
+  l.NearestZTh = zt / 3600;
+  l.NearestZTm = zt % 3600 / 60;
+  l.NearestZTs = zt % 60;
+}
+
+// The base hour's GHA as the box prints it (360 degrees shown as 0) and its UT hour.
+void BaseHourParts(NoonState &s) {
+  LANValues &l = s.LAN;
   numtext::DegMin base = numtext::SplitFloor(l.BaseHourGHA, 0.5, kTenths);
   if (base.deg == 360) base.deg = 0;
   l.BaseHourGHADeg = base.deg;
   l.BaseHourGHAMin = base.min;
-  l.LANBaseUTHour = t.UTh;
+  l.LANBaseUTHour = s.Inst.UTh;
+}
+
+}  // namespace
+
+std::optional<std::string> LANTimeCalc(const NoonInputs &in, NoonState &s) {
+  LANValues &l = s.LAN;
+  almanac::ClearDateInvalid(s.Inst);
+
+  // The longitude's own whole-hour zone (the zone box's text under Auto) and the signed
+  // longitude; the Sun's GHA at LAN.
+  std::optional<std::string> zdText = AutoZDCalc(s, in);
+  Longitude(s, in);
+  l.LANGHA = in.LoName == numtext::Hemisphere::W ? s.Alt.DRLo : 360.0 - std::fabs(s.Alt.DRLo);
+
+  const ZoneDay day = ZoneDayOf(in);
+  const std::vector<double> transits = TransitsAbout(in, s, day);
+  const std::optional<size_t> onDay = TransitOfDay(transits, day);
+  l.NoLANOnDate = !onDay;
+  l.AnotherLANOnDate = false;
+  if (onDay)
+    WorkTransitOfDay(in, s, transits, *onDay, day);
+  else
+    WorkNearestTransit(in, s, transits, day);
+  BaseHourParts(s);
   return zdText;
 }
 

@@ -145,8 +145,9 @@ struct Reducer {
     return z;
   }
 
-  // The DR position as typed; a comma in the minutes is a decimal point.
-  void LatLong() {
+  // The DR position as typed, read once for the reduction; a comma in the minutes is a decimal
+  // point.
+  void DRPosition() {
     s.LMinStr = numtext::CommaToPoint(in.LMinText);
     s.LoMinStr = numtext::CommaToPoint(in.LoMinText);
     s.Lat = numtext::ReadAngle(in.LDegText, s.LMinStr, in.LName == numtext::Hemisphere::S);
@@ -199,9 +200,11 @@ struct Reducer {
   // The page pass keeps the SHA of the hour angles just worked as the page's.
   void KeepPageSHA() { pageValues().SHAPg = {bodyPlace().SHADeg, bodyPlace().SHAMin}; }
 
-  void AltitudeCorrection() {
+  // The corrections from hs to Ho with the parallax in altitude `pa` (arcmin) into `ac`: the
+  // record's own, or a copy for a value a later step needs.
+  void AltitudeCorrection(double pa, almanac::AltCorrections &ac) {
     const almanac::AltitudeResult res =
-        almanac::AltitudeCorrection(alt, instant(), bodyPlace(), altitudeCorrections());
+        almanac::AltitudeCorrection(alt, instant(), bodyPlace(), ac, pa);
     if (res.DsBeyondHorizon) {
       // The natural horizon is used from here on, as the window now shows it.
       r.Warnings.push_back({Warning::Kind::DsBeyondHorizon, kDsBeyondHorizonMessage});
@@ -212,7 +215,8 @@ struct Reducer {
     }
   }
 
-  void LawOfCosines() {
+  // The law of cosines for Ho as `ac` gives it.
+  LocResult LawOfCosinesAt(const almanac::AltCorrections &ac) {
     LocInput li;
     li.LHA = pageValues().LHA;
     li.TotDE = pageValues().TotDE;
@@ -220,11 +224,15 @@ struct Reducer {
     li.TotDEMin = pageValues().TotDEMin;
     li.Lat = s.Lat;
     li.LatChosen = in.LName == numtext::Hemisphere::S ? LatName::South : LatName::North;
-    li.HoDeg = altitudeCorrections().HoDeg;
-    li.HoMin = altitudeCorrections().HoMin;
+    li.HoDeg = ac.HoDeg;
+    li.HoMin = ac.HoMin;
     li.BodyNumber = body();
     li.PolarisFullReduction = in.Polaris == PolarisReduction::Full;
-    s.Loc = sight::LawOfCosines(li);
+    return sight::LawOfCosines(li);
+  }
+
+  void LawOfCosines() {
+    s.Loc = LawOfCosinesAt(altitudeCorrections());
     pageValues().SightDec = s.Loc.LoCDec;
   }
 
@@ -241,12 +249,9 @@ struct Reducer {
 
   // Latitude by the altitude of Polaris, with the Pole Star tables' a-values.
   void LatByPolaris() {
-    // The latitude works at the time of the sight: no almanac page, and no parallax.
-    altitudeCorrections().PA = 0;
-
+    // The latitude works at the time of the sight: no almanac page.
     almanac::PolarisMeans(static_cast<int16_t>(Val(in.YearText)), instant(), s.Earth, bodyPlace(),
                           pageValues(), altitudeCorrections());
-    LatLong();
     Instant(Pass::Sight);
     const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
     pageValues().DecHr = bodyPlace().Dec;
@@ -271,7 +276,7 @@ struct Reducer {
     pageValues().GHAHr = pageValues().GHAHour;
     almanac::IandC(IandCOptions(Pass::Sight), instant(), bodyPlace(), altitudeCorrections(),
                    pageValues());
-    AltitudeCorrection();
+    AltitudeCorrection(0, altitudeCorrections());  // no parallax
     LawOfCosines();
 
     s.PolarisLat = PolarisLatitude(altitudeCorrections().HoDeg, altitudeCorrections().HoMin,
@@ -304,92 +309,127 @@ struct Reducer {
     return siderealT;
   }
 
-  // One run of the reduction sequence (page pass when asked, then the sight's own pass).
+  // One run of the reduction: the almanac page's own values first where the sight takes its
+  // figures from the page, then the sight's own instant, hours, increments and altitude.
   void Run(bool pageMode) {
-    const Pass run = pageMode ? Pass::Page : Pass::Sight;
-    if (pageMode) {
-      LatLong();
-      Instant(Pass::Page);
-      if (star()) {
-        const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
-        pageValues().DecPgStar = bodyPlace().Dec;
-        almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
-                            altitudeCorrections());
-        KeepPageSHA();
-      } else if (sun() || planet()) {
-        AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAHr);
-        AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHANext);
-        almanac::IandC(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
-                       pageValues());
-      }
-    }
+    if (pageMode) PageValues();
+    SightInstant();
+    SightHours();
+    Increments(pageMode ? Pass::Page : Pass::Sight);
+    ObservedAltitude();
+  }
 
-    // The sight's own pass.
-    LatLong();
+  // The page pass: the values the almanac page prints for the middle day of its three, at 12h
+  // UT (a star's declination and SHA, the hourly declination and GHA of the Sun or a planet, and
+  // a planet's v from those GHAs).
+  void PageValues() {
+    Instant(Pass::Page);
+    if (star()) {
+      const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
+      pageValues().DecPgStar = bodyPlace().Dec;
+      almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
+                          altitudeCorrections());
+      KeepPageSHA();
+    } else if (sun() || planet()) {
+      AtHour(PageHour::Whole, Pass::Page, pageValues().DecPgHr, pageValues().GHAPgHr);
+      AtHour(PageHour::Next, Pass::Page, pageValues().DecPgNext, pageValues().GHAPgNext);
+      if (planet()) almanac::PageV(pageValues());
+    }
+  }
+
+  // The sight's own instant, and a star's place and hour angles there.
+  void SightInstant() {
     Instant(Pass::Sight);
     if (star()) {
       const double T = almanac::Stars(instant(), s.Earth, bodyPlace());
-      pageValues().DecHr = bodyPlace().Dec;
       almanac::HourAngles(instant().JD, T, s.Earth, bodyPlace(), pageValues(),
                           altitudeCorrections());
     }
+  }
 
-    // The body's declination and GHA at the whole hour as the almanac works them; the figures
-    // the form takes for the hour (DecHr, GHAHr) add what the page adds to them.
+  // The body's declination and GHA at the whole hour as the almanac works them, and at the next
+  // hour; the figures the form takes for the hour (DecHr, GHAHr) add what the page adds to them.
+  void SightHours() {
     double decAtHour = 0, ghaAtHour = 0;
     const double hourT = AtHour(PageHour::Whole, Pass::Sight, decAtHour, ghaAtHour);
     double decHr = decAtHour, ghaHr = ghaAtHour;
-
-    if (in.PlanetsValues == almanac::AlmanacValues::Page && body() == almanac::sight_body::kVenus &&
-        (instant().GYear < 1952 || instant().GYear > 1984)) {
-      // The Sun at Venus' light-time instant of the hour, and the page's correction for the
-      // phase of Venus.
-      const almanac::SunPlace sunAtVenus = almanac::SunforVenus(hourT, s.Earth);
-      bodyPlace().SunRAV = sunAtVenus.RA;
-      bodyPlace().SunDecV = sunAtVenus.Dec;
-      almanac::VenusPhaseCorrection(bodyPlace());
+    if (VenusPhaseOnPage()) {
+      VenusPhase(hourT);
       ghaHr = ghaAtHour + bodyPlace().VPhGHA / 60.0;
       decHr = decAtHour + bodyPlace().VPhDec / 60.0;
     }
-
     if (!star()) AtHour(PageHour::Next, Pass::Sight, pageValues().DecNext, pageValues().GHANext);
-
-    if (sun() && in.SunValues == almanac::AlmanacValues::Page) {
-      // The page's hourly GHA, adjusted so that v may be ignored.
-      double change = pageValues().GHANext - ghaAtHour;
-      if (change < 0) change += 360.0;
-      ghaHr = ghaAtHour - (15.0 - change) / 2.0;
-    }
+    if (sun() && in.SunValues == almanac::AlmanacValues::Page)
+      ghaHr = SunPageGHA(ghaAtHour, pageValues().GHANext);
     pageValues().DecHr = decHr;
     pageValues().GHAHr = ghaHr;
+  }
 
+  // Whether the page's figures of Venus carry the correction for its phase (the page values of a
+  // year the almanac printed them with it).
+  bool VenusPhaseOnPage() const {
+    return in.PlanetsValues == almanac::AlmanacValues::Page &&
+           body() == almanac::sight_body::kVenus && (s.Inst.GYear < 1952 || s.Inst.GYear > 1984);
+  }
+
+  // The page's correction for the phase of Venus, from the Sun at Venus' light-time instant of
+  // the hour (hourT, Julian centuries of TT).
+  void VenusPhase(double hourT) {
+    const almanac::SunPlace sunAtVenus = almanac::SunforVenus(hourT, s.Earth);
+    bodyPlace().SunRAV = sunAtVenus.RA;
+    bodyPlace().SunDecV = sunAtVenus.Dec;
+    almanac::VenusPhaseCorrection(bodyPlace());
+  }
+
+  // The page's hourly GHA of the Sun (degrees), adjusted so that v may be ignored: the GHA at the
+  // hour less half the hour's shortfall of 15 degrees.
+  static double SunPageGHA(double ghaAtHour, double ghaNext) {
+    double change = ghaNext - ghaAtHour;
+    if (change < 0) change += 360.0;
+    return ghaAtHour - (15.0 - change) / 2.0;
+  }
+
+  // The increments and corrections to the total GHA, LHA and declination: a planet's page values
+  // keep the page's v and d.
+  void Increments(Pass run) {
     if (planet() && in.PlanetsValues == almanac::AlmanacValues::Page)
       almanac::IandCP(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
                       pageValues());
     else
       almanac::IandC(IandCOptions(run), instant(), bodyPlace(), altitudeCorrections(),
                      pageValues());
-    AltitudeCorrection();
+  }
 
-    // The Moon's HP is the one of the hour nearer the sight; another body's is its own.
-    const double hp = moon() ? bodyPlace().HPMoon : bodyPlace().HP;
-    altitudeCorrections().PASpherical =
-        hp * std::cos(Rad((altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0));
-    altitudeCorrections().PA = altitudeCorrections().PASpherical;
-    AltitudeCorrection();
+  // Ho with the parallax in altitude, and the law of cosines from it.
+  void ObservedAltitude() {
+    AltitudeCorrection(ParallaxInAltitude(), altitudeCorrections());
     LawOfCosines();
+  }
 
-    if (moon()) {
-      // The Earth's oblateness: 0.192' = 0.0032 degree.
-      const double hh = (altitudeCorrections().ha + altitudeCorrections().TotCorrNoPA) / 60.0;
-      const double sinLat = std::sin(Rad(s.Lat));
-      double pa = altitudeCorrections().PASpherical - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
-                  0.192 * std::sin(Rad(2.0 * s.Lat)) * std::cos(Rad(s.Loc.ZN)) * std::sin(Rad(hh));
-      if (pa < 0) pa = 0;
-      altitudeCorrections().PA = pa;
-      AltitudeCorrection();
-      LawOfCosines();
-    }
+  // The parallax in altitude (arcmin) at the altitude corrected for all else: HP cos h, the
+  // Moon's HP the one of the hour nearer the sight; the Moon's then takes the Earth's
+  // oblateness at the azimuth that a reduction with HP cos h gives.
+  double ParallaxInAltitude() {
+    almanac::AltCorrections without = altitudeCorrections();
+    AltitudeCorrection(0, without);
+    const double hh = (without.ha + without.TotCorrNoPA) / 60.0;  // degrees
+    const double hp = moon() ? bodyPlace().HPMoon : bodyPlace().HP;
+    const double spherical = hp * std::cos(Rad(hh));
+    altitudeCorrections().PASpherical = spherical;
+    if (!moon()) return spherical;
+
+    almanac::AltCorrections withSpherical = altitudeCorrections();
+    AltitudeCorrection(spherical, withSpherical);
+    return MoonParallax(spherical, hh, LawOfCosinesAt(withSpherical).ZN);
+  }
+
+  // The Moon's parallax in altitude (arcmin, not below 0) on the oblate Earth, from HP cos h
+  // (`spherical`, arcmin) at the altitude hh and azimuth zn (degrees): 0.192' = 0.0032 degree.
+  double MoonParallax(double spherical, double hh, double zn) const {
+    const double sinLat = std::sin(Rad(s.Lat));
+    const double pa = spherical - 0.192 * sinLat * sinLat * std::cos(Rad(hh)) +
+                      0.192 * std::sin(Rad(2.0 * s.Lat)) * std::cos(Rad(zn)) * std::sin(Rad(hh));
+    return pa < 0 ? 0 : pa;
   }
 
   void Stop(ReduceStop stop, const char *message) {
@@ -397,8 +437,22 @@ struct Reducer {
     r.StopMessage = message;
   }
 
+  // The reduction: the checks that stop it, the warnings that let it go on, the DR, then latitude
+  // by Polaris or the intercept.
   void Reduce() {
-    // The date must exist (and be complete: the window's boxes hold no other).
+    if (Refused()) return;
+    RangeWarnings();
+    bodyPlace().BodyNumber = SightBodyNumber(in);
+    DRPosition();
+    if (body() == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude)
+      PolarisLatitudeSight();
+    else
+      InterceptSight();
+  }
+
+  // A date that does not exist (or lies outside 1901 to 2099), an off-the-arc reading of 0
+  // degrees and a dip-short horizon without distance stop the reduction with their message.
+  bool Refused() {
     const almanac::DateInput date{in.DayText, in.Month, in.YearText};
     instant().DateInvalidFlag = false;
     const almanac::DateCheck check = almanac::CheckDate(instant(), date);
@@ -406,17 +460,16 @@ struct Reducer {
     if (check != almanac::DateCheck::Valid || year < 1901 || year > 2099) {
       instant().DateInvalidFlag = false;
       Stop(ReduceStop::InvalidDate, almanac::kInvalidDateMessage);
-      return;
-    }
-    if (in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0) {
+    } else if (in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0) {
       Stop(ReduceStop::IEReadingZero, kIEReadingZeroMessage);
-      return;
-    }
-    if (in.Horizon == almanac::Horizon::DipShort && Val(in.DsDistText) == 0) {
+    } else if (in.Horizon == almanac::Horizon::DipShort && Val(in.DsDistText) == 0) {
       Stop(ReduceStop::DsDistanceZero, kDsDistanceZeroMessage);
-      return;
     }
+    return r.Stop != ReduceStop::None;
+  }
 
+  // Temperature and pressure out of range: warned of, and used as typed.
+  void RangeWarnings() {
     const double temperature = Val(in.TemperatureText);
     const bool celsius = in.TemperatureUnit == almanac::TemperatureUnit::Celsius;
     if (temperature < -40 || temperature > (celsius ? 55 : 130))
@@ -425,29 +478,33 @@ struct Reducer {
     const bool mbar = in.PressureUnit == almanac::PressureUnit::Millibars;
     if (mbar ? (pressure < 950 || pressure > 1100) : (pressure < 28 || pressure > 32))
       r.Warnings.push_back({Warning::Kind::PressureOutOfRange, kOutOfRangeMessage});
+  }
 
-    bodyPlace().BodyNumber = SightBodyNumber(in);
-
-    if (body() == almanac::sight_body::kPolaris && in.Polaris == PolarisReduction::Latitude) {
-      r.PolarisLatitude = true;
-      LatByPolaris();
-      if (altitudeCorrections().Ho > kPolarisHoLimit) {
-        Stop(ReduceStop::PolarisOutOfRange, kPolarisRangeMessage);
-        r.ClearOutput = true;
-        return;
-      }
-      LatByPolaris();
-      PrintForm();
-      r.Box = DisplayPolaris(PolarisBoxOf(in, s));
-      r.OfferSave = false;
-      Publish();
+  // Latitude by Polaris: stopped where Ho exceeds the Polaris tables, else printed with the
+  // Polaris box (and no Save for Fix).
+  void PolarisLatitudeSight() {
+    r.PolarisLatitude = true;
+    LatByPolaris();
+    if (altitudeCorrections().Ho > kPolarisHoLimit) {
+      Stop(ReduceStop::PolarisOutOfRange, kPolarisRangeMessage);
+      r.ClearOutput = true;
       return;
     }
+    // Again: the mean place of Polaris takes the instant the first run worked.
+    LatByPolaris();
+    PrintForm();
+    r.Box = DisplayPolaris(PolarisBoxOf(in, s));
+    r.OfferSave = false;
+    Publish();
+  }
 
+  // The intercept and azimuth: the form, the law-of-cosines box and the time diagram.
+  void InterceptSight() {
     using almanac::AlmanacValues;
     const bool pageMode = (planet() && in.PlanetsValues == AlmanacValues::Page) ||
                           (star() && in.StarsValues == AlmanacValues::Page) ||
                           (sun() && in.SunValues == AlmanacValues::Page);
+    // Twice: the phase correction of Venus takes the semidiameter the first run leaves.
     Run(pageMode);
     Run(pageMode);
 
