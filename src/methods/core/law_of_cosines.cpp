@@ -110,9 +110,7 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
 
 namespace {
 
-std::string DegMinText(double deg, double min) {
-  return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
-}
+using numtext::DegMinText;
 
 void PositionLine(Sheet &w, const char *caption, const EPResult &ep, bool latitude) {
   w.Print(caption);
