@@ -20,6 +20,32 @@ namespace almanac {
 using numtext::ComputationFault;
 using numtext::kPi;
 
+namespace {
+
+// The units as the almanac's dip table takes them. Its feet per metre, 3.28095, is the table's
+// own figure, a little above the international foot's 3.2808399 (1 / 0.3048, which the length
+// of a degree takes): a height typed in metres must give the dip the table gives it.
+constexpr double kFeetPerMetre = 3.28095;
+constexpr double kFeetPerCentimetre = 0.0328095;  // the same figure a hundredth
+constexpr double kInchesPerFoot = 12;
+constexpr double kFeetPerYard = 3;
+// Feet per nautical mile as the dip-short formula takes it, to 0.1 ft (6076.1154 to the
+// international foot).
+constexpr double kFeetPerMile = 6076.1;
+constexpr double kMetresPerMile = 1852;       // the international nautical mile, exact
+constexpr double kFeetPerStatuteMile = 5280;  // exact
+// Nautical miles to the natural horizon per square root of the height of eye in feet, as the
+// dip table's horizon check takes it (1.169, not the 1.169497 of the distance tables).
+constexpr double kHorizonMilesPerRootFoot = 1.169;
+// The dip-short formula's allowance for terrestrial refraction, and the Earth's diameter in
+// nautical miles (twice the radius of 3440.1 nm).
+constexpr double kRefractionFactor = 0.8321;
+constexpr double kEarthDiameterMiles = 6880.2;
+// Arcminutes per radian.
+constexpr double kArcminPerRadian = 10800 / kPi;
+
+}  // namespace
+
 double DipFeetRule(double h) {
   if (h < 2) return 0.7 * h;
   if (h <= 3.9) return 1.4 + 0.25 * (h - 2);
@@ -96,15 +122,15 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
       ac.HE = numtext::RoundHalfUp(typedHeight, 1);
       break;
     case HeightUnit::Metres:
-      ac.HEFt = typedHeight * 3.28095;
+      ac.HEFt = typedHeight * kFeetPerMetre;
       ac.HE = numtext::RoundHalfUp(typedHeight, 1);
       break;
     case HeightUnit::Inches:
-      ac.HEFt = typedHeight / 12;
-      ac.HE = numtext::RoundHalfUp(typedHeight / 12, 1);
+      ac.HEFt = typedHeight / kInchesPerFoot;
+      ac.HE = numtext::RoundHalfUp(typedHeight / kInchesPerFoot, 1);
       break;
     case HeightUnit::Centimetres:
-      ac.HEFt = typedHeight * 0.0328095;
+      ac.HEFt = typedHeight * kFeetPerCentimetre;
       ac.HE = numtext::RoundHalfUp(typedHeight / 100, 1, numtext::kHalfUpPast1e8);
       break;
   }
@@ -112,10 +138,12 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
   // Dip-short distance as typed, in nautical miles.
   const double typedDistance = c.DsDist;
   switch (c.DsUnit) {
-    case DistanceUnit::Feet: ac.DsDistNm = typedDistance / 6076.1; break;
-    case DistanceUnit::Yards: ac.DsDistNm = typedDistance * 3 / 6076.1; break;
-    case DistanceUnit::Metres: ac.DsDistNm = typedDistance / 1852; break;
-    case DistanceUnit::StatuteMiles: ac.DsDistNm = typedDistance * 5280 / 6076.1; break;
+    case DistanceUnit::Feet: ac.DsDistNm = typedDistance / kFeetPerMile; break;
+    case DistanceUnit::Yards: ac.DsDistNm = typedDistance * kFeetPerYard / kFeetPerMile; break;
+    case DistanceUnit::Metres: ac.DsDistNm = typedDistance / kMetresPerMile; break;
+    case DistanceUnit::StatuteMiles:
+      ac.DsDistNm = typedDistance * kFeetPerStatuteMile / kFeetPerMile;
+      break;
     case DistanceUnit::NauticalMiles: ac.DsDistNm = typedDistance; break;
   }
 
@@ -123,7 +151,7 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
   Horizon horizon = c.horizon;
   // A waterline beyond the natural horizon cannot be seen: use the natural horizon.
   // A distance exactly at the horizon stays dip short.
-  if (horizon == Horizon::DipShort && 1.169 * std::sqrt(ac.HEFt) < ac.DsDistNm) {
+  if (horizon == Horizon::DipShort && kHorizonMilesPerRootFoot * std::sqrt(ac.HEFt) < ac.DsDistNm) {
     r.DsBeyondHorizon = true;
     horizon = Horizon::Natural;
   }
@@ -132,8 +160,8 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
   if (horizon == Horizon::DipShort) {
     if (!(ac.DsDistNm > 0))
       throw ComputationFault("The dip short distance must be greater than zero.");
-    dip =
-        (10800 / kPi) * std::atan(ac.HEFt / (ac.DsDistNm * 6076.1) + ac.DsDistNm * 0.8321 / 6880.2);
+    dip = kArcminPerRadian * std::atan(ac.HEFt / (ac.DsDistNm * kFeetPerMile) +
+                                       ac.DsDistNm * kRefractionFactor / kEarthDiameterMiles);
   } else if (horizon == Horizon::Natural && feet) {
     dip = DipFeetRule(ac.HE);
   } else if (horizon == Horizon::Natural && metres) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "methods/core/law_of_cosines.h"
 #include "methods/worksheet_grid.h"
@@ -42,58 +43,34 @@ constexpr int kButtonHeight = 360;
 using platform::Q;
 using platform::S;
 
-// The keys and the length that the input box `b` takes, from its rules.
-platform::FieldConfig BoxKeys(Box b) {
-  const BoxSpec &spec = Spec(b);
-  platform::FieldConfig c;
-  switch (spec.Accepts) {
-    case Keys::Digits:
-      c.family = b == Box::Time ? platform::FieldFamily::ClockTime : platform::FieldFamily::Degrees;
-      break;
-    case Keys::DigitsPoint:
-      c.family = platform::FieldFamily::Minutes;
-      c.point = true;
-      break;
-    case Keys::SignedPoint:
-      c.family = platform::FieldFamily::SignedQuantity;
-      c.point = true;
-      c.signs = QStringLiteral("-+");
-      break;
-  }
-  c.maxLength = spec.MaxLength;
+// Ho minutes, signed ("-" or "+" typed at the start) and of up to `length` characters: above
+// `limit` out of range with the message, below -`limit` by the colour alone (no message box that
+// would swallow the keys typed meanwhile), held outside either.
+platform::FieldConfig SignedMinutesField(int length, double limit) {
+  using namespace platform;
+  FieldConfig c = SignedQuantityField(length);
+  c.signs = QStringLiteral("-+");
+  c.outOfRange = Above(limit);
+  c.outOfRangeQuiet = [limit](const QString &t) { return ValOf(t) < -limit; };
+  c.keepFocus = Outside(-limit, limit);
   return c;
 }
 
-// The range tests of the input box `b` at a change and at leaving, on all the boxes as they
-// stand (as the declination's test needs).
-void AddRangeTests(platform::FieldConfig &c, Box b, std::function<Inputs()> read) {
-  // Each test reads the boxes as they stand, with `t` in place of this box's text.
-  const auto with = [read, b](const QString &t) {
-    Inputs in = read();
-    in.Text(b) = S(t);
-    return in;
-  };
-  c.outOfRange = [with, b](const QString &t) { return OutOfRangeOnChange(with(t), b); };
-  c.outOfRangeQuiet = [with, b](const QString &t) { return OutOfRangeQuietly(with(t), b); };
-  c.keepFocus = [with, b](const QString &t) { return KeepsFocus(with(t), b); };
-}
-
 // The table's rows by region of the window. The inputs, in tab order: one row per angle, 360
-// twips apart; each box of the sight's rules takes its keys, length and tip from its spec. The
-// controls of a row are named after its key: lbl<key> (the caption), lbl<key>Deg and lbl<key>Min
-// (the signs) and cbo<key> (the name list); the boxes by their specs.
+// twips apart, each box with its keys, length, tip and range. The controls of a row are named
+// after its key: lbl<key> (the caption), lbl<key>Deg and lbl<key>Min (the signs) and cbo<key>
+// (the name list).
 platform::Layout InputRows() {
   using namespace platform;
   using K = Kind;
   using F = Form8;
-  using methods::Box;
-  // A row of degrees, minutes and a name list (the declination and the DR position): the
-  // position row of the sight's boxes, the list 180 twips after the minutes.
-  const auto shape = [](Box degrees, Box minutes, QStringList sides) {
-    return PositionSpec{.degrees = BoxKeys(degrees),
-                        .degreesTip = Spec(degrees).ToolTip,
-                        .minutes = BoxKeys(minutes),
-                        .minutesTip = Spec(minutes).ToolTip,
+  // A row of degrees to `maximum`, minutes to 59.9 and a name list (the declination and the DR
+  // position), the list 180 twips after the minutes.
+  const auto shape = [](int length, int maximum, const char *tip, QStringList sides) {
+    return PositionSpec{.degrees = DegreesField(length, maximum),
+                        .degreesTip = tip,
+                        .minutes = MinutesField(4, 59.9),
+                        .minutesTip = "Range 0 to 59.9",
                         .hemispheres = std::move(sides),
                         .degreesWidth = 480,
                         .minutesWidth = 540,
@@ -107,18 +84,18 @@ platform::Layout InputRows() {
        .left = 720,
        .top = 120,
        .width = 480,
-       .tip = Spec(Box::GHADeg).ToolTip,
+       .tip = "Range 0 to 719",
        .tab = 1,
-       .config = BoxKeys(Box::GHADeg)},
+       .config = DegreesField(3, 719)},
       {.kind = K::Label, ZEN_NAMED(F, lblGHADeg), .left = 1215, .top = 120, .text = "°"},
       {.kind = K::Box,
        ZEN_NAMED(F, txtGHAMin),
        .left = 1320,
        .top = 120,
        .width = 540,
-       .tip = Spec(Box::GHAMin).ToolTip,
+       .tip = "Range 0 to 59.9",
        .tab = 2,
-       .config = BoxKeys(Box::GHAMin)},
+       .config = MinutesField(4, 59.9)},
       {.kind = K::Label, ZEN_NAMED(F, lblGHAMin), .left = 1875, .top = 120, .text = "'"},
 
       {.kind = K::Label, ZEN_NAMED(F, lblDec), .left = 120, .top = 510, .text = "Dec"},
@@ -127,7 +104,7 @@ platform::Layout InputRows() {
        .top = 480,
        .tab = 3,
        ZEN_ROW(F, txtDecDeg, lblDecDeg, txtDecMin, lblDecMin, cboDec),
-       .shape = shape(Box::DecDeg, Box::DecMin, {"N ", "S "})},
+       .shape = shape(2, 90, "Range 0 to 90", {"N ", "S "})},
 
       {.kind = K::Label, ZEN_NAMED(F, lblHo), .left = 120, .top = 870, .text = "Ho"},
       {.kind = K::Box,
@@ -135,18 +112,18 @@ platform::Layout InputRows() {
        .left = 720,
        .top = 840,
        .width = 480,
-       .tip = Spec(Box::HoDeg).ToolTip,
+       .tip = "Range 0 to 88 for LoC, 0 to 75 for NASR, 0 to 85 for 229, 0 to 90 for others",
        .tab = 6,
-       .config = BoxKeys(Box::HoDeg)},
+       .config = DegreesField(2, 90)},
       {.kind = K::Label, ZEN_NAMED(F, lblHoDeg), .left = 1215, .top = 840, .text = "°"},
       {.kind = K::Box,
        ZEN_NAMED(F, txtHoMin),
        .left = 1320,
        .top = 840,
        .width = 540,
-       .tip = Spec(Box::HoMin).ToolTip,
+       .tip = "Range -59.9 to 59.9",
        .tab = 7,
-       .config = BoxKeys(Box::HoMin)},
+       .config = SignedMinutesField(5, 59.9)},
       {.kind = K::Label, ZEN_NAMED(F, lblHoMin), .left = 1875, .top = 840, .text = "'"},
 
       {.kind = K::Label, ZEN_NAMED(F, lblL), .left = 120, .top = 1230, .text = "DR L"},
@@ -155,7 +132,7 @@ platform::Layout InputRows() {
        .top = 1200,
        .tab = 8,
        ZEN_ROW(F, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
-       .shape = shape(Box::LDeg, Box::LMin, {"N ", "S "})},
+       .shape = shape(2, 90, "Range 0 to 90", {"N ", "S "})},
 
       {.kind = K::Label, ZEN_NAMED(F, lblLo), .left = 120, .top = 1590, .text = "DR Lo"},
       {.kind = K::Longitude,
@@ -163,7 +140,7 @@ platform::Layout InputRows() {
        .top = 1560,
        .tab = 11,
        ZEN_ROW(F, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
-       .shape = shape(Box::LoDeg, Box::LoMin, {"W ", "E "})},
+       .shape = shape(3, 180, "Range 0 to 180", {"W ", "E "})},
 
       {.kind = K::Label,
        ZEN_NAMED(F, lblTime),
@@ -176,9 +153,9 @@ platform::Layout InputRows() {
        .left = 1320,
        .top = 1920,
        .width = 540,
-       .tip = Spec(Box::Time).ToolTip,
+       .tip = "Range 0000 to 2359",
        .tab = 14,
-       .config = BoxKeys(Box::Time)},
+       .config = ClockTimeField(4)},
   };
 }
 
@@ -566,12 +543,6 @@ void Form8::buildControls() {
   surface_ = WindowSurface(this, kCourierNew);
   BuildLayout(*this, layout());
 
-  // Each box's range tests read the window's boxes as they stand.
-  const auto read = [this] { return ReadInputs(); };
-  for (int k = 0; k < kBoxCount; ++k) {
-    const Box b = static_cast<Box>(k);
-    AddRangeTests(BoxOf(b)->config(), b, read);
-  }
   for (QLabel *note : {Label5, Label4}) note->setWordWrap(true);
 
   // The settings are shown with their method; the options of each frame are one group.
@@ -601,10 +572,23 @@ void Form8::connectHandlers() {
   using platform::OnClick;
   using platform::OnCommand;
 
-  // The minutes boxes that the degrees lock at their maximum.
-  for (Box degrees : {Box::DecDeg, Box::HoDeg, Box::LDeg, Box::LoDeg}) {
-    const MinutesLock lock = LockOf(degrees);
-    BoxOf(degrees)->config().lock = {{BoxOf(lock.Minutes)}, lock.At, lock.Empty};
+  // The minutes boxes that the degrees lock at their maximum: the DR position's emptied, the
+  // declination's and Ho's with their text kept. At the lock those degrees are out of range, and
+  // held, while the minutes read other than 0 as well: minutes there would be read as an angle
+  // past the zenith or the pole, and no command may read 90 degrees 30'.
+  txtLDeg->config().lock = {{txtLMin}, 90};
+  txtLoDeg->config().lock = {{txtLoMin}, 180};
+  const std::pair<InputBox *, InputBox *> keptMinutes[] = {{txtDecDeg, txtDecMin},
+                                                           {txtHoDeg, txtHoMin}};
+  for (const auto &[degrees, minutes] : keptMinutes) {
+    platform::FieldConfig &c = degrees->config();
+    c.lock = {{minutes}, 90, false};
+    const platform::TextTest beyond = [above = c.outOfRange, at = c.lock.at,
+                                       minutes = minutes](const QString &t) {
+      return above(t) || (platform::ValOf(t) == at && minutes->value() != 0);
+    };
+    c.outOfRange = beyond;
+    c.keepFocus = beyond;
   }
   txtHoDeg->config().afterChange = [this] { UpdateMethodButtons(); };
   txtHoMin->config().afterChange = [this] { UpdateMethodButtons(); };

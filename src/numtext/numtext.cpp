@@ -294,6 +294,10 @@ std::string DegMinText(double degrees) {
   return (showSign ? "-" : "") + Format(p.deg, "0") + kDegree + Format(p.min, "00.0") + "'";
 }
 
+std::string DegMinText(double degrees, double minutes) {
+  return Format(degrees, "0") + kDegree + Format(minutes, "00.0") + "'";
+}
+
 std::string MonthName(int month) {
   static const char *const kNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -210,6 +210,10 @@ double RoundMinutes(double minutes, double half = 0.5);
 // and an apostrophe; a negative angle is written with a leading "-".
 std::string DegMinText(double degrees);
 
+// "12°03.5'" from parts already split: the degrees with "0", the degree sign, the minutes with
+// "00.0" and an apostrophe, each written as it stands.
+std::string DegMinText(double degrees, double minutes);
+
 // The degree sign (character 176) in UTF-8.
 inline constexpr const char *kDegree = "\u00B0";
 

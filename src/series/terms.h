@@ -1,6 +1,6 @@
-// The coefficient tables behind the planetary series evaluators, and a
-// catalogue of all 106 evaluators for code that walks them (tests, benchmarks).
-// The almanac needs only series/series.h.
+// The coefficient tables behind the planetary series: the catalogue of all 106
+// evaluators and the routine that evaluates one, for code that walks them
+// (tests, benchmarks). The almanac needs only series/series.h.
 #pragma once
 
 #include <span>
@@ -15,21 +15,24 @@ struct Term {
   double C;  // frequency, radians per Julian millennium of 365250 days
 };
 
-// One evaluator: its name as the callers use it ("EarthL0", "MarsL0Part2"), the
-// variable it adds to ('L' longitude, 'B' latitude, 'R' radius vector), its
-// power k of tau, its terms in summing order (empty for a further part or a
-// series without terms) and the evaluator itself.
+// One evaluator: its name ("EarthL0", "MarsL0Part2"), the variable it adds to
+// ('L' longitude, 'B' latitude, 'R' radius vector), its power k of tau and its
+// terms in summing order (empty for a further part or a series without terms).
 struct Evaluator {
   std::string_view name;
   char variable;
   int power;
   std::span<const Term> terms;
-  double (*evaluate)(double tau);
 };
 
 // All 106 evaluators: planet by planet (Earth, Venus, Mars, Jupiter, Saturn),
 // L, B, R, by rising power, each further part directly after the evaluator it
 // follows -- the order in which a caller adds them.
 std::span<const Evaluator> Catalogue();
+
+// tau^k times the sum of the evaluator's terms A cos(B + C tau), as series.h
+// describes it: radians for L and B, astronomical units for R. A non-finite
+// intermediate is a computation fault naming the evaluator.
+double Evaluate(const Evaluator &evaluator, double tau);
 
 }  // namespace series

@@ -153,24 +153,129 @@ TEST_F(MethodsWindow, EveryNameListItemReadsAsItsSide) {
   EXPECT_THROW(w->ReadInputs(), numtext::UnknownHemisphere);
 }
 
-// Each input of the sight has its own box: the one of its name, with its rule's tool tip, read
-// back as that input.
+// Each input of the sight has its own box: the one of its name, with its tool tip, read back as
+// that input.
 TEST_F(MethodsWindow, EveryInputHasItsBox) {
   using methods::Box;
-  const std::pair<Box, const char *> inputs[] = {
-      {Box::GHADeg, "txtGHADeg"}, {Box::GHAMin, "txtGHAMin"}, {Box::DecDeg, "txtDecDeg"},
-      {Box::DecMin, "txtDecMin"}, {Box::HoDeg, "txtHoDeg"},   {Box::HoMin, "txtHoMin"},
-      {Box::LDeg, "txtLDeg"},     {Box::LMin, "txtLMin"},     {Box::LoDeg, "txtLoDeg"},
-      {Box::LoMin, "txtLoMin"},   {Box::Time, "txtTime"}};
+  const struct {
+    Box input;
+    const char *name, *tip;
+  } inputs[] = {{Box::GHADeg, "txtGHADeg", "Range 0 to 719"},
+                {Box::GHAMin, "txtGHAMin", "Range 0 to 59.9"},
+                {Box::DecDeg, "txtDecDeg", "Range 0 to 90"},
+                {Box::DecMin, "txtDecMin", "Range 0 to 59.9"},
+                {Box::HoDeg, "txtHoDeg",
+                 "Range 0 to 88 for LoC, 0 to 75 for NASR, 0 to 85 for 229, 0 to 90 for others"},
+                {Box::HoMin, "txtHoMin", "Range -59.9 to 59.9"},
+                {Box::LDeg, "txtLDeg", "Range 0 to 90"},
+                {Box::LMin, "txtLMin", "Range 0 to 59.9"},
+                {Box::LoDeg, "txtLoDeg", "Range 0 to 180"},
+                {Box::LoMin, "txtLoMin", "Range 0 to 59.9"},
+                {Box::Time, "txtTime", "Range 0000 to 2359"}};
   ASSERT_EQ(std::size(inputs), static_cast<size_t>(methods::kBoxCount));
-  for (const auto &[input, name] : inputs) {
+  for (const auto &[input, name, tip] : inputs) {
     platform::InputBox *b = box(*w, name);
     EXPECT_EQ(w->BoxOf(input), b) << name;
-    EXPECT_EQ(b->toolTip(), QString::fromLatin1(methods::Spec(input).ToolTip)) << name;
+    EXPECT_EQ(b->toolTip(), QString::fromLatin1(tip)) << name;
     setText(*w, name, QStringLiteral("12"));
     EXPECT_EQ(w->ReadInputs().Text(input), "12") << name;
   }
   EXPECT_TRUE(messages().isEmpty());
+}
+
+namespace {
+
+// A box's own range tests on a text: out of range at a change (with the message), out of range
+// by the colour alone, and the focus held at leaving.
+struct RangeJudgement {
+  bool out, quiet, keep;
+};
+RangeJudgement Judged(const platform::InputBox *b, const QString &text) {
+  const platform::FieldConfig &c = b->config();
+  return {c.outOfRange && c.outOfRange(text), c.outOfRangeQuiet && c.outOfRangeQuiet(text),
+          c.keepFocus && c.keepFocus(text)};
+}
+
+}  // namespace
+
+TEST_F(MethodsWindow, RangeTestsAtChangeAndAtLeaving) {
+  struct RangeCase {
+    const char *box;
+    const char *text;
+    bool outOnChange;
+    bool keepsFocus;
+    bool quiet = false;  // out of range shown by the colour alone
+  };
+  const RangeCase cases[] = {
+      {"txtGHADeg", "720", true, true},       {"txtGHADeg", "719", false, false},
+      {"txtGHAMin", "59.9", false, false},    {"txtGHAMin", "60", true, true},
+      {"txtDecDeg", "91", true, true},        {"txtDecDeg", "90", false, false},
+      {"txtHoDeg", "91", true, true},         {"txtLDeg", "90", false, false},
+      {"txtLDeg", "91", true, true},          {"txtLoDeg", "180", false, false},
+      {"txtLoDeg", "181", true, true},        {"txtHoMin", "-59.9", false, false},
+      {"txtHoMin", "-60", false, true, true}, {"txtHoMin", "60", true, true},
+      {"txtTime", "2359", false, false},      {"txtTime", "2360", true, true},
+      {"txtTime", "2400", true, true},        {"txtTime", "236", false, true},
+      {"txtTime", "", false, false},          {"txtLoMin", ".", false, false},
+  };
+  for (const RangeCase &c : cases) {
+    const RangeJudgement j = Judged(box(*w, c.box), QString::fromLatin1(c.text));
+    EXPECT_EQ(j.out, c.outOnChange) << c.box << " " << c.text;
+    EXPECT_EQ(j.quiet, c.quiet) << c.box << " " << c.text;
+    EXPECT_EQ(j.keep, c.keepsFocus) << c.box << " " << c.text;
+  }
+}
+
+TEST_F(MethodsWindow, DeclinationOrHoOf90WithMinutesIsFlaggedAndHeld) {
+  struct Case {
+    const char *deg, *min;
+    const char *minText;
+    bool held;
+  } cases[] = {{"txtDecDeg", "txtDecMin", "30", true}, {"txtDecDeg", "txtDecMin", "0", false},
+               {"txtDecDeg", "txtDecMin", "", false},  {"txtHoDeg", "txtHoMin", "30", true},
+               {"txtHoDeg", "txtHoMin", "0.1", true},  {"txtHoDeg", "txtHoMin", "-5", true},
+               {"txtHoDeg", "txtHoMin", "0", false},   {"txtHoDeg", "txtHoMin", "", false}};
+  for (const Case &c : cases) {
+    setText(*w, c.min, QString::fromLatin1(c.minText));
+    const platform::InputBox *degrees = box(*w, c.deg);
+    const RangeJudgement j = Judged(degrees, QStringLiteral("90"));
+    EXPECT_EQ(j.out, c.held) << c.deg << " " << c.minText;
+    EXPECT_EQ(j.keep, c.held) << c.deg << " " << c.minText;
+    const platform::CompanionLock &lock = degrees->config().lock;
+    EXPECT_EQ(lock.at, 90) << c.deg;
+    ASSERT_EQ(lock.companions.size(), 1) << c.deg;
+    EXPECT_EQ(lock.companions.front(), box(*w, c.min)) << c.deg;
+    EXPECT_FALSE(lock.empty) << c.deg;  // the minutes stay in the locked box
+  }
+}
+
+TEST_F(MethodsWindow, LocksOfTheDegreesBoxes) {
+  EXPECT_TRUE(box(*w, "txtLDeg")->config().lock.empty);
+  EXPECT_EQ(box(*w, "txtLDeg")->config().lock.companions.value(0), box(*w, "txtLMin"));
+  EXPECT_EQ(box(*w, "txtLoDeg")->config().lock.at, 180);
+  EXPECT_FALSE(box(*w, "txtHoDeg")->config().lock.empty);
+  EXPECT_TRUE(box(*w, "txtGHADeg")->config().lock.companions.isEmpty());
+  setText(*w, "txtLDeg", QStringLiteral("90"));
+  EXPECT_FALSE(box(*w, "txtLMin")->isEnabled());
+  setText(*w, "txtLDeg", QStringLiteral("9"));
+  EXPECT_TRUE(box(*w, "txtLMin")->isEnabled());
+  setText(*w, "txtHoDeg", QStringLiteral("90"));
+  EXPECT_FALSE(box(*w, "txtHoMin")->isEnabled());
+}
+
+// The keys and lengths of the boxes: whole degrees, minutes with a point, Ho minutes with a
+// sign typed at the start, the watch time in digits.
+TEST_F(MethodsWindow, KeysAndLengthsOfTheBoxes) {
+  EXPECT_EQ(box(*w, "txtGHADeg")->config().maxLength, 3);
+  EXPECT_EQ(box(*w, "txtHoMin")->config().maxLength, 5);
+  platform::InputBox *hoMin = box(*w, "txtHoMin");
+  for (const QChar key : {QChar('-'), QChar('+'), QChar('.'), QChar('7')})
+    EXPECT_TRUE(hoMin->takesKey(key)) << key.toLatin1();
+  EXPECT_FALSE(box(*w, "txtGHADeg")->takesKey(QChar('.')));
+  EXPECT_TRUE(box(*w, "txtLoMin")->takesKey(QChar('.')));
+  EXPECT_FALSE(box(*w, "txtLoMin")->takesKey(QChar('-')));
+  EXPECT_FALSE(box(*w, "txtTime")->takesKey(QChar('.')));
+  EXPECT_TRUE(box(*w, "txtTime")->takesKey(QChar('5')));
 }
 
 TEST_F(MethodsWindow, BoxesKeepTheFocusAndLockTheirMinutes) {

@@ -8,26 +8,32 @@
 
 namespace methods {
 
-LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
-  const bool rounded = precision == LocPrecision::Rounded;
-  const auto round5 = [&](double x) { return rounded ? RoundHalfUp(x, 5) : x; };
+namespace {
 
-  LocValues out;
-  DecimalValues &v = out.V;
-  // Steps 1 to 6: the boxes read again, rounded only under "Rounded to five decimal places".
-  v = DecimalDegrees(in);  // GHA and the Ho values are the same in both readings
-  SetDeclination(v, round5(numtext::ReadAngle(in.DecDeg, in.DecMin)), in.DecName);
-  v.L = round5(numtext::ReadAngle(in.LDeg, in.LMin));
+// Rounds to five decimals under "Rounded to five decimal places"; Full leaves the value as is.
+double Round5(double x, bool rounded) { return rounded ? RoundHalfUp(x, 5) : x; }
+
+// Steps 1 to 6: the boxes read again, rounded only under "Rounded to five decimal places". GHA
+// and the Ho values are the same in both readings.
+DecimalValues ReadRounded(const Inputs &in, bool rounded) {
+  DecimalValues v = DecimalDegrees(in);
+  SetDeclination(v, Round5(numtext::ReadAngle(in.DecDeg, in.DecMin), rounded), in.DecName);
+  v.L = Round5(numtext::ReadAngle(in.LDeg, in.LMin), rounded);
   if (in.LName == Hemisphere::S) v.L = -v.L;
-  SetLHA(v, round5(v.GHA - v.Lo));
+  SetLHA(v, Round5(v.GHA - v.Lo, rounded));
+  return v;
+}
 
-  // Step 7: the course's sign of the declination.
-  if (ContraryNames(in)) {
-    v.DecAbs = -v.DecAbs;
-    out.SignStr = "-";
-  }
+// Step 7: the course's sign of the declination, negative when its name is contrary to the
+// latitude's.
+void SignDeclination(const Inputs &in, LocValues &out) {
+  if (!ContraryNames(in)) return;
+  out.V.DecAbs = -out.V.DecAbs;
+  out.SignStr = "-";
+}
 
-  // Steps 8 to 10: Hc.
+// Steps 8 to 10: Hc, degrees (to 0.0001 under Rounded).
+double ComputedAltitude(const DecimalValues &v, bool rounded) {
   const double phi = std::fabs(v.L) * kRadPerDeg;
   const double delta = v.DecAbs * kRadPerDeg;
   const double s = std::cos(phi) * std::cos(delta) * std::cos(v.LHA * kRadPerDeg) +
@@ -38,19 +44,28 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
   else
     hc = Deg(ArcSin(s));
   if (rounded) hc = RoundHalfUp(hc, 4);
-  out.Hc = hc;
-  out.Htot = hc;
+  return hc;
+}
 
-  // Steps 11 and 12: the intercept from the written altitudes.
+// Hc as its degrees (toward zero) and minutes are written, arcmin.
+double WrittenArcmin(double hc) {
   const DegMin written = numtext::SplitTowardZero(hc);
-  const double hcArcmin = written.deg * 60.0 + written.min;
-  const double d = (v.HoDeg * 60.0 + v.HoMin) - hcArcmin;
-  out.Intercept = numtext::RoundHalfAway(d, 1);
+  return written.deg * 60.0 + written.min;
+}
 
-  // Step 13: the azimuth angle. Its divisor cos Hc cos L is zero at a DR latitude of 90 and for
-  // an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0, and gives an
-  // azimuth without meaning).
-  if (std::fabs(v.L) >= 90.0 || std::fabs(hcArcmin) >= 5400.0) throw NoAzimuth();
+// Steps 11 and 12: the intercept from the written altitudes, Ho less Hc, nautical miles to 0.1.
+double InterceptOf(const DecimalValues &v, double hc) {
+  const double d = (v.HoDeg * 60.0 + v.HoMin) - WrittenArcmin(hc);
+  return numtext::RoundHalfAway(d, 1);
+}
+
+// Step 13: the azimuth angle, degrees to 0.1. Its divisor cos Hc cos L is zero at a DR latitude
+// of 90 and for an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0,
+// and gives an azimuth without meaning): NoAzimuth then.
+double AzimuthAngle(const DecimalValues &v, double hc) {
+  if (std::fabs(v.L) >= 90.0 || std::fabs(WrittenArcmin(hc)) >= 5400.0) throw NoAzimuth();
+  const double phi = std::fabs(v.L) * kRadPerDeg;
+  const double delta = v.DecAbs * kRadPerDeg;
   const double c = (std::sin(delta) - std::sin(hc * kRadPerDeg) * std::sin(phi)) /
                    (std::cos(hc * kRadPerDeg) * std::cos(phi));
   if (std::isnan(c)) throw NoAzimuth();
@@ -61,24 +76,41 @@ LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
     z = 180.0;
   else
     z = Deg(ArcCos(c));
-  out.Z = RoundHalfUp(z, 1);
+  return RoundHalfUp(z, 1);
+}
 
-  // Step 14: Zn, rounded once more to whole degrees.
-  out.ZN = RoundHalfUp(TrueAzimuth(out.Z, v.LHA, in.LName));
-  if (out.ZN == 360.0) out.ZN = 0;
+// Step 14: Zn from Z, rounded once more to whole degrees, 0 to 359.
+double TrueAzimuthOf(double z, double lha, Hemisphere latitude) {
+  const double zn = RoundHalfUp(TrueAzimuth(z, lha, latitude));
+  return zn == 360.0 ? 0 : zn;
+}
 
-  // Step 15: Hc for the worksheet, the minutes as a magnitude.
+// Step 15: Hc for the worksheet, the degrees toward zero and the minutes as a magnitude.
+void WorksheetAltitude(double hc, LocValues &out) {
   const DegMin shown = numtext::SplitMagnitude(hc);
   out.HcDeg = static_cast<int>(shown.negative ? -shown.deg : shown.deg);
   out.HcMin = shown.min;
+}
+
+}  // namespace
+
+LocValues LawOfCosines(const Inputs &in, LocPrecision precision) {
+  const bool rounded = precision == LocPrecision::Rounded;
+  LocValues out;
+  out.V = ReadRounded(in, rounded);
+  SignDeclination(in, out);
+  out.Hc = ComputedAltitude(out.V, rounded);
+  out.Htot = out.Hc;
+  out.Intercept = InterceptOf(out.V, out.Hc);
+  out.Z = AzimuthAngle(out.V, out.Hc);
+  out.ZN = TrueAzimuthOf(out.Z, out.V.LHA, in.LName);
+  WorksheetAltitude(out.Hc, out);
   return out;
 }
 
 namespace {
 
-std::string DegMinText(double deg, double min) {
-  return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
-}
+using numtext::DegMinText;
 
 void PositionLine(Sheet &w, const char *caption, const EPResult &ep, bool latitude) {
   w.Print(caption);

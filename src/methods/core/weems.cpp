@@ -176,9 +176,7 @@ void UnitsAt(Sheet &s, int c, double x, const char *pattern) {
   s.At(c - whole + 1, text);
 }
 
-std::string DegMinText(int deg, double min) {
-  return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
-}
+using numtext::DegMinText;
 
 // The assumed longitude's line, and the declination d with its B entered at the top from d.
 void DeclinationRow(Sheet &s, const Inputs &in, const DecimalValues &v, const WeemsValues &w) {

@@ -16,9 +16,7 @@ namespace {
 constexpr int kResultsTop = 4600;     // twips: just below the rule under the inputs
 constexpr int kResultsTitled = 4800;  // below a great-circle or composite title
 
-std::string DegMinText(int deg, double min) {
-  return Format(deg, "0") + kDegree + Format(min, "00.0") + "'";
-}
+using numtext::DegMinText;
 
 // "W", "E" or " " after a longitude of a vertex or of a meeting point.
 std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }

@@ -21,6 +21,9 @@ constexpr double kYardsPerMile = 2025.3718;
 constexpr double kYardsPerStatuteMile = 1760;
 constexpr double kTable15A = 0.0002419;
 constexpr double kTable15B = 0.7349;
+// Feet per metre of a height as the almanac's dip table takes it (3.28095, a little above the
+// international foot's 3.2808399): a height of eye typed in metres is the same height here as
+// in the dip of a sight.
 constexpr double kFeetPerMetre = 3.28095;
 constexpr double kFeetPerCentimetre = 0.0328095;
 constexpr double kInchesPerFoot = 12;

@@ -10,6 +10,8 @@ namespace utilities {
 namespace {
 
 constexpr double kMetersPerMile = 1852;
+// The international foot, 1 / 0.3048 m, to eight figures: a length of the Earth's figure,
+// not a height of eye (the dip table's own 3.28095 is a little larger).
 constexpr double kFeetPerMeter = 3.2808399;
 constexpr double kFeetPerStatuteMile = 5280;
 
