@@ -223,7 +223,7 @@ TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
 // disk is given room.
 TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
   ASSERT_TRUE(writeFile("1\r\n"));
-  EXPECT_EQ(RunTestInChild("DeviationWindow.DISABLED_RowsTypedUnderALimit", UnderFileSizeLimit(4))
+  EXPECT_EQ(RunTestInChild("DeviationWindow.InChild_RowsTypedUnderALimit", UnderFileSizeLimit(4))
                 .toStdString(),
             "exited 0");
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
@@ -231,7 +231,7 @@ TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
 }
 
 // The child's part of RowsTypedAreInTheFileWhenTheProgramEnds.
-TEST_F(DeviationWindow, DISABLED_RowsTypedUnderALimit) {
+TEST_F(DeviationWindow, InChild_RowsTypedUnderALimit) {
   ASSERT_TRUE(InChild());
   ::rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -265,7 +265,7 @@ TEST_F(DeviationWindow, AFailedWriteAtTheEndAsksWhetherToEndAnyway) {
   for (const char *answer : {"No", "Yes"}) {
     SCOPED_TRACE(answer);
     ASSERT_TRUE(writeFile("1\r\n"));
-    EXPECT_EQ(RunTestInChild("DeviationWindow.DISABLED_EndUnderALimit",
+    EXPECT_EQ(RunTestInChild("DeviationWindow.InChild_EndUnderALimit",
                              UnderFileSizeLimit(4, QString::fromLatin1(answer)))
                   .toStdString(),
               "exited 0");
@@ -277,7 +277,7 @@ TEST_F(DeviationWindow, AFailedWriteAtTheEndAsksWhetherToEndAnyway) {
 }
 
 // The child's part of AFailedWriteAtTheEndAsksWhetherToEndAnyway: the answer its argument names.
-TEST_F(DeviationWindow, DISABLED_EndUnderALimit) {
+TEST_F(DeviationWindow, InChild_EndUnderALimit) {
   ASSERT_TRUE(InChild());
   ::rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
