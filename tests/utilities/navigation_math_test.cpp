@@ -221,7 +221,7 @@ TEST(NavigationMath, InterpolationRefusals) {
 // A desired entering value typed equal to a tabulated one: the result is that row or column,
 // the table value shown as a result is (five decimals, single precision).
 TEST(NavigationMath, InterpolationAtATabulatedValue) {
-  // The Part's grid: C 10 15 20, R 0 5 10, K1 1, K3 3, K2 5, K4 7.
+  // The grid of the cases: C 10 15 20, R 0 5 10, K1 1, K3 3, K2 5, K4 7.
   struct Case {
     InterpolationInputs in;
     const char *u1, *u2, *u3, *u4, *u5;
