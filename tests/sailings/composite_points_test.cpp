@@ -41,31 +41,6 @@ struct Route {
   }
 };
 
-// A row as the list lays it out: longitude's degree sign in column 5, latitude's in column 16,
-// course from column 30, the distance's decimal point in column 46.
-std::string Row(const std::string &lo, const std::string &lat, const char *course = nullptr,
-                const char *dist = nullptr) {
-  auto cols = [](const std::string &t) {
-    int n = 0;
-    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
-    return n;
-  };
-  auto degs = [](const std::string &t) { return static_cast<int>(t.find("\u00B0")); };
-  std::string r(4 - degs(lo), ' ');
-  r += lo;
-  r += std::string(15 - degs(lat) - cols(r), ' ');
-  r += lat;
-  if (course) {
-    r += std::string(29 - cols(r), ' ');
-    r += course;
-    const std::string d = dist;
-    r += std::string(45 - static_cast<int>(d.find('.')) - cols(r), ' ');
-    r += d;
-  }
-  while (!r.empty() && r.back() == ' ') r.pop_back();
-  return r;
-}
-
 std::string Total(const char *nm) {
   return std::string(13, ' ') + "Total rhumb line distance = " + nm + " nm";
 }
