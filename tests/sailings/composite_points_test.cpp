@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "sailings/core/gc_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
+#include "support/seeded.h"
 
 using namespace sailings;
 using namespace sailtest;
@@ -186,7 +186,7 @@ TEST(CompositePoints, AcrossGreenwich) {
 // either side of the equator: every listed longitude lies within 180 degrees, no listed point lies
 // beyond the limit, and the total is the sum of the legs printed.
 TEST(CompositePoints, SeededListsWithin180AndTheirTotals) {
-  std::mt19937 g(9109);
+  wtest::Seeded g(9109);
   auto typed = [](double v) {
     const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
     char min[16];
@@ -202,15 +202,13 @@ TEST(CompositePoints, SeededListsWithin180AndTheirTotals) {
   int listed[2] = {};
   for (int i = 0; i < 4000; ++i) {
     const bool method1 = i % 2;
-    const double l1 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
-    const double l2 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
-    const double lo1 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
-    const double lo2 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
-    const bool north = g() % 2;
-    const double limit = std::round((std::max(std::fabs(l1), std::fabs(l2)) +
-                                     std::uniform_real_distribution<>(0.05, 8)(g)) *
-                                    600) /
-                         600;
+    const double l1 = std::round(g(-65.0, 65.0) * 600) / 600;
+    const double l2 = std::round(g(-65.0, 65.0) * 600) / 600;
+    const double lo1 = std::round(g(-180.0, 180.0) * 600) / 600;
+    const double lo2 = std::round(g(-180.0, 180.0) * 600) / 600;
+    const bool north = g(2);
+    const double limit =
+        std::round((std::max(std::fabs(l1), std::fabs(l2)) + g(0.05, 8.0)) * 600) / 600;
     const double dLo = std::fabs(std::remainder(lo2 - lo1, 360.0));
     if (limit >= 89.9 || dLo < 1 || dLo > 179) continue;
     SailingsInputs in;
