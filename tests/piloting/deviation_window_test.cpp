@@ -9,6 +9,7 @@
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/real_boxes.h"
+#include "support/seeded.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,7 +21,6 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -442,8 +442,7 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
       {"empty", ""},
   };
   // Seeded files as editors leave them: line ends of every kind, marks, blanks, cut last lines.
-  std::mt19937 gen(42105);
-  auto pick = [&gen](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
+  wtest::Seeded pick(42105);  // pick(n): 0 to n - 1
   std::vector<std::string> seeded;
   seeded.reserve(24);  // the cases keep pointers to the names
   for (int n = 0; n < 24; ++n) {
@@ -451,7 +450,10 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     const char *const ends[] = {"\r\n", "\n", "\r"};
     const int lines = pick(9);
     for (int i = 0; i < lines; ++i) {
-      if (pick(5) > 0) b += (pick(6) == 0 ? " " : "") + QByteArray::number(pick(360));
+      if (pick(5) > 0) {
+        if (pick(6) == 0) b += " ";
+        b += QByteArray::number(pick(360));
+      }
       if (i + 1 < lines || pick(3) > 0) b += ends[pick(3)];
     }
     seeded.push_back("seeded " + std::to_string(n));
@@ -501,7 +503,8 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     ASSERT_NE(again, nullptr);
     showForTest(*again);
     const int row = pick(8);
-    const QString heading = QString::number(45 * row + 1);
+    QString heading = QString::number(45 * row + 1);  // one the row does not hold already
+    if (heading == rows[static_cast<std::size_t>(row)]) heading = QString::number(45 * row + 2);
     typeRow(*again, row, heading);
     std::array<QString, 8> changed = rows;
     changed[static_cast<std::size_t>(row)] = heading;
