@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "methods/core/pub249.h"
 #include "methods/core/stable.h"
 #include "methods/core/weems.h"
+#include "support/seeded.h"
 #include "test_util.h"
 
 namespace date_line {
@@ -168,12 +168,12 @@ class DateLineSights {
   }
 
  private:
-  int Below(int n) { return static_cast<int>(g_() % static_cast<std::uint32_t>(n)); }
+  int Below(int n) { return g_(n); }
   static std::string Deg(int tenths) { return std::to_string(tenths / 600); }
   static std::string Min(int tenths) {
     return std::to_string(tenths % 600 / 10) + "." + std::to_string(tenths % 10);
   }
-  std::mt19937 g_;
+  wtest::Seeded g_;
 };
 
 }  // namespace date_line

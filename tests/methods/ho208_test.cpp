@@ -2,13 +2,13 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "methods/core/ho208.h"
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
+#include "support/seeded.h"
 #include "test_util.h"
 
 using namespace methods;
@@ -181,7 +181,7 @@ TEST(HO208, AnLHAOnTheHalfDegreeGoesUp) {
   // A seeded spread of GHAs and longitudes either side, typed to 0.1', whose LHA lies on a half
   // degree (at 0 30.0', 179 30.0', 180 30.0', 359 30.0' and elsewhere) or anywhere: the Asm LHA
   // and the refusal as worked here in whole tenths, and the AP's longitude makes that LHA.
-  std::mt19937 g(7111);
+  wtest::Seeded g(7111);
   auto typed = [](int tenths) {
     char minutes[16];
     std::snprintf(minutes, sizeof minutes, "%.1f", (tenths % 600) / 10.0);
@@ -191,10 +191,11 @@ TEST(HO208, AnLHAOnTheHalfDegreeGoesUp) {
   for (int i = 0; i < 4000; ++i) {
     // LHA in tenths: on a half degree in three cases of four, a third of those at the meridians.
     const int halfDegrees[] = {0, 179, 180, 359};
-    const int lhaTenths = i % 4 == 3   ? static_cast<int>(g() % 216000)
-                          : i % 4 == 0 ? 600 * halfDegrees[g() % 4] + 300
-                                       : 600 * static_cast<int>(g() % 360) + 300;
-    const int loTenths = static_cast<int>(g() % 108001) * (g() % 2 ? 1 : -1);  // west positive
+    const int lhaTenths = i % 4 == 3   ? g(216000)
+                          : i % 4 == 0 ? 600 * halfDegrees[g(4)] + 300
+                                       : 600 * g(360) + 300;
+    const int loMagnitude = g(108001);
+    const int loTenths = loMagnitude * (g(2) ? 1 : -1);  // west positive
     const int ghaTenths = ((lhaTenths + loTenths) % 216000 + 216000) % 216000;
     const auto [ghaDeg, ghaMin] = typed(ghaTenths);
     const auto [loDeg, loMin] = typed(std::abs(loTenths));

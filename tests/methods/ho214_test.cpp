@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "methods/core/ho214.h"
+#include "support/seeded.h"
 #include "test_util.h"
 
 using namespace methods;
@@ -143,13 +143,12 @@ TEST(HO214, AssumedLongitudeAsPrinted) {
       {100, 5994, 20, 0, 'E'}, {100, 5996, 20, 0, 'E'}, {0, 5970, 179, 40, 'W'},
       {200, 20, 150, 25, 'E'}, {5, 5960, 3, 35, 'W'},
   };
-  std::mt19937 g(214);
+  wtest::Seeded g(214);
   const int edges[] = {0,  1,    4,    6,    10,   30,   49,   50,   51,
                        70, 5930, 5949, 5950, 5951, 5970, 5994, 5996, 5999};
   for (int i = 0; i < 600; ++i) {
-    Case c{static_cast<int>(g() % 360), 0, 1 + static_cast<int>(g() % 178),
-           static_cast<int>(g() % 60), g() % 2 ? 'E' : 'W'};
-    c.ghaHundredths = i % 3 == 0 ? static_cast<int>(g() % 6000) : edges[g() % std::size(edges)];
+    Case c{g(360), 0, 1 + g(178), g(60), g(2) ? 'E' : 'W'};
+    c.ghaHundredths = i % 3 == 0 ? g(6000) : edges[g(std::size(edges))];
     // A typed hundredth of 5 is a tie between the printed tenths; the fixed cases keep those.
     if (c.ghaHundredths % 10 == 5) ++c.ghaHundredths;
     cases.push_back(c);
@@ -245,19 +244,13 @@ TEST(HO214, HourAngleOfTheAssumedLHA) {
       {180, 300, 0, 0, 'W', 181, 179},     // LHA 180°30.0'
       {179, 300, 0, 0, 'W', 180, 180},     // LHA 179°30.0'
   };
-  std::mt19937 g(2140);
+  wtest::Seeded g(2140);
   for (int i = 0; i < 300; ++i) {
-    Case c{static_cast<int>(g() % 360),
-           static_cast<int>(g() % 600),
-           static_cast<int>(g() % 180),
-           0,
-           g() % 2 ? 'E' : 'W',
-           0,
-           0};
+    Case c{g(360), g(600), g(180), 0, g(2) ? 'E' : 'W', 0, 0};
     const int gha = c.ghaDeg * 600 + c.ghaTenths;
     const int dr = c.loDeg * 600 * (c.loName == 'E' ? -1 : 1);
     // Every other DR put where the LHA has 30.0' of minutes.
-    c.loTenths = i % 2 ? static_cast<int>(g() % 600) : ((gha - dr - 300) % 600 + 600) % 600;
+    c.loTenths = i % 2 ? g(600) : ((gha - dr - 300) % 600 + 600) % 600;
     if (c.loName == 'E') c.loTenths = (600 - c.loTenths) % 600;
     cases.push_back(c);
   }

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +29,7 @@
 #include "support/access_keys.h"
 #include "support/ink.h"
 #include "support/program_test.h"
+#include "support/seeded.h"
 
 using namespace wtest;
 using methods::Form8;
@@ -785,22 +785,21 @@ std::vector<NamedFigure> Latitudes(const QStringList &lines) {
 // prints no latitude beyond 90 degrees and no minutes of 60, and where a run would pass a pole
 // the line says so.
 TEST_F(MethodsWindow, NoMethodPrintsALatitudeBeyondThePole) {
-  std::mt19937 g(7106);
-  std::uniform_int_distribution<int> ghaDeg(0, 359), tenths(0, 599), decDeg(0, 89), hoDeg(1, 74),
-      lDeg(0, 89), loDeg(0, 179), coin(0, 1);
-  const auto minutes = [&] { return numtext::Format(tenths(g) / 10.0, "0.0"); };
+  wtest::Seeded g(7106);
+  const auto minutes = [&] { return numtext::Format(g(600) / 10.0, "0.0"); };
   const char *const commands[] = {"cmdLawOfCosines", "cmdNASR", "cmd249",    "cmd229", "cmdWeems",
                                   "cmd208",          "cmd211",  "cmdSTable", "cmd214"};
   int figures = 0, notComputed = 0;
   for (int i = 0; i < 40; ++i) {
-    const std::string gha = std::to_string(ghaDeg(g)), ghaMin = minutes();
-    const std::string dec = std::to_string(decDeg(g)), decMin = minutes();
-    const std::string ho = std::to_string(hoDeg(g)), hoMin = minutes();
-    const std::string lat = std::to_string(lDeg(g)), latMin = minutes();
-    const std::string lon = std::to_string(loDeg(g)), lonMin = minutes();
-    Type(gha.c_str(), ghaMin.c_str(), dec.c_str(), decMin.c_str(), coin(g) ? "N " : "S ",
-         ho.c_str(), hoMin.c_str(), lat.c_str(), latMin.c_str(), coin(g) ? "N " : "S ", lon.c_str(),
-         lonMin.c_str(), coin(g) ? "E " : "W ");
+    const std::string gha = std::to_string(g(360)), ghaMin = minutes();
+    const std::string dec = std::to_string(g(90)), decMin = minutes();
+    const std::string ho = std::to_string(1 + g(74)), hoMin = minutes();
+    const std::string lat = std::to_string(g(90)), latMin = minutes();
+    const std::string lon = std::to_string(g(180)), lonMin = minutes();
+    const bool decNorth = g(2), latNorth = g(2), east = g(2);
+    Type(gha.c_str(), ghaMin.c_str(), dec.c_str(), decMin.c_str(), decNorth ? "N " : "S ",
+         ho.c_str(), hoMin.c_str(), lat.c_str(), latMin.c_str(), latNorth ? "N " : "S ",
+         lon.c_str(), lonMin.c_str(), east ? "E " : "W ");
     for (const char *command : commands) {
       recordMessages();
       click(*w, command);
@@ -1081,16 +1080,17 @@ TEST_F(MethodsWindow, EveryMethodDrawsAConsistentSightNearTheMeridian) {
                                       (5 * 60 + 22) * 10 + 8, (50 * 60 + 23) * 10 + 2,
                                       -((100 * 60 + 48) * 10 + 2)}};
   constexpr int kTurn = 360 * 600;
-  std::mt19937 rng(7101);
-  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  wtest::Seeded rng(7101);
+  auto pick = [&rng](int lo, int hi) { return lo + rng(hi - lo + 1); };
   while (sights.size() < 61) {
     const bool lower = sights.size() % 2 == 1;
     TenthsSight x{};
-    x.lat = (sights.size() % 4 < 2 ? pick(70 * 600, 89 * 600 + 599) : pick(0, 70 * 600)) *
-            (pick(0, 1) ? 1 : -1);
-    x.dec = (pick(0, 1) ? pick(45 * 600, 75 * 600) : pick(0, 89 * 600)) * (pick(0, 3) ? 1 : -1) *
-            (x.lat < 0 ? -1 : 1);
-    x.lo = pick(0, 179 * 600) * (pick(0, 1) ? 1 : -1);
+    x.lat = sights.size() % 4 < 2 ? pick(70 * 600, 89 * 600 + 599) : pick(0, 70 * 600);
+    x.lat *= pick(0, 1) ? 1 : -1;
+    x.dec = pick(0, 1) ? pick(45 * 600, 75 * 600) : pick(0, 89 * 600);
+    x.dec *= (pick(0, 3) ? 1 : -1) * (x.lat < 0 ? -1 : 1);
+    x.lo = pick(0, 179 * 600);
+    x.lo *= pick(0, 1) ? 1 : -1;
     const int lha = ((lower ? 180 * 600 : 0) + pick(-600, 600) + kTurn) % kTurn;
     x.gha = (lha + x.lo + 2 * kTurn) % kTurn;
     const double L = numtext::Rad(x.lat / 600.0), D = numtext::Rad(x.dec / 600.0);
@@ -1139,19 +1139,21 @@ TEST_F(MethodsWindow, LowSightsOnTheMeridianAtHighLatitudeAreDrawn) {
                                       (0 * 60 + 17) * 10 + 5, -((72 * 60 + 7) * 10 + 1),
                                       (10 * 60 + 12) * 10}};
   constexpr int kTurn = 360 * 600;
-  std::mt19937 rng(4206);
-  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  wtest::Seeded rng(4206);
+  auto pick = [&rng](int lo, int hi) { return lo + rng(hi - lo + 1); };
   while (sights.size() < 81) {
     const bool lower = sights.size() % 2 == 1;
     TenthsSight x{};
-    x.lat = pick(55 * 600, 89 * 600) * (pick(0, 1) ? 1 : -1);
+    x.lat = pick(55 * 600, 89 * 600);
+    x.lat *= pick(0, 1) ? 1 : -1;
     const int h = pick(1, 5 * 600);
     // Lower transit: Hc = |L| + |Dec| - 90, Dec of L's name; upper transit with Dec of the
     // contrary name: Hc = 90 - |L| - |Dec|.
     const int decAbs = lower ? 90 * 600 - std::abs(x.lat) + h : 90 * 600 - std::abs(x.lat) - h;
     if (decAbs < 0 || decAbs >= 90 * 600) continue;
     x.dec = decAbs * ((x.lat < 0) == lower ? -1 : 1);
-    x.lo = pick(0, 179 * 600) * (pick(0, 1) ? 1 : -1);
+    x.lo = pick(0, 179 * 600);
+    x.lo *= pick(0, 1) ? 1 : -1;
     const int lha = ((lower ? 180 * 600 : 0) + pick(-300, 300) + kTurn) % kTurn;
     x.gha = (lha + x.lo + 2 * kTurn) % kTurn;
     const double L = numtext::Rad(x.lat / 600.0), D = numtext::Rad(x.dec / 600.0);

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "methods/core/nasr.h"
+#include "support/seeded.h"
 #include "test_util.h"
 
 using namespace methods;
@@ -181,6 +181,7 @@ std::string Tenths(unsigned k) { return std::to_string(k / 10) + "." + std::to_s
 // A seeded spread of sights as typed: DR, GHA and declination drawn over the boxes' whole range
 // with both names of every list, Ho typed as the altitude at the DR to 0.1' (within the Ho
 // boxes' range, -0 59.9' up).
+template <class Draws = wtest::Seeded>
 class Spread {
  public:
   explicit Spread(unsigned seed) : g_(seed) {}
@@ -216,8 +217,8 @@ class Spread {
   }
 
  private:
-  unsigned Below(unsigned n) { return static_cast<unsigned>(g_() % n); }
-  std::mt19937 g_;
+  unsigned Below(int n) { return static_cast<unsigned>(g_(n)); }
+  Draws g_;
 };
 
 }  // namespace
@@ -227,7 +228,7 @@ class Spread {
 // degrees, in both editions of the auxiliary table. (Typed GHA and Ho minutes of 59.5' and more
 // are left out: their printed carry is tested apart.)
 TEST(NASR, FiguresAboveTheHorizonPinned) {
-  Spread spread(1999);
+  Spread<EngineDraws> spread(1999);
   std::uint64_t digest = 14695981039346656037ULL;
   auto add = [&digest](double x) {
     for (const char c : numtext::Format(x, "0.0") + " ") {
@@ -237,7 +238,7 @@ TEST(NASR, FiguresAboveTheHorizonPinned) {
   };
   int sights = 0;
   while (sights < 3000) {
-    const Spread::Drawn d = spread.Next();
+    const auto d = spread.Next();
     if (d.hcAtDR <= 1.0 || d.hcAtDR > 75.0 || d.ghaMin >= 595 || d.hoMin >= 595) continue;
     ++sights;
     const NasrValues n = ReduceNasr(d.in, sights % 2 ? AuxTable::NA : AuxTable::VLMR).n;
@@ -344,7 +345,7 @@ TEST(NASR, NearTheHorizon) {
   // The cases a below-horizon body meets: F° 0; F rounded down and up; A rounded down and up.
   bool fZero = false, fDown = false, fUp = false, aDown = false, aUp = false;
   while (sights < 3000) {
-    const Spread::Drawn d = spread.Next();
+    const auto d = spread.Next();
     if (d.hcAtDR < -1.0 || d.hcAtDR >= 1.0) continue;
     ++sights;
     const NasrRun run = ReduceNasr(d.in, sights % 2 ? AuxTable::NA : AuxTable::VLMR);

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <random>
 #include <string>
 
 #include "methods/core/stable.h"
 #include "methods/core/table_functions.h"
+#include "support/seeded.h"
 #include "test_util.h"
 
 using namespace methods;
@@ -144,8 +144,8 @@ TEST(STable, NearSixHoursTheZoneFollowsTAndD) {
 // 2' of the triangle's and within 1' between the versions. The sights compared so are counted by
 // the parts of the spread they come from, so that a spread that leaves a part unchecked fails.
 TEST(STable, NearSixHoursWithinTwoMinutesOutsideTheZone) {
-  std::mt19937 g(7207);
-  auto uniform = [&g] { return g() / 4294967296.0; };
+  wtest::Seeded g(7207);
+  auto uniform = [&g] { return g(0.0, 1.0); };
   int marked = 0;
   struct {
     int all = 0, withinOneDegree = 0, tinyDeclination = 0, atAPole = 0;
@@ -153,9 +153,11 @@ TEST(STable, NearSixHoursWithinTwoMinutesOutsideTheZone) {
   for (int i = 0; i < 3200; ++i) {
     const double off = i % 20 == 0 ? 0.0 : (i % 2 ? 1.0 : 4.9) * (2.0 * uniform() - 1.0);
     const double t = 90.0 + off;
-    const double dec = (i % 10 == 1 ? 0.2 / 60.0 : 60.0) * uniform() * (g() % 2 ? 1 : -1);
-    const double lat = (i % 25 == 3 ? 90.0 : 90.0 * uniform()) * (g() % 2 ? 1 : -1);
-    const Inputs in = WithHo(TypedSight(g() % 2 ? t : 360.0 - t, dec, lat), 0.0);
+    const double decMagnitude = (i % 10 == 1 ? 0.2 / 60.0 : 60.0) * uniform();
+    const double dec = decMagnitude * (g(2) ? 1 : -1);
+    const double latMagnitude = i % 25 == 3 ? 90.0 : 90.0 * uniform();
+    const double lat = latMagnitude * (g(2) ? 1 : -1);
+    const Inputs in = WithHo(TypedSight(g(2) ? t : 360.0 - t, dec, lat), 0.0);
     const Triangle e = SolveTyped(in);
     const STableRun p = Reduce(in, kP), f = Reduce(in, kF);
     ASSERT_LE(std::fabs(p.s.T - 90.0), kSixHoursBand);
@@ -182,8 +184,8 @@ TEST(STable, NearSixHoursWithinTwoMinutesOutsideTheZone) {
     if (std::fabs(p.s.D) < 0.2 / 60.0 + 1e-9) ++compared.tinyDeclination;
     if (std::fabs(std::fabs(p.s.L) - 90.0) < 1e-9) ++compared.atAPole;
   }
-  // Of this seed: 793 compared, 394 within 1 degree of six hours, 320 with a declination of
-  // 0.2' or less, 11 at a pole; 2407 marked.
+  // Of this seed: 797 compared, 409 within 1 degree of six hours, 317 with a declination of
+  // 0.2' or less, 25 at a pole; 2403 marked.
   EXPECT_GE(compared.all, 700);
   EXPECT_GE(compared.withinOneDegree, 300);
   EXPECT_GE(compared.tinyDeclination, 250);
@@ -300,7 +302,7 @@ TEST(STable, AboveTheHorizonTheSideIsThatOfKAndL) {
 // figures: a digest of both versions' worksheets over a seeded spread of sights, above and below
 // the horizon, in the forbidden zone and out of it, the poles and declinations of 0 among them.
 TEST(STable, FiguresAwayFromSixHoursPinned) {
-  SeededSights sights(7206, 80);
+  SeededSights<EngineDraws> sights(7206, 80);
   std::uint64_t digest = 14695981039346656037ULL;
   auto add = [&digest](const std::string &text) {
     for (const char c : text + "\n") {

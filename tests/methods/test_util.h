@@ -17,6 +17,7 @@
 #include "methods/core/inputs.h"
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
+#include "support/seeded.h"
 
 // A sight as the student types it (names "N "/"S ", "W "/"E ").
 inline methods::Inputs Sight(std::string ghaDeg, std::string ghaMin, std::string decDeg,
@@ -130,19 +131,34 @@ inline methods::Inputs WithHo(methods::Inputs in, double ho) {
   return in;
 }
 
+// The draws of std::mt19937 itself (an engine the standard specifies bit for bit, unlike its
+// distributions) in the form of wtest::Seeded's: a whole number from 0 to n - 1 as the engine's
+// next number modulo n, a number from lo to hi from the next number over 2^32. The two digests
+// that pin the figures of a method were taken over these draws.
+class EngineDraws {
+ public:
+  explicit EngineDraws(std::uint32_t seed) : g_(seed) {}
+  int operator()(int n) { return static_cast<int>(g_() % static_cast<std::uint32_t>(n)); }
+  double operator()(double lo, double hi) { return lo + (hi - lo) * (g_() / 4294967296.0); }
+
+ private:
+  std::mt19937 g_;
+};
+
 // Sights from a fixed seed, spread over every LHA, both names and both hemispheres: latitudes
 // 0 to 90, declinations 0 to maxDec, the poles and the prime vertical among them. One in four
 // is put on or beside the prime vertical (at the LHA where its azimuth angle is 90, above the
 // horizon for the same names and below it for contrary names); one in ten at a pole.
+template <class Draws = wtest::Seeded>
 class SeededSights {
  public:
   SeededSights(std::uint32_t seed, double maxDec) : g_(seed), maxDec_(maxDec) {}
 
   methods::Inputs Next() {
-    const int kind = static_cast<int>(g_() % 20);
+    const int kind = g_(20);
     const double lat = kind < 2 ? 90.0 : 90.0 * Uniform();
     const double dec = maxDec_ * Uniform();
-    const bool south = g_() % 2 == 1, contrary = g_() % 2 == 1, east = g_() % 2 == 1;
+    const bool south = g_(2) == 1, contrary = g_(2) == 1, east = g_(2) == 1;
     double t = 180.0 * Uniform();
     if (kind >= 15 && dec < lat && lat < 90.0) {
       // On the prime vertical cos t = tan d / tan L (same names), -tan d / tan L (contrary),
@@ -157,8 +173,8 @@ class SeededSights {
   }
 
  private:
-  double Uniform() { return g_() / 4294967296.0; }
-  std::mt19937 g_;
+  double Uniform() { return g_(0.0, 1.0); }
+  Draws g_;
   double maxDec_;
 };
 

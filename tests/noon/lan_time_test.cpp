@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "almanac/angles.h"
@@ -16,6 +15,7 @@
 #include "almanac/time_scales.h"
 #include "noon/core/lan_time.h"
 #include "noon/core/noon_sight.h"
+#include "support/seeded.h"
 
 using namespace noon;
 
@@ -425,8 +425,8 @@ TEST(LANTime, AcrossTheDateLineTheTransitOfTheDateTyped) {
       {12, 2, 2030, 179.9, "0", "00", false, ZDMode::UT},
       {3, 11, 2031, 172.5, "-13", "30", true, ZDMode::Manual},
   };
-  std::mt19937 rng(20240321);
-  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  wtest::Seeded rng(20240321);
+  auto pick = [&rng](int lo, int hi) { return lo + rng(hi - lo + 1); };
   for (int i = 0; i < 40; ++i) {
     FarZone c;
     c.year = pick(1990, 2060);
@@ -514,15 +514,16 @@ TEST(LANTime, AcrossTheDateLineTheTransitOfTheDateTyped) {
 // difference is taken to 0.1' and the time to the second), its base hour is the last one LAN has
 // reached, and no minute or second of 60 is printed.
 TEST(LANTime, SeededSpreadAgainstTheWorkedTransit) {
-  std::mt19937 rng(5102);
-  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  wtest::Seeded rng(5102);
+  auto pick = [&rng](int lo, int hi) { return lo + rng(hi - lo + 1); };
   int atTheHour = 0;
   for (int i = 0; i < 1000; ++i) {
     const int year = pick(1990, 2060), month = pick(1, 12), day = pick(1, 28);
     const std::string dayText = std::to_string(day), yearText = std::to_string(year);
     const almanac::DateInput date{dayText, month, yearText};
     // The longitude in tenths of a minute, west positive, short of the date line by a degree.
-    int loW = pick(0, 179 * 600) * (pick(0, 1) ? 1 : -1);
+    int loW = pick(0, 179 * 600);
+    loW *= pick(0, 1) ? 1 : -1;
     if (i % 2 == 0) {
       const int hour = pick(1, 22);
       const double gha = SunGHA(date, hour * 3600);
@@ -720,8 +721,8 @@ TEST(LANTime, TwoLANsOnOneDateNameTheOther) {
 // on its own date, within a second and a half. The time written, taken as the observed time,
 // gives back the DR longitude.
 TEST(LANTime, NearTheTimepiecesMidnightAgainstTheTransitsFound) {
-  std::mt19937 rng(47102);
-  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  wtest::Seeded rng(47102);
+  auto pick = [&rng](int lo, int hi) { return lo + rng(hi - lo + 1); };
   int none = 0, two = 0;
   for (int i = 0; i < 400; ++i) {
     FarZone c;

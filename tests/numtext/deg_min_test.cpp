@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "support/seeded.h"
 
 using namespace numtext;
 
@@ -185,14 +185,13 @@ TEST(DegreesAndMinutes, EachWorksheetKeepsItsProductOrder) {
 // product order decides; the parts stay in their ranges and give the angle back within half
 // the rounding step.
 TEST(DegreesAndMinutes, SeededSpreadAgainstExactMinutes) {
-  std::mt19937_64 g(60);
-  std::uniform_real_distribution<double> any(-400, 400);
+  wtest::Seeded g(60);
   std::vector<double> xs;
-  for (int i = 0; i < 20000; ++i) xs.push_back(any(g));
-  std::uniform_int_distribution<int> degree(-360, 360), tenth(0, 599), ulps(-3, 3);
+  for (int i = 0; i < 20000; ++i) xs.push_back(g(-400.0, 400.0));
   for (int i = 0; i < 20000; ++i) {
-    double x = degree(g) + (tenth(g) + 0.5) / (i % 2 ? 600.0 : 60.0);
-    for (int u = ulps(g); u != 0; u += u > 0 ? -1 : 1) x = std::nextafter(x, u > 0 ? 1e9 : -1e9);
+    const int degree = -360 + g(721), tenth = g(600);
+    double x = degree + (tenth + 0.5) / (i % 2 ? 600.0 : 60.0);
+    for (int u = -3 + g(7); u != 0; u += u > 0 ? -1 : 1) x = std::nextafter(x, u > 0 ? 1e9 : -1e9);
     xs.push_back(x);
   }
 
@@ -287,10 +286,9 @@ std::string Printed(double deg, double min, int places) {
 // Angles within 1e-9' of every half unit of `places` decimals of the minutes, over a few
 // whole degrees: the half itself, a few units in the last place either side, and a seeded
 // spread over +-1e-9'.
-std::vector<double> NearEveryBoundary(int places, std::mt19937_64 &g) {
+std::vector<double> NearEveryBoundary(int places, wtest::Seeded &g) {
   int perMinute = 1;
   for (int i = 0; i < places; ++i) perMinute *= 10;
-  std::uniform_real_distribution<double> offset(-1e-9, 1e-9);
   std::vector<double> xs;
   for (const double degrees : {0.0, 6.0, 40.0, 89.0, 179.0}) {
     for (int k = 0; k < 60 * perMinute; ++k) {
@@ -304,7 +302,7 @@ std::vector<double> NearEveryBoundary(int places, std::mt19937_64 &g) {
         xs.push_back(up);
         xs.push_back(down);
       }
-      for (const double d : {-1e-9, 1e-9, offset(g), offset(g)})
+      for (const double d : {-1e-9, 1e-9, g(-1e-9, 1e-9), g(-1e-9, 1e-9)})
         xs.push_back(degrees + (minutes + d) / 60);
     }
   }
@@ -340,7 +338,7 @@ TEST(DegreesAndMinutes, NoSplitPrintsSixtyNearAnyBoundary) {
       {"whole", [](double x, int) { return SplitWholeMinutes(x); }, 0, 1},
       {"floor whole", [](double x, int) { return SplitFloorWholeMinutes(x); }, 0, 1},
   };
-  std::mt19937_64 g(4201);
+  wtest::Seeded g(4201);
   int strict = 0, nearHalf = 0;
   for (const int places : {0, 1, 2}) {
     const std::vector<double> xs = NearEveryBoundary(places, g);

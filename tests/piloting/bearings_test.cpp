@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 
 #include "numtext/angles.h"
 #include "piloting/core/bearings.h"
+#include "support/seeded.h"
 
 using namespace piloting;
 
@@ -282,15 +282,14 @@ TEST(DistanceByTwoBearings, EitherBowAndPastTheBeam) {
 
   // A seeded spread of whole-degree courses and angles on either bow, ahead of and abaft the
   // beam, checked against the crossing of the bearing lines on the plane.
-  std::mt19937 g(10114);
-  std::uniform_real_distribution<double> unit(0, 1);
+  wtest::Seeded g(10114);
   int pastBeam = 0, port = 0;
   for (int i = 0; i < 4000; ++i) {
-    const int course = i % 4 ? static_cast<int>(g() % 360) : static_cast<int>(g() % 21) - 10 + 360;
-    const int a1 = 1 + static_cast<int>(g() % 170);
-    const int a2 = a1 + 1 + static_cast<int>(g() % (178 - a1));
-    const int side = g() % 2 ? 1 : -1;
-    const double run = std::round(100 * (0.1 + 9.9 * unit(g))) / 100;
+    const int course = i % 4 ? g(360) : g(21) - 10 + 360;
+    const int a1 = 1 + g(170);
+    const int a2 = a1 + 1 + g(178 - a1);
+    const int side = g(2) ? 1 : -1;
+    const double run = std::round(100 * g(0.1, 10.0)) / 100;
     const int b1 = ((course + side * a1) % 360 + 360) % 360;
     const int b2 = ((course + side * a2) % 360 + 360) % 360;
     TwoBearingsInput in = Relative(std::to_string(b1).c_str(), std::to_string(b2).c_str());
@@ -348,17 +347,17 @@ TEST(DistanceByTwoBearings, OneBowOnly) {
   EXPECT_TRUE(DistanceByTwoBearings(half).Message.empty());
   EXPECT_EQ(DistanceByTwoBearings(half).A1, 2);
 
-  std::mt19937 g(10115);
+  wtest::Seeded g(10115);
   int oneBow = 0, opposite = 0, acrossNorth = 0;
   for (int i = 0; i < 4000; ++i) {
     // Courses near north on one side or the other, bearings anywhere within 90 of the course.
-    const int course = (static_cast<int>(g() % 41) - 20 + 360) % 360;
-    const int r1 = static_cast<int>(g() % 179) - 89, r2 = static_cast<int>(g() % 179) - 89;
+    const int course = (g(41) - 20 + 360) % 360;
+    const int r1 = g(179) - 89, r2 = g(179) - 89;
     if (r1 == 0 || r2 == 0 || std::abs(r1) >= std::abs(r2)) continue;
     const int b1 = (course + r1 + 360) % 360, b2 = (course + r2 + 360) % 360;
     TwoBearingsInput in = Relative(std::to_string(b1).c_str(), std::to_string(b2).c_str());
     in.Course = std::to_string(course);
-    const double run = 0.5 + (g() % 200) / 20.0;
+    const double run = 0.5 + g(200) / 20.0;
     in.Dist = std::to_string(run);
     const TwoBearingsResult r = DistanceByTwoBearings(in);
     SCOPED_TRACE(in.Course + " " + in.Bearing1 + " " + in.Bearing2 + " " + in.Dist);
@@ -502,18 +501,19 @@ double Azimuth(const Place &from, const Place &to) {
 // the vessel, and a fix is where both lines get within the reach of their objects, ahead of
 // both.
 TEST(FixByCrossBearings, RandomBearingsAgreeWithTheVectorCrossing) {
-  std::mt19937 gen(37115);
-  std::uniform_real_distribution<double> unit(0, 1);
+  wtest::Seeded gen(37115);
   const double nm = kPi / 180 / 60;  // radians of arc
   // Two objects seen from a vessel, each bearing line the great circle from its object to the
   // vessel (the bearing typed is its direction at the object, reversed unless reciprocal): the
   // fix is the vessel.
   int fixes = 0;
   for (int i = 0; i < 500; ++i) {
-    const double lat = -70 + 140 * unit(gen), lon = -180 + 360 * unit(gen);
+    const double lat = gen(-70.0, 70.0), lon = gen(-180.0, 180.0);
     const Place vessel = At(lat, lon);
-    const auto o1 = Travel(vessel, 360 * unit(gen), (0.5 + 40 * unit(gen)) * nm);
-    const auto o2 = Travel(vessel, 360 * unit(gen), (0.5 + 40 * unit(gen)) * nm);
+    const double to1 = gen(0.0, 360.0), off1 = gen(0.5, 40.5);
+    const double to2 = gen(0.0, 360.0), off2 = gen(0.5, 40.5);
+    const auto o1 = Travel(vessel, to1, off1 * nm);
+    const auto o2 = Travel(vessel, to2, off2 * nm);
     const double back1 = Azimuth(At(o1.first, o1.second), vessel);
     const double back2 = Azimuth(At(o2.first, o2.second), vessel);
     const double apart = std::fabs(std::remainder(back1 - back2, 360));
@@ -534,10 +534,11 @@ TEST(FixByCrossBearings, RandomBearingsAgreeWithTheVectorCrossing) {
   const double reach = kCrossingReach * nm;
   int fixed = 0, refused = 0;
   for (int i = 0; i < 3000; ++i) {
-    const double lat = -70 + 140 * unit(gen), lon = -180 + 360 * unit(gen);
-    const auto o2 = Travel(At(lat, lon), 360 * unit(gen), (1 + 39 * unit(gen)) * nm);
+    const double lat = gen(-70.0, 70.0), lon = gen(-180.0, 180.0);
+    const double to2 = gen(0.0, 360.0), off2 = gen(1.0, 40.0);
+    const auto o2 = Travel(At(lat, lon), to2, off2 * nm);
     const Place p1 = At(lat, lon), p2 = At(o2.first, o2.second);
-    const double bg1 = std::floor(3600 * unit(gen)) / 10, bg2 = std::floor(3600 * unit(gen)) / 10;
+    const double bg1 = gen(3600) / 10.0, bg2 = gen(3600) / 10.0;
     // The lines from the objects toward the vessel, and their crossings.
     const std::vector<double> d1 = Toward(p1, bg1 + 180), d2 = Toward(p2, bg2 + 180);
     const auto normal = [](const double *p, const std::vector<double> &d) {
@@ -711,25 +712,26 @@ TEST(FixByCrossBearings, EqualBearingsGiveNoFix) {
   // the bearings of a vessel within the reach (to the tenth as typed). Every printed fix lies in
   // front of both objects within the reach and is the vectors' crossing to the printed tenth;
   // every refusal is of lines that do not cross so.
-  std::mt19937 gen(42115);
-  std::uniform_real_distribution<double> unit(0, 1);
+  wtest::Seeded gen(42115);
   int meetNear = 0, nearRefused = 0, nearFixed = 0, vesselFixed = 0, vessels = 0;
   for (int i = 0; i < 8000; ++i) {
-    const double lat = -60 + 120 * unit(gen), lon = -180 + 360 * unit(gen);
+    const double lat = gen(-60.0, 60.0), lon = gen(-180.0, 180.0);
     const Place p1 = At(lat, lon);
-    const auto o2 = Travel(p1, 360 * unit(gen), (3 + 15 * unit(gen)) * nm);
+    const double to2 = gen(0.0, 360.0), off2 = gen(3.0, 18.0);
+    const auto o2 = Travel(p1, to2, off2 * nm);
     const Place p2 = At(o2.first, o2.second);
-    double bg1 = std::floor(3600 * unit(gen)) / 10, bg2 = bg1;
+    double bg1 = gen(3600) / 10.0, bg2 = bg1;
     const int kind = i % 4;  // equal, a little apart, a vessel's, opposite
     if (kind == 3) {
       bg2 = bg1 < 180 ? bg1 + 180 : bg1 - 180;
     } else if (kind == 1) {
-      const double apart = (1 + std::floor(50 * unit(gen))) / 10;  // 0.1 to 5 degrees
-      bg2 = unit(gen) < 0.5 ? bg1 - apart : bg1 + apart;
+      const double apart = (1 + gen(50)) / 10.0;  // 0.1 to 5 degrees
+      bg2 = gen(2) == 0 ? bg1 - apart : bg1 + apart;
       bg2 = std::round(10 * (bg2 - 360 * std::floor(bg2 / 360))) / 10;
       if (bg2 >= 360) bg2 -= 360;
     } else if (kind == 2) {
-      const auto vessel = Travel(p1, 360 * unit(gen), (1 + 99 * unit(gen)) * nm);
+      const double toVessel = gen(0.0, 360.0), offVessel = gen(1.0, 100.0);
+      const auto vessel = Travel(p1, toVessel, offVessel * nm);
       const Place v = At(vessel.first, vessel.second);
       bg1 = std::fmod(std::round(10 * Azimuth(p1, v)) / 10 + 180, 360);
       bg2 = std::fmod(std::round(10 * Azimuth(p2, v)) / 10 + 180, 360);
@@ -738,7 +740,9 @@ TEST(FixByCrossBearings, EqualBearingsGiveNoFix) {
     SCOPED_TRACE(testing::Message() << i << ": " << lat << " " << lon << " " << o2.first << " "
                                     << o2.second << " " << bg1 << " " << bg2);
     const CrossBearingsFix f = FixByCrossBearings({lat, lon, o2.first, o2.second, bg1, bg2, false});
-    if (std::remainder(bg1 - bg2, 180) == 0) {
+    // Compared in the tenths they are typed in: 121.9 and 301.9 differ by 180 less a unit in the
+    // last place.
+    if (std::lround(10 * (bg1 - bg2)) % 1800 == 0) {
       // Parallel lines (a vessel's bearings too, where it stands in line with the objects),
       // whatever their great circles do: where the objects stand nearly in line with the
       // bearings, they meet within the reach at a fraction of a degree. Lines on opposite sides

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <utility>
 #include <vector>
 
 #include "piloting/core/deviation.h"
+#include "support/seeded.h"
 
 using namespace piloting;
 
@@ -214,11 +214,10 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
   // it gives comes back through the compass interpolation within the degree the rounding leaves.
   std::vector<std::array<int, kDeviationRows>> tables = {
       eastAtNorth, threeEast, {2, 3, 2, 0, -2, -3, -2, -1}, {}};
-  std::mt19937 rng(4206);
-  std::uniform_int_distribution<int> dev(-12, 12);
+  wtest::Seeded rng(4206);
   while (tables.size() < 300) {
     std::array<int, kDeviationRows> d{};
-    for (int &x : d) x = dev(rng);
+    for (int &x : d) x = -12 + rng(25);
     tables.push_back(d);
   }
   int acrossNorth = 0;

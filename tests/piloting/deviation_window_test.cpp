@@ -9,6 +9,7 @@
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/real_boxes.h"
+#include "support/seeded.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,7 +21,6 @@
 #include <cstring>
 #include <functional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -223,7 +223,7 @@ TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
 // disk is given room.
 TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
   ASSERT_TRUE(writeFile("1\r\n"));
-  EXPECT_EQ(RunTestInChild("DeviationWindow.DISABLED_RowsTypedUnderALimit", UnderFileSizeLimit(4))
+  EXPECT_EQ(RunTestInChild("DeviationWindow.InChild_RowsTypedUnderALimit", UnderFileSizeLimit(4))
                 .toStdString(),
             "exited 0");
   EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
@@ -231,7 +231,7 @@ TEST_F(DeviationWindow, RowsTypedAreInTheFileWhenTheProgramEnds) {
 }
 
 // The child's part of RowsTypedAreInTheFileWhenTheProgramEnds.
-TEST_F(DeviationWindow, DISABLED_RowsTypedUnderALimit) {
+TEST_F(DeviationWindow, InChild_RowsTypedUnderALimit) {
   ASSERT_TRUE(InChild());
   ::rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -265,7 +265,7 @@ TEST_F(DeviationWindow, AFailedWriteAtTheEndAsksWhetherToEndAnyway) {
   for (const char *answer : {"No", "Yes"}) {
     SCOPED_TRACE(answer);
     ASSERT_TRUE(writeFile("1\r\n"));
-    EXPECT_EQ(RunTestInChild("DeviationWindow.DISABLED_EndUnderALimit",
+    EXPECT_EQ(RunTestInChild("DeviationWindow.InChild_EndUnderALimit",
                              UnderFileSizeLimit(4, QString::fromLatin1(answer)))
                   .toStdString(),
               "exited 0");
@@ -277,7 +277,7 @@ TEST_F(DeviationWindow, AFailedWriteAtTheEndAsksWhetherToEndAnyway) {
 }
 
 // The child's part of AFailedWriteAtTheEndAsksWhetherToEndAnyway: the answer its argument names.
-TEST_F(DeviationWindow, DISABLED_EndUnderALimit) {
+TEST_F(DeviationWindow, InChild_EndUnderALimit) {
   ASSERT_TRUE(InChild());
   ::rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -442,8 +442,7 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
       {"empty", ""},
   };
   // Seeded files as editors leave them: line ends of every kind, marks, blanks, cut last lines.
-  std::mt19937 gen(42105);
-  auto pick = [&gen](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
+  wtest::Seeded pick(42105);  // pick(n): 0 to n - 1
   std::vector<std::string> seeded;
   seeded.reserve(24);  // the cases keep pointers to the names
   for (int n = 0; n < 24; ++n) {
@@ -451,7 +450,10 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     const char *const ends[] = {"\r\n", "\n", "\r"};
     const int lines = pick(9);
     for (int i = 0; i < lines; ++i) {
-      if (pick(5) > 0) b += (pick(6) == 0 ? " " : "") + QByteArray::number(pick(360));
+      if (pick(5) > 0) {
+        if (pick(6) == 0) b += " ";
+        b += QByteArray::number(pick(360));
+      }
       if (i + 1 < lines || pick(3) > 0) b += ends[pick(3)];
     }
     seeded.push_back("seeded " + std::to_string(n));
@@ -501,7 +503,8 @@ TEST_F(DeviationWindow, AnUnchangedTableIsNotWrittenAtClose) {
     ASSERT_NE(again, nullptr);
     showForTest(*again);
     const int row = pick(8);
-    const QString heading = QString::number(45 * row + 1);
+    QString heading = QString::number(45 * row + 1);  // one the row does not hold already
+    if (heading == rows[static_cast<std::size_t>(row)]) heading = QString::number(45 * row + 2);
     typeRow(*again, row, heading);
     std::array<QString, 8> changed = rows;
     changed[static_cast<std::size_t>(row)] = heading;

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "piloting/core/maneuvering_board.h"
+#include "support/seeded.h"
 
 using namespace piloting;
 
@@ -145,14 +145,13 @@ TEST(CpaTypeA, APassedCpaIsToldAsPassed) {
 // position is square to the relative velocity. Whether the CPA is still ahead of Time2 or
 // already passed, the line says so with the magnitude of the time, and the clock time agrees.
 TEST(CpaTypeA, RandomTracksAgreeWithTheVectorSolution) {
-  std::mt19937 gen(20250801);
-  std::uniform_real_distribution<double> unit(0, 1);
+  wtest::Seeded gen(20250801);
   const double rad = kPiTest / 180;
   int passed = 0, ahead = 0;
   for (int i = 0; i < 1000; ++i) {
-    const double T1 = std::floor(unit(gen) * 1440), dt = 1 + std::floor(unit(gen) * 60);
-    const double r0 = 1 + 19 * unit(gen), b0 = 360 * unit(gen);
-    const double v = 1 + 29 * unit(gen), dir = 360 * unit(gen);
+    const double T1 = gen(1440), dt = 1 + gen(60);
+    const double r0 = gen(1.0, 20.0), b0 = gen(0.0, 360.0);
+    const double v = gen(1.0, 30.0), dir = gen(0.0, 360.0);
     const double x1 = r0 * std::sin(b0 * rad), y1 = r0 * std::cos(b0 * rad);
     const double vx = v * std::sin(dir * rad) / 60, vy = v * std::cos(dir * rad) / 60;  // nm/min
     const double x2 = x1 + vx * dt, y2 = y1 + vy * dt;
@@ -271,8 +270,7 @@ TEST(MoBoardDirections, NorthPrintsAs000) {
   // (so that it or the relative movement, square to it, lies at the wrap), or anywhere; the
   // contact's course and speed and its bearing and range now worked back from it. The bearing at
   // CPA and the DRM print as the placed directions rounded to tenths, north as 000.0.
-  std::mt19937 g(10108);
-  std::uniform_real_distribution<double> unit(0, 1);
+  wtest::Seeded g(10108);
   auto tenths = [](double deg) {
     deg = std::fmod(deg + 720, 360);
     char text[16];
@@ -286,10 +284,11 @@ TEST(MoBoardDirections, NorthPrintsAs000) {
   int northward = 0;
   for (int i = 0; i < 3000; ++i) {
     static const double kAt[] = {0, 90, 270};
-    const double beta = i % 3 == 2 ? 360 * unit(g) : kAt[g() % 3] + 0.1 * (2 * unit(g) - 1);
-    const double drm = beta + (g() % 2 ? 90 : -90);
-    const double cpa = 0.5 + 5 * unit(g), srm = 1 + 19 * unit(g), hours = 0.2 + 2 * unit(g);
-    const double c1 = 360 * unit(g), s1 = 20 * unit(g);
+    const int at = i % 3 == 2 ? -1 : g(3);
+    const double beta = at < 0 ? g(0.0, 360.0) : kAt[at] + g(-0.1, 0.1);
+    const double drm = beta + (g(2) ? 90 : -90);
+    const double cpa = g(0.5, 5.5), srm = g(1.0, 20.0), hours = g(0.2, 2.2);
+    const double c1 = g(0.0, 360.0), s1 = g(0.0, 20.0);
     const double r = kPiTest / 180;
     const double ve = srm * std::sin(drm * r), vn = srm * std::cos(drm * r);
     const double pe = cpa * std::sin(beta * r) - ve * hours;
@@ -465,12 +464,11 @@ TEST(Intercept, EqualSpeedsMeetOnlyAClosingContact) {
     EXPECT_EQ(Texts(InterceptCourse(c.in)), c.lines) << c.in.S1 << " " << c.in.C2 << " " << c.in.B;
 
   // 300 equal-speed cases at random, figures as the boxes take them.
-  std::mt19937 gen(37110);
-  std::uniform_int_distribution<int> tenths(0, 3599), speed(1, 999), range(1, 20000);
+  wtest::Seeded gen(37110);
   int met = 0;
   for (int i = 0; i < 300; ++i) {
-    const double S = speed(gen) / 10.0, R = range(gen) / 100.0;
-    const int C2t = tenths(gen), Bt = tenths(gen);
+    const double S = (1 + gen(999)) / 10.0, R = (1 + gen(20000)) / 100.0;
+    const int C2t = gen(3600), Bt = gen(3600);
     met += !ExactMeetings(S, C2t, S, Bt, R).empty();
     CheckAgainstExact(S, C2t, S, Bt, R, "case " + std::to_string(i));
   }
@@ -482,14 +480,13 @@ TEST(Intercept, EqualSpeedsMeetOnlyAClosingContact) {
 // course rounded to single precision would throw its time off by hours), against the exact
 // meetings.
 TEST(Intercept, RandomSpeedsAgreeWithTheExactMeetings) {
-  std::mt19937 gen(37111);
-  std::uniform_int_distribution<int> tenths(0, 3599), speed(1, 999), range(1, 20000), nearly(-3, 3);
+  wtest::Seeded gen(37111);
   int two = 0;
   for (int i = 0; i < 600; ++i) {
-    const double S1 = speed(gen) / 10.0, R = range(gen) / 100.0;
+    const double S1 = (1 + gen(999)) / 10.0, R = (1 + gen(20000)) / 100.0;
     // Every other case a contact a tenth of a knot or three from own speed.
-    const double S2 = i % 2 ? speed(gen) / 10.0 : std::max(0.0, S1 + nearly(gen) / 10.0);
-    const int C2t = tenths(gen), Bt = tenths(gen);
+    const double S2 = i % 2 ? (1 + gen(999)) / 10.0 : std::max(0.0, S1 + (gen(7) - 3) / 10.0);
+    const int C2t = gen(3600), Bt = gen(3600);
     // Leave out the tangent course, where one rounding decides between none, one and two.
     const double x = S2 * std::sin((C2t - Bt) * kPiTest / 1800) / S1;
     if (std::fabs(std::fabs(x) - 1) < 1e-6) continue;

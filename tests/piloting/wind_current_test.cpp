@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdio>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "numtext/angles.h"
 #include "piloting/core/wind_current.h"
+#include "support/seeded.h"
 
 using namespace piloting;
 
@@ -123,16 +123,15 @@ TEST(WindCurrent, NoSpeedOfAdvanceCannotAchieveTheCourse) {
 // worked here: the water vector of the cruising speed cancels the current across the course,
 // and what is left along it is the speed of advance.
 TEST(WindCurrent, RandomCurrentsAgreeWithTheVectorTriangle) {
-  std::mt19937 gen(37101);
-  std::uniform_int_distribution<int> degrees(0, 359), tenths(1, 999);
+  wtest::Seeded gen(37101);
   const double rad = numtext::kPi / 180.0;
   int cannot = 0, can = 0;
   for (int i = 0; i < 2000; ++i) {
-    const int course = degrees(gen), set = degrees(gen);
-    const double speed = tenths(gen) / 10.0;
+    const int course = gen(360), set = gen(360);
+    const double speed = (1 + gen(999)) / 10.0;
     // Currents mostly of the boat's own order, where the speed of advance comes near zero.
     const double drift =
-        i % 4 ? std::round(speed * (0.5 + gen() % 1000 / 1000.0) * 10) / 10 : tenths(gen) / 10.0;
+        i % 4 ? std::round(speed * (0.5 + gen(1000) / 1000.0) * 10) / 10 : (1 + gen(999)) / 10.0;
     const double across = drift * std::sin((set - course) * rad);
     const double along = drift * std::cos((set - course) * rad);
     const double sinCrab = -across / speed;
@@ -281,18 +280,17 @@ TEST(WindCurrent, DirectionsRoundBeforeTheyWrap) {
   // A seeded spread, half of it with tracks within a degree of north, against the track worked
   // here with the library's two-argument arc tangent: the course made good is the track rounded
   // to the degree, north printed 000, and the leeway goes to the side away from the wind.
-  std::mt19937 g(10101);
-  std::uniform_real_distribution<double> unit(0, 1);
+  wtest::Seeded g(10101);
   const double rad = numtext::kPi / 180;
   int nearNorth = 0;
   for (int i = 0; i < 4000; ++i) {
-    const double speed = std::round(10 * (1 + 19 * unit(g))) / 10;
-    double heading = std::floor(360 * unit(g)), set = std::floor(360 * unit(g));
-    double drift = std::round(10 * 5 * unit(g)) / 10;
+    const double speed = std::round(10 * g(1.0, 20.0)) / 10;
+    double heading = g(360), set = g(360);
+    double drift = std::round(10 * g(0.0, 5.0)) / 10;
     if (i % 2) {  // the current sets the track a little either side of north
-      heading = static_cast<double>(g() % 3 ? 1 : 359);
-      set = heading == 1 ? 356 - g() % 6 : 4 + g() % 6;
-      drift = std::round(10 * (0.5 + 4 * unit(g))) / 10;
+      heading = g(3) ? 1 : 359;
+      set = heading == 1 ? 356 - g(6) : 4 + g(6);
+      drift = std::round(10 * g(0.5, 4.5)) / 10;
     }
     const double e = speed * std::sin(heading * rad) + drift * std::sin(set * rad);
     const double n = speed * std::cos(heading * rad) + drift * std::cos(set * rad);
@@ -302,8 +300,8 @@ TEST(WindCurrent, DirectionsRoundBeforeTheyWrap) {
     const int cmg = static_cast<int>(std::floor(track + 0.5)) % 360;
     static const char *kWinds[] = {"N ", "NE", "E ", "SE",   "S ",
                                    "SW", "W ", "NW", "Port", "Starboard"};
-    const int w = static_cast<int>(g() % 10);
-    const int driftAngle = static_cast<int>(g() % 11);
+    const int w = g(10);
+    const int driftAngle = g(11);
     int leeway = cmg;
     if (driftAngle) {
       double rel = std::fmod(track - (w < 8 ? 45 * w : 0) + 360, 360);

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -267,14 +266,14 @@ TEST(MoonRiseSet, ApproximateEventsLandOnceOnTheDateOfTheirZoneTime) {
     double minutes;  // 60 (C + z), unrounded
     int printed;     // its minutes to the minute, 1440 in the day's last half minute
   };
-  std::mt19937 g(19022025);
+  wtest::Seeded g(19022025);
   int carriedOn = 0, carriedBack = 0, nearMidnight = 0, allDay = 0, offZone = 0, total = 0;
   for (int k = 0; k < 400; ++k) {
-    const int year = 1950 + static_cast<int>(g() % 100), month = 1 + static_cast<int>(g() % 12);
+    const int year = 1950 + g(100), month = 1 + g(12);
     const sys_days first{std::chrono::year_month_day{
         std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)},
-        std::chrono::day{1 + static_cast<unsigned>(g() % 28)}}};
-    const int latMinutes = static_cast<int>(g() % (2 * 72 * 60 + 1)) - 72 * 60;
+        std::chrono::day{1 + static_cast<unsigned>(g(28))}}};
+    const int latMinutes = g(2 * 72 * 60 + 1) - 72 * 60;
     const bool dst = k % 4 == 3;
     std::vector<GreenwichEvent> gw;
     for (int j = -2; j <= kDates + 1; ++j) {
@@ -295,19 +294,19 @@ TEST(MoonRiseSet, ApproximateEventsLandOnceOnTheDateOfTheirZoneTime) {
     }
     if (k % 2 == 1 && !nearEnds.empty()) {
       // The correction that puts this event on a zone midnight, to the minute.
-      const GreenwichEvent &e = *nearEnds[g() % nearEnds.size()];
+      const GreenwichEvent &e = *nearEnds[g(static_cast<int>(nearEnds.size()))];
       const int boundary = e.day + (e.minutes < 720 ? 0 : 1);
       const int correction =
           (dst ? 60 : 0) - (1440 * (boundary - e.day) - static_cast<int>(std::lround(e.minutes)));
-      const int zd = static_cast<int>(g() % 25) - 12;
+      const int zd = g(25) - 12;
       lonTenths = 9000 * zd - 150 * correction;  // 15 ZD - correction / 4 degrees
       if (std::abs(lonTenths) > 108000) continue;
       zdMinutes = 60 * zd;
     } else {
-      lonTenths = static_cast<int>(g() % 216001) - 108000;
+      lonTenths = g(216001) - 108000;
       if ((lonTenths % 150 + 150) % 150 == 75) continue;  // a correction of exactly half a minute
       const int own = static_cast<int>(std::lround(lonTenths / 9000.0));
-      const int zd = std::clamp(own + (k % 3 == 0 ? 0 : static_cast<int>(g() % 7) - 3), -12, 12);
+      const int zd = std::clamp(own + (k % 3 == 0 ? 0 : g(7) - 3), -12, 12);
       zdMinutes = 60 * zd + (k % 5 == 1 && zd != 0 ? (zd < 0 ? -30 : 30) : 0);
     }
     // The longitude correction in whole minutes, and the minutes added to a Greenwich time to
@@ -409,16 +408,15 @@ TEST(MoonRiseSet, ApproximateTimesKeepDaylightSaving) {
   // where the correction is nothing and every event of the Greenwich day is printed; the
   // longitude's correction, four minutes a degree, is applied here (it may carry an event of
   // the day before past its midnight, or one of the date before its 0000).
-  std::mt19937 g(20240715);
+  wtest::Seeded g(20240715);
   int fromDayBefore = 0, beforeStandardMidnight = 0;
   for (int k = 0; k < 1000; ++k) {
-    const int year = 1950 + static_cast<int>(g() % 80), month = 1 + static_cast<int>(g() % 12);
-    const int day = 1 + static_cast<int>(g() % 28);
-    const int lat = static_cast<int>(g() % 121) - 60;
-    const int zd = static_cast<int>(g() % 25) - 12;
+    const int year = 1950 + g(80), month = 1 + g(12);
+    const int day = 1 + g(28);
+    const int lat = g(121) - 60;
+    const int zd = g(25) - 12;
     // Up to 2 degrees either way of the zone's meridian, and for a third of them 15.
-    const double lonW =
-        15.0 * zd + (k % 3 == 0 ? 15.0 : 2.0) * ((static_cast<int>(g() % 2001) - 1000) / 1000.0);
+    const double lonW = 15.0 * zd + (k % 3 == 0 ? 15.0 : 2.0) * ((g(2001) - 1000) / 1000.0);
     if (std::fabs(lonW) > 180.0) continue;
     const std::chrono::year_month_day date{std::chrono::year{year},
                                            std::chrono::month{static_cast<unsigned>(month)},
@@ -534,15 +532,15 @@ TEST(MoonRiseSet, AnEventInTheDaysLastHalfMinutePrints2400) {
   // A seeded spread of dates, latitudes and zones, both methods, the longitude chosen to put an
   // event anywhere in the day or in its last half minute: every printed time lies within a
   // minute of the event found here, and one in the last half minute is 2400.
-  std::mt19937 g(60203);
+  wtest::Seeded g(60203);
   int lastHalfMinute = 0, approxLast = 0;
   for (int k = 0; k < 120; ++k) {
-    const int year = 1990 + static_cast<int>(g() % 40), month = 1 + static_cast<int>(g() % 12);
-    const int day = 1 + static_cast<int>(g() % 28);
-    const double lat = (static_cast<int>(g() % 1200) - 600) / 10.0;
-    const int zd = static_cast<int>(g() % 25) - 12;
+    const int year = 1990 + g(40), month = 1 + g(12);
+    const int day = 1 + g(28);
+    const double lat = (g(1200) - 600) / 10.0;
+    const int zd = g(25) - 12;
     const bool approximate = k % 3 == 2;
-    const double want = k % 2 == 0 ? 1439.6 + (g() % 1000) / 3000.0 : (g() % 144000) / 100.0;
+    const double want = k % 2 == 0 ? 1439.6 + g(1000) / 3000.0 : g(144000) / 100.0;
     std::vector<Crossing> ref;
     double lonW = 15.0 * zd;
     if (approximate) {
@@ -550,7 +548,8 @@ TEST(MoonRiseSet, AnEventInTheDaysLastHalfMinutePrints2400) {
       // day before and after, that the correction brings onto the date.
       const std::vector<Crossing> gw = SeriesEvents(year, month, day, 0, lat, 0);
       if (gw.empty()) continue;
-      const int shift = static_cast<int>(std::lround(gw[g() % gw.size()].minutes - want));
+      const int shift =
+          static_cast<int>(std::lround(gw[g(static_cast<int>(gw.size()))].minutes - want));
       lonW = 15.0 * zd - shift / 4.0;
       if (std::fabs(lonW) > 180.0) continue;
       for (int dayOff = -1; dayOff <= 1; ++dayOff)

@@ -953,7 +953,7 @@ TEST_F(PlannerWindow, EveryPlanetDrawnIsNamedWhereAPlaceNearItIsFree) {
   };
   const QStringList solar = {"Sun", "Moon", "Venus", "Mars", "Jupiter", "Saturn"};
   int planets = 0, named = 0;
-  std::map<std::string, int> namedIn;  // the planets, by the views that name them
+  std::map<std::string, int> namedIn;  // the three planets of 20 Mar 2025, by the views naming them
   auto check = [&](const std::string &where) {
     SCOPED_TRACE(where);
     const platform::Surface &s = w->surface();

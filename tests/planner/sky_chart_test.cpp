@@ -506,11 +506,7 @@ TEST(SkyChartReadOut, TheStripNamesOnlyDrawnBodies) {
     ExpectTheStripNamesOnlyDrawnBodiesNearThePointer(sky, f, true);
   }
 
-  unsigned seed = 20201221;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(20201221);
   for (int sample = 0; sample < 100; ++sample)
     for (const Facing f : facings) {
       SCOPED_TRACE(testing::Message() << "sky " << sample << ", facing " << static_cast<int>(f));
@@ -971,7 +967,8 @@ void ForEachCrowdedChart(Check check) {
       for (int i = 0; i < counts[k]; ++i) {
         const int pick = next(10);
         const int hc = pick == 0 ? 1 : pick == 1 ? 90 : 1 + next(90);
-        lists[k].push_back(Entry(pool[next(20)], next(361), hc));
+        const char *name = pool[next(20)];
+        lists[k].push_back(Entry(name, next(361), hc));
       }
     // Helpers of every group, some near the horizon and the zenith and at the strip's edges.
     std::array<std::array<HelperEntry, 71>, 5> helpers{};

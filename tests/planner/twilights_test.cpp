@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -213,20 +212,27 @@ TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
   // chosen so that one phenomenon falls at a given zone time: anywhere in the day, or in its
   // last half minute, which prints 2359 (2400 would be no clock time). Every time of the table
   // lies within 0000-2359 and within a minute of the crossing worked here.
-  std::mt19937 g(60202);
+  wtest::Seeded g(60202);
   int lastHalfMinute = 0;
   for (int k = 0; k < 160; ++k) {
-    const int year = 1990 + static_cast<int>(g() % 40), month = 1 + static_cast<int>(g() % 12);
-    const int day = 1 + static_cast<int>(g() % 28);
-    const double lat = (static_cast<int>(g() % 1100) - 550) / 10.0;
-    const int zd = static_cast<int>(g() % 25) - 12;
-    const TwilightRow &target = kTwilightRows[g() % 10];
+    const int year = 1990 + g(40), month = 1 + g(12);
+    const int day = 1 + g(28);
+    const double lat = (g(1100) - 550) / 10.0;
+    const int zd = g(25) - 12;
+    const TwilightRow &target = kTwilightRows[g(10)];
     // Zone minutes wanted for the target phenomenon: every fourth case in the last half minute.
-    const double want = k % 4 == 0 ? 1439.6 + (g() % 1000) / 3000.0 : (g() % 144000) / 100.0;
+    const double want = k % 4 == 0 ? 1439.6 + g(1000) / 3000.0 : g(144000) / 100.0;
     const double atZoneMeridian =
         CrossingMinutes(year, month, day, zd, lat, 15.0 * zd, target.h0, target.morning);
     // West longitude: four minutes later a degree; held within 180 degrees either way.
     double lonW = 15.0 * zd + std::remainder(want - atZoneMeridian, 1440.0) / 4.0;
+    // The Sun's own motion over those hours moves the crossing off four minutes a degree by a
+    // fraction of a minute, enough to carry a time of the last half minute past midnight: one
+    // step more from the crossing at that longitude puts it at the wanted time.
+    lonW += std::remainder(
+                want - CrossingMinutes(year, month, day, zd, lat, lonW, target.h0, target.morning),
+                1440.0) /
+            4.0;
     lonW = std::remainder(lonW, 360.0);
     char lonMin[16], latMin[16];
     std::snprintf(lonMin, sizeof lonMin, "%.4f",
@@ -437,7 +443,8 @@ TEST(Twilights, IndicatorAcrossTheDateLine) {
                            east ? "E" : "W",
                            east ? eastZones[next(4)] : westZones[next(5)]};
     char time[5];
-    std::snprintf(time, sizeof time, "%02d%02d", next(24), next(60));
+    const int hour = next(24), minute = next(60);
+    std::snprintf(time, sizeof time, "%02d%02d", hour, minute);
     const Daylight expected = ByTheSun(IndependentSun(p, time));
     if (ByTheSun(IndependentSun(p, time, -5)) != expected ||
         ByTheSun(IndependentSun(p, time, 5)) != expected)
@@ -581,7 +588,8 @@ TEST(Twilights, SeededHighLatitudesNearTheSolstices) {
     polarNights += tw.Times[4] == "----" && tw.Times[3] != "----";
     for (int k = 0; k < 6; ++k) {
       char time[5];
-      std::snprintf(time, sizeof time, "%02d%02d", next(24), next(60));
+      const int hour = next(24), minute = next(60);
+      std::snprintf(time, sizeof time, "%02d%02d", hour, minute);
       SCOPED_TRACE(time);
       const Daylight shown = Indicator(in, time);
       if (shown == Daylight::Day) {
@@ -748,11 +756,7 @@ struct ZoneDay {
 // does not occur on the zone date, and each time printed within a minute of it, or at a minute
 // where the Sun stands within its one-minute change of the phenomenon's altitude.
 TEST(Twilights, SeededBoundaryDays) {
-  unsigned seed = 62021;
-  auto next = [&seed](int n) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
-  };
+  wtest::Seeded next(62021);
   constexpr double kTolerance = 0.02;
   int compared = 0, printed = 0, absent = 0, nearMidnight = 0, unclear = 0, farZones = 0;
   for (int trial = 0; trial < 250; ++trial) {

@@ -418,7 +418,7 @@ TEST(TextFile, AReplacedFileKeepsItsOwnerAndGroup) {
   const QString here = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   const QString end =
-      wtest::RunTestInChild("TextFile.DISABLED_SaveAsTheStudent", wtest::AsTheStudent());
+      wtest::RunTestInChild("TextFile.InChild_SaveAsTheStudent", wtest::AsTheStudent());
   QDir::setCurrent(here);
   EXPECT_EQ(end.toStdString(), "exited 0");
   EXPECT_EQ(Bytes(dir.filePath("t.txt")), QByteArray("new\r\n"));
@@ -426,7 +426,7 @@ TEST(TextFile, AReplacedFileKeepsItsOwnerAndGroup) {
 }
 
 // The child's part of AReplacedFileKeepsItsOwnerAndGroup: the student, for good, saves root's file.
-TEST(TextFile, DISABLED_SaveAsTheStudent) {
+TEST(TextFile, InChild_SaveAsTheStudent) {
   ASSERT_TRUE(wtest::InChild());
   ASSERT_EQ(::getuid(), wtest::kNobody);
   ASSERT_EQ(::geteuid(), wtest::kNobody);
@@ -446,7 +446,7 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
   const QString here = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(dir.path()));
   const QString end =
-      wtest::RunTestInChild("TextFile.DISABLED_WriteUnderALimit", wtest::UnderFileSizeLimit(64));
+      wtest::RunTestInChild("TextFile.InChild_WriteUnderALimit", wtest::UnderFileSizeLimit(64));
   QDir::setCurrent(here);
   EXPECT_EQ(end.toStdString(), "exited 0");
   EXPECT_EQ(Bytes(name), QByteArray("old\r\n"));
@@ -454,7 +454,7 @@ TEST(TextFile, AWriteFailingAtTheDiskKeepsTheOldFile) {
 }
 
 // The child's part of AWriteFailingAtTheDiskKeepsTheOldFile.
-TEST(TextFile, DISABLED_WriteUnderALimit) {
+TEST(TextFile, InChild_WriteUnderALimit) {
   ASSERT_TRUE(wtest::InChild());
   ::rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "sailings/core/gc_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
+#include "support/seeded.h"
 
 using namespace sailings;
 using namespace sailtest;
@@ -40,31 +40,6 @@ struct Route {
     return RenderLines(out);
   }
 };
-
-// A row as the list lays it out: longitude's degree sign in column 5, latitude's in column 16,
-// course from column 30, the distance's decimal point in column 46.
-std::string Row(const std::string &lo, const std::string &lat, const char *course = nullptr,
-                const char *dist = nullptr) {
-  auto cols = [](const std::string &t) {
-    int n = 0;
-    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
-    return n;
-  };
-  auto degs = [](const std::string &t) { return static_cast<int>(t.find("\u00B0")); };
-  std::string r(4 - degs(lo), ' ');
-  r += lo;
-  r += std::string(15 - degs(lat) - cols(r), ' ');
-  r += lat;
-  if (course) {
-    r += std::string(29 - cols(r), ' ');
-    r += course;
-    const std::string d = dist;
-    r += std::string(45 - static_cast<int>(d.find('.')) - cols(r), ' ');
-    r += d;
-  }
-  while (!r.empty() && r.back() == ' ') r.pop_back();
-  return r;
-}
 
 std::string Total(const char *nm) {
   return std::string(13, ' ') + "Total rhumb line distance = " + nm + " nm";
@@ -211,7 +186,7 @@ TEST(CompositePoints, AcrossGreenwich) {
 // either side of the equator: every listed longitude lies within 180 degrees, no listed point lies
 // beyond the limit, and the total is the sum of the legs printed.
 TEST(CompositePoints, SeededListsWithin180AndTheirTotals) {
-  std::mt19937 g(9109);
+  wtest::Seeded g(9109);
   auto typed = [](double v) {
     const int tenths = static_cast<int>(std::lround(std::fabs(v) * 600));
     char min[16];
@@ -227,15 +202,13 @@ TEST(CompositePoints, SeededListsWithin180AndTheirTotals) {
   int listed[2] = {};
   for (int i = 0; i < 4000; ++i) {
     const bool method1 = i % 2;
-    const double l1 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
-    const double l2 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
-    const double lo1 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
-    const double lo2 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
-    const bool north = g() % 2;
-    const double limit = std::round((std::max(std::fabs(l1), std::fabs(l2)) +
-                                     std::uniform_real_distribution<>(0.05, 8)(g)) *
-                                    600) /
-                         600;
+    const double l1 = std::round(g(-65.0, 65.0) * 600) / 600;
+    const double l2 = std::round(g(-65.0, 65.0) * 600) / 600;
+    const double lo1 = std::round(g(-180.0, 180.0) * 600) / 600;
+    const double lo2 = std::round(g(-180.0, 180.0) * 600) / 600;
+    const bool north = g(2);
+    const double limit =
+        std::round((std::max(std::fabs(l1), std::fabs(l2)) + g(0.05, 8.0)) * 600) / 600;
     const double dLo = std::fabs(std::remainder(lo2 - lo1, 360.0));
     if (limit >= 89.9 || dLo < 1 || dLo > 179) continue;
     SailingsInputs in;

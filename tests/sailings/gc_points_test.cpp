@@ -28,30 +28,6 @@ struct GcRoute {
   }
 };
 
-// The line of a point as the list lays it out (character columns, one per UTF-8 character).
-std::string Line(const std::string &lo, const std::string &lat, const char *course = nullptr,
-                 const char *dist = nullptr) {
-  auto cols = [](const std::string &t) {
-    int n = 0;
-    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
-    return n;
-  };
-  auto degs = [](const std::string &t) { return static_cast<int>(t.find("\u00B0")); };
-  std::string r(4 - degs(lo), ' ');
-  r += lo;
-  r += std::string(15 - degs(lat) - cols(r), ' ');
-  r += lat;
-  if (course) {
-    r += std::string(29 - cols(r), ' ');
-    r += course;
-    const std::string d = dist;
-    r += std::string(45 - static_cast<int>(d.find('.')) - cols(r), ' ');
-    r += d;
-  }
-  while (!r.empty() && r.back() == ' ') r.pop_back();
-  return r;
-}
-
 TEST(GCPoints, WorkedRouteAcrossTheDateLine) {
   GcRoute r;
   InitialCourse(r.in);
@@ -59,13 +35,13 @@ TEST(GCPoints, WorkedRouteAcrossTheDateLine) {
   Second(r.in, {"40", "00.0", "N", "120", "00.0", "E"});
   const auto l = r.List();
   ASSERT_EQ(l.size(), 22u);  // start, 19 points, destination, total
-  EXPECT_EQ(l[0], Line("140°00.0'W", "35°00.0'N", "307", "302.5"));
-  EXPECT_EQ(l[1], Line("145°00.0'W", "38°02.7'N", "304", "280.0"));
-  EXPECT_EQ(l[2], Line("150°00.0'W", "40°39.7'N", "301", "260.5"));
-  EXPECT_EQ(l[8], Line("180°00.0' ", "49°19.2'N", "279", "197.0"));
-  EXPECT_EQ(l[9], Line("175°00.0'E", "49°50.2'N", "275", "193.7"));
-  EXPECT_EQ(l[19], Line("125°00.0'E", "42°19.6'N", "238", "265.5"));
-  EXPECT_EQ(l[20], Line("120°00.0'E", "40°00.0'N"));
+  EXPECT_EQ(l[0], Row("140°00.0'W", "35°00.0'N", "307", "302.5"));
+  EXPECT_EQ(l[1], Row("145°00.0'W", "38°02.7'N", "304", "280.0"));
+  EXPECT_EQ(l[2], Row("150°00.0'W", "40°39.7'N", "301", "260.5"));
+  EXPECT_EQ(l[8], Row("180°00.0' ", "49°19.2'N", "279", "197.0"));
+  EXPECT_EQ(l[9], Row("175°00.0'E", "49°50.2'N", "275", "193.7"));
+  EXPECT_EQ(l[19], Row("125°00.0'E", "42°19.6'N", "238", "265.5"));
+  EXPECT_EQ(l[20], Row("120°00.0'E", "40°00.0'N"));
   EXPECT_EQ(l[21], "             Total rhumb line distance = 4497.4 nm");
   // A second listing (as Point Latitude makes it) gives the same list.
   Printout again;
@@ -86,12 +62,12 @@ TEST(GCPoints, CompositeMethod1ListsTheMeetingAndLeavingPoints) {
   EXPECT_EQ(GCPointsCaption(r.in), "Points on Composite Route, Method 1");
   ASSERT_GE(l.size(), 8u);
   const size_t n = l.size();
-  EXPECT_EQ(l[n - 7], Line("160°00.0'W", "44°45.5'N", "295", "33.7"));
-  EXPECT_EQ(l[n - 6], Line("160°42.9'W", "45°00.0'N", "270", "2852.3"));
-  EXPECT_EQ(l[n - 5], Line("132°03.3'E", "45°00.0'N", "244", "97.6"));
-  EXPECT_EQ(l[n - 4], Line("130°00.0'E", "44°17.4'N", "242", "248.0"));
-  EXPECT_EQ(l[n - 3], Line("125°00.0'E", "42°19.6'N", "238", "265.5"));
-  EXPECT_EQ(l[n - 2], Line("120°00.0'E", "40°00.0'N"));
+  EXPECT_EQ(l[n - 7], Row("160°00.0'W", "44°45.5'N", "295", "33.7"));
+  EXPECT_EQ(l[n - 6], Row("160°42.9'W", "45°00.0'N", "270", "2852.3"));
+  EXPECT_EQ(l[n - 5], Row("132°03.3'E", "45°00.0'N", "244", "97.6"));
+  EXPECT_EQ(l[n - 4], Row("130°00.0'E", "44°17.4'N", "242", "248.0"));
+  EXPECT_EQ(l[n - 3], Row("125°00.0'E", "42°19.6'N", "238", "265.5"));
+  EXPECT_EQ(l[n - 2], Row("120°00.0'E", "40°00.0'N"));
   EXPECT_EQ(l[n - 1], "             Total rhumb line distance = 4583.9 nm");
 }
 
@@ -102,8 +78,8 @@ TEST(GCPoints, LastMeridianBeforeTheDestination) {
   Second(r.in, {"38", "42.0", "N", "9", "12.0", "W"});
   const auto l = r.List();
   const size_t n = l.size();
-  EXPECT_EQ(l[n - 3], Line("10°00.0'W", "38°57.3'N", "112", "40.4"));
-  EXPECT_EQ(l[n - 2], Line("9°12.0'W", "38°42.0'N"));
+  EXPECT_EQ(l[n - 3], Row("10°00.0'W", "38°57.3'N", "112", "40.4"));
+  EXPECT_EQ(l[n - 2], Row("9°12.0'W", "38°42.0'N"));
 }
 
 // Routes with no whole-5° meridian strictly between their ends: one leg.
@@ -118,7 +94,7 @@ TEST(GCPoints, NoMeridianBetweenTheEnds) {
     Second(r.in, {"42", "00.0", "N", c.lo2, "00.0", "W"});
     const auto l = r.List();
     ASSERT_EQ(l.size(), 3u) << c.lo1 << " to " << c.lo2;
-    EXPECT_EQ(l[1].substr(0, 10), Line(std::string(c.lo2) + "°00.0'W ", "x").substr(0, 10));
+    EXPECT_EQ(l[1].substr(0, 10), Row(std::string(c.lo2) + "°00.0'W ", "x").substr(0, 10));
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "sailings/core/gc_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
+#include "support/seeded.h"
 
 using namespace sailings;
 using namespace sailtest;
@@ -297,17 +297,16 @@ TEST(GreatCircle, DistanceTheBoxRefusesComputesNothing) {
 // destination, final course and highest latitude of the route worked by vectors.
 TEST(GreatCircle, SeededDestinationsAgainstVectors) {
   using numtext::Deg, numtext::Rad;
-  std::mt19937 g(107);
+  wtest::Seeded g(107);
   int refused = 0;
   for (int i = 0; i < 3000; ++i) {
     Sail r;
     DestinationGC(r.in);
-    const int lat = static_cast<int>(g() % 900), lon = static_cast<int>(g() % 1800);
-    const bool south = g() % 2, east = g() % 2;
+    const int lat = g(900), lon = g(1800);
+    const bool south = g(2), east = g(2);
     // Every tenth distance lies beyond the box's bound.
-    const int dist10 =
-        i % 10 == 0 ? 108001 + static_cast<int>(g() % 5000) : 1 + static_cast<int>(g() % 108000);
-    const int course10 = static_cast<int>(g() % 3600);
+    const int dist10 = i % 10 == 0 ? 108001 + g(5000) : 1 + g(108000);
+    const int course10 = g(3600);
     char text[32];
     std::snprintf(text, sizeof text, "%d", lat / 10);
     const std::string latDeg = text;
@@ -466,13 +465,11 @@ TEST(GreatCircle, VertexFarFromTheStart) {
 // the maximum latitude and its longitude against the route's extreme point worked by vectors.
 TEST(GreatCircle, SeededVerticesOnTheRoute) {
   using numtext::Deg, numtext::Rad;
-  std::mt19937 g(10704);
+  wtest::Seeded g(10704);
   int inside[2] = {}, beyond90[2] = {}, across180[2] = {}, acrossEquator[2] = {};
   for (int i = 0; i < 4000; ++i) {
     const bool destination = i % 2;
-    auto draw = [&](double lo, double hi) {
-      return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
-    };
+    auto draw = [&](double lo, double hi) { return std::round(g(lo, hi) * 600) / 600; };
     const double l1 = draw(-80, 80), lo1 = draw(-180, 180);
     Sail r;
     const auto [l1d, l1m] = TypedParts(l1);
@@ -484,8 +481,8 @@ TEST(GreatCircle, SeededVerticesOnTheRoute) {
     double t[3], d = 0;
     if (destination) {
       DestinationGC(r.in);
-      const double course = std::round(std::uniform_real_distribution<>(0, 360)(g) * 10) / 10;
-      const double dist = std::round(std::uniform_real_distribution<>(1, 10800)(g) * 10) / 10;
+      const double course = std::round(g(0.0, 360.0) * 10) / 10;
+      const double dist = std::round(g(1.0, 10800.0) * 10) / 10;
       if (course == 0 || course == 180 || course == 360) continue;
       char text[32];
       std::snprintf(text, sizeof text, "%.1f", course);
@@ -831,18 +828,16 @@ void CompositeRun(Sail &r, double l1, double lo1, double l2, double lo2, double 
 // meets and leaves it between the ends, in the order sailed, on that great circle; elsewhere it
 // is the plain great circle.
 TEST(CompositeSailing, SeededMethod1RoutesAgainstTheStretch) {
-  std::mt19937 g(9108);
+  wtest::Seeded g(9108);
   int held = 0, plain = 0;
   for (int i = 0; i < 1500; ++i) {
-    const double l1 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
-    const double l2 = std::round(std::uniform_real_distribution<>(-65, 65)(g) * 600) / 600;
-    const double lo1 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
-    const double lo2 = std::round(std::uniform_real_distribution<>(-180, 180)(g) * 600) / 600;
-    const int side = g() % 2 ? 1 : -1;
-    const double limit = std::round((std::max(std::fabs(l1), std::fabs(l2)) +
-                                     std::uniform_real_distribution<>(0.05, 8)(g)) *
-                                    600) /
-                         600;
+    const double l1 = std::round(g(-65.0, 65.0) * 600) / 600;
+    const double l2 = std::round(g(-65.0, 65.0) * 600) / 600;
+    const double lo1 = std::round(g(-180.0, 180.0) * 600) / 600;
+    const double lo2 = std::round(g(-180.0, 180.0) * 600) / 600;
+    const int side = g(2) ? 1 : -1;
+    const double limit =
+        std::round((std::max(std::fabs(l1), std::fabs(l2)) + g(0.05, 8.0)) * 600) / 600;
     if (limit >= 89.9 || std::fabs(std::remainder(lo2 - lo1, 360.0)) < 1 ||
         std::fabs(std::remainder(lo2 - lo1, 360.0)) > 179)
       continue;
@@ -957,14 +952,12 @@ TEST(CompositeSailing, LimitAcrossTheEquatorFromTheRoute) {
 // from the ends touch it (method 2).
 TEST(CompositeSailing, SeededLimitsOnEitherSideAgainstTheStretch) {
   using numtext::Deg, numtext::Rad;
-  std::mt19937 g(4808);
+  wtest::Seeded g(4808);
   int refused = 0, plain = 0, plainBeyondMirror = 0, held[2] = {}, heldFromOtherSide[2] = {},
       heldAcross180 = 0;
   for (int i = 0; i < 6000; ++i) {
     const bool method1 = i % 2;
-    auto draw = [&](double lo, double hi) {
-      return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
-    };
+    auto draw = [&](double lo, double hi) { return std::round(g(lo, hi) * 600) / 600; };
     const double l1 = draw(-65, 65), l2 = draw(-65, 65);
     double lo1 = draw(-180, 180), lo2 = draw(-180, 180);
     // Some ends on the meridians where the longitudes wrap.
@@ -976,7 +969,7 @@ TEST(CompositeSailing, SeededLimitsOnEitherSideAgainstTheStretch) {
         i % 4 < 2
             ? draw(1, 70)
             : std::round((std::max(std::fabs(l1), std::fabs(l2)) + draw(0.05, 8)) * 600) / 600;
-    const int side = g() % 2 ? 1 : -1;
+    const int side = g(2) ? 1 : -1;
     const double dLo = std::remainder(lo2 - lo1, 360.0);
     if (std::fabs(dLo) < 1 || std::fabs(dLo) > 179) continue;
     const Circle gc = CircleBetween(l1, lo1, l2, lo2);
@@ -1076,16 +1069,14 @@ TEST(CompositeSailing, DroppedPrintsThePlainGreatCircle) {
       {40, 40, 30, -140, 45, -1, true},
       {40, 40, 30, -140, 45, -1, false},
   };
-  std::mt19937 g(9107);
-  auto draw = [&](double lo, double hi) {
-    return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
-  };
+  wtest::Seeded g(9107);
+  auto draw = [&](double lo, double hi) { return std::round(g(lo, hi) * 600) / 600; };
   for (int i = 0; i < 3000; ++i) {
     const double l1 = draw(-65, 65), l2 = draw(-65, 65), lo1 = draw(-180, 180),
                  lo2 = draw(-180, 180);
     const double dLo = std::fabs(std::remainder(lo2 - lo1, 360.0));
     if (dLo < 1 || dLo > 179) continue;
-    const int side = g() % 2 ? 1 : -1;
+    const int side = g(2) ? 1 : -1;
     // A limit beyond both ends on its side: above the stretch, or across the equator from it.
     const double limit =
         std::round((std::max({side * l1, side * l2, 0.0}) + draw(0.05, 25)) * 600) / 600;
@@ -1248,13 +1239,11 @@ TEST(CompositeSailing, FromAnEndOnTheLimitAwayFromIt) {
 // to the limit before the other end: the route is the plain great circle.
 TEST(CompositeSailing, SeededMethod2RoutesFromAnEndOnTheLimit) {
   using numtext::Deg, numtext::Rad;
-  std::mt19937 g(9118);
+  wtest::Seeded g(9118);
   int held[2][2] = {}, plain[2][2] = {};  // by the end on the limit, other end across the equator
   for (int i = 0; i < 4000; ++i) {
-    auto draw = [&](double lo, double hi) {
-      return std::round(std::uniform_real_distribution<>(lo, hi)(g) * 600) / 600;
-    };
-    const int side = g() % 2 ? 1 : -1;
+    auto draw = [&](double lo, double hi) { return std::round(g(lo, hi) * 600) / 600; };
+    const int side = g(2) ? 1 : -1;
     const bool startOnLimit = i % 2;
     const double limit = draw(1, 70), l3 = side * limit;
     const double other = draw(-70, 70);
@@ -1778,14 +1767,14 @@ TEST(Calculate, BlankPositionIsAskedFor) {
   // Seeded: each position's four boxes typed or empty at random, for every function. A needed
   // position is asked for exactly when all four of its boxes are empty; otherwise the run reads
   // each empty box beside a typed one as 0.
-  std::mt19937 g(102);
+  wtest::Seeded g(102);
   const Fn fns[] = {Fn::RhumbDestination, Fn::RhumbCD,   Fn::SetDrift,
                     Fn::SetDriftPrior,    Fn::GCInitial, Fn::GCDestination};
   for (int i = 0; i < 2000; ++i) {
-    const Fn fn = fns[g() % 6];
+    const Fn fn = fns[g(6)];
     std::string box[12];
     for (std::string &b : box)
-      if (g() % 3 == 0) b = std::to_string(g() % 2 ? 0 : 1 + g() % 40);
+      if (g(3) == 0) b = std::to_string(g(2) ? 0 : 1 + g(40));
     Sail r;
     switch (fn) {
       case Fn::RhumbDestination: DestinationRhumb(r.in); break;

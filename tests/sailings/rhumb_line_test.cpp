@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "sailings/core/rhumb_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
+#include "support/seeded.h"
 
 using namespace sailings;
 using namespace sailtest;
@@ -758,7 +758,7 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
   // rhumb-line sailing (latitude) and by mid-latitude (longitude too): the exact latitude is the
   // start's plus the run's north-south part, the mid-latitude longitude the start's plus the
   // departure over the cosine of the mean latitude.
-  std::mt19937 g(106);
+  wtest::Seeded g(106);
   int nearTheLine = 0;  // runs printed within 0°01.1' of the line they end near
   auto text = [](double v) {
     char b[16];
@@ -766,18 +766,17 @@ TEST(SailingResultDisplays, LettersGoByThePrintedFigure) {
     return std::string(b);
   };
   for (int i = 0; i < 3000; ++i) {
-    const Sailing sailing = kRhumb[g() % 4];
-    const int course = static_cast<int>(g() % 360);
-    const double dist = (1 + g() % 300) / 10.0;  // 0.1 to 30 nm
+    const Sailing sailing = kRhumb[g(4)];
+    const int course = g(360);
+    const double dist = (1 + g(300)) / 10.0;  // 0.1 to 30 nm
     const double c = numtext::Rad(course);
     // The start: the run's own difference of latitude or longitude away from the line it ends
     // near, give or take a few tenths of a minute.
-    const double jitter = (static_cast<int>(g() % 21) - 10) / 600.0;
-    const int near = static_cast<int>(g() % 3);  // equator, prime meridian, 180
-    double l1 =
-        near == 0 ? -dist * std::cos(c) / 60 + jitter : (static_cast<int>(g() % 1200) - 600) / 10.0;
+    const double jitter = (g(21) - 10) / 600.0;
+    const int near = g(3);  // equator, prime meridian, 180
+    double l1 = near == 0 ? -dist * std::cos(c) / 60 + jitter : (g(1200) - 600) / 10.0;
     l1 = std::round(l1 * 600) / 600;
-    double lo1 = (static_cast<int>(g() % 3600) - 1800) / 10.0;
+    double lo1 = (g(3600) - 1800) / 10.0;
     if (near > 0) {
       const double dlo =
           -dist * std::sin(c) / 60 / std::cos(numtext::Rad(l1 + dist * std::cos(c) / 120));
@@ -847,21 +846,21 @@ TEST(SailingResultDisplays, DestinationCourseToTheHundredthAsPrinted) {
     EXPECT_EQ(finalCourse(RenderLines(out)), printed) << course;
   }
 
-  std::mt19937 g(9106);
+  wtest::Seeded g(9106);
   int halves = 0;
   for (int i = 0; i < 5000; ++i) {
     RhumbSail s;
     DestinationGC(s.in);
-    const int l = static_cast<int>(g() % 1601) - 800, lo = static_cast<int>(g() % 3600) - 1800;
+    const int l = g(1601) - 800, lo = g(3600) - 1800;
     char lm[8], lom[8], course[8], dist[16];
-    std::snprintf(lm, sizeof lm, "%d.%d", std::abs(l) % 10 * 6, static_cast<int>(g() % 10));
-    std::snprintf(lom, sizeof lom, "%d.%d", std::abs(lo) % 10 * 6, static_cast<int>(g() % 10));
+    std::snprintf(lm, sizeof lm, "%d.%d", std::abs(l) % 10 * 6, g(10));
+    std::snprintf(lom, sizeof lom, "%d.%d", std::abs(lo) % 10 * 6, g(10));
     Start(s.in, {std::to_string(std::abs(l) / 10), lm, l < 0 ? "S" : "N",
                  std::to_string(std::abs(lo) / 10), lom, lo < 0 ? "E" : "W"});
-    std::snprintf(course, sizeof course, "%d.%d", static_cast<int>(g() % 360),
-                  static_cast<int>(g() % 10));
-    std::snprintf(dist, sizeof dist, "%d.%d", static_cast<int>(1 + g() % 10799),
-                  static_cast<int>(g() % 10));
+    const int courseDeg = g(360), courseTenth = g(10);
+    std::snprintf(course, sizeof course, "%d.%d", courseDeg, courseTenth);
+    const int distWhole = 1 + g(10799), distTenth = g(10);
+    std::snprintf(dist, sizeof dist, "%d.%d", distWhole, distTenth);
     s.in.course = course;
     s.in.distance = dist;
     s.Calculate();
@@ -1097,13 +1096,13 @@ TEST(RhumbLineSailing, MercatorOntoAPole) {
     return Pos{std::to_string(std::llabs(tenths) / 600),   lm,  tenths < 0 ? "S" : "N",
                std::to_string(std::llabs(loTenths) / 600), lom, loTenths < 0 ? "E" : "W"};
   };
-  std::mt19937 g(9104);
+  wtest::Seeded g(9104);
   int meridian[2] = {}, wound[2] = {};
   for (int i = 0; i < 600; ++i) {
     // The first runs: 0°05.2' from the equator, 10°W, along the meridian 5,394.8 nm.
     const long long north = i % 2 ? -1 : 1;
-    const long long l1 = i < 2 ? north * 52 : static_cast<long long>(g() % 72001) - 36000;
-    const long long lo1 = i < 2 ? 6000 : static_cast<long long>(g() % 216001) - 108000;
+    const long long l1 = i < 2 ? north * 52 : static_cast<long long>(g(72001)) - 36000;
+    const long long lo1 = i < 2 ? 6000 : static_cast<long long>(g(216001)) - 108000;
     const Sailing sailing = i % 4 < 2 ? Sailing::MercatorE : Sailing::MercatorS;
     const bool clarke = sailing == Sailing::MercatorS;
     const Pos start = typed(l1, lo1);
@@ -1150,7 +1149,7 @@ TEST(RhumbLineSailing, MercatorOntoAPole) {
     DestinationRhumb(w.in);
     Start(w.in, start);
     const char *courses[2][2] = {{"120", "240"}, {"60", "300"}};
-    w.in.course = courses[north > 0][g() % 2];
+    w.in.course = courses[north > 0][g(2)];
     w.in.distance = std::to_string(toPole * 2 / 10) + "." + std::to_string(toPole * 2 % 10);
     if (toPole * 2 > 108000) continue;  // beyond the box
     const double arrival =
@@ -1214,7 +1213,7 @@ TEST(RhumbLineSailing, MercatorOntoAPole) {
 // degree between the ends, the arrival a degree from the start under a chosen mid-latitude, at a
 // pole and at 85 degrees.
 TEST(RhumbLineSailing, SeededLimitsInTenthsOfAMinute) {
-  std::mt19937 g(9102);
+  wtest::Seeded g(9102);
   auto pos = [](long long tenths, long long loTenths) {
     char lm[16], lom[16];
     std::snprintf(lm, sizeof lm, "%lld.%lld", std::llabs(tenths) % 600 / 10,
@@ -1230,19 +1229,19 @@ TEST(RhumbLineSailing, SeededLimitsInTenthsOfAMinute) {
   int refused[5] = {}, accepted[5] = {};
   for (int i = 0; i < 5000; ++i) {
     const int kind = i % 5;
-    const int step = static_cast<int>(g() % 3) - 1;  // a tenth inside, on, a tenth beyond
+    const int step = g(3) - 1;  // a tenth inside, on, a tenth beyond
     RhumbSail r;
-    const long long lo1 = static_cast<long long>(g() % 100000) - 50000;
+    const long long lo1 = static_cast<long long>(g(100000)) - 50000;
     bool refuse = step > 0;
     if (kind <= 2) {
       // A chosen mid-latitude (tens of minutes) and the start half a degree from it, or the
       // ends a degree apart in latitude or in longitude.
-      const long long mid = (static_cast<long long>(g() % 721) - 360) * 100;
+      const long long mid = (static_cast<long long>(g(721)) - 360) * 100;
       r.in.chosenMidLat = true;
       r.in.midLat = {std::to_string(std::llabs(mid) / 600),
                      std::to_string(std::llabs(mid) % 600 / 10),
                      mid < 0 ? Hemisphere::S : Hemisphere::N};
-      const long long side = g() % 2 ? 1 : -1;
+      const long long side = g(2) ? 1 : -1;
       if (kind == 0) {
         DestinationRhumb(r.in);
         Start(r.in, pos(mid + side * (300 + step), lo1));
@@ -1262,10 +1261,10 @@ TEST(RhumbLineSailing, SeededLimitsInTenthsOfAMinute) {
       // Due north or south onto a pole (Mercator or the accurate rhumb line), or onto 85
       // degrees by mid-latitude sailing, from a start within 60 degrees of the equator.
       DestinationRhumb(r.in);
-      const long long l1 = static_cast<long long>(g() % 72001) - 36000;
-      const long long north = g() % 2 ? 1 : -1;
+      const long long l1 = static_cast<long long>(g(72001)) - 36000;
+      const long long north = g(2) ? 1 : -1;
       r.in.sailing =
-          kind == 3 ? (g() % 2 ? Sailing::AccurateRhumb : Sailing::MercatorE) : Sailing::MidLat;
+          kind == 3 ? (g(2) ? Sailing::AccurateRhumb : Sailing::MercatorE) : Sailing::MidLat;
       const long long limit = kind == 3 ? 54000 : 51000;
       Start(r.in, pos(l1, lo1));
       r.in.course = north > 0 ? "0" : "180";
@@ -1316,13 +1315,11 @@ TEST(SailingResultDisplays, SetAndCourseMadeGoodToTheHundredthAsPrinted) {
   };
   const Sailing sailings[] = {Sailing::MidLat, Sailing::MercatorE, Sailing::MercatorS,
                               Sailing::AccurateRhumb};
-  std::mt19937 g(9206);
+  wtest::Seeded g(9206);
   int halves = 0, checked = 0;
   auto pos = [&g](int spreadTenthsOfDegree, int baseLat, int baseLon) {
-    const int l =
-        baseLat + static_cast<int>(g() % (2 * spreadTenthsOfDegree + 1)) - spreadTenthsOfDegree;
-    const int lo =
-        baseLon + static_cast<int>(g() % (2 * spreadTenthsOfDegree + 1)) - spreadTenthsOfDegree;
+    const int l = baseLat + g(2 * spreadTenthsOfDegree + 1) - spreadTenthsOfDegree;
+    const int lo = baseLon + g(2 * spreadTenthsOfDegree + 1) - spreadTenthsOfDegree;
     const int tl = std::abs(l), tlo = std::abs(lo);
     return Pos{std::to_string(tl / 600),
                std::to_string(tl % 600 / 10) + "." + std::to_string(tl % 10),
@@ -1336,8 +1333,7 @@ TEST(SailingResultDisplays, SetAndCourseMadeGoodToTheHundredthAsPrinted) {
     SetAndDrift(r.in);
     r.in.sailing = sailings[i % 4];
     // Positions in tenths of a minute, a few tens of miles apart, anywhere short of the poles.
-    const int lat = static_cast<int>(g() % 90001) - 45000,
-              lon = static_cast<int>(g() % 216000) - 107999;
+    const int lat = g(90001) - 45000, lon = g(216000) - 107999;
     Start(r.in, pos(300, lat, lon));
     Second(r.in, pos(300, lat, lon));
     r.in.driftFromPriorFix = true;

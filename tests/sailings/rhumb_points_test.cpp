@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "sailings/core/rhumb_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
+#include "support/seeded.h"
 
 using namespace sailings;
 using namespace sailtest;
@@ -293,7 +293,7 @@ TEST(RhumbPoints, SeededRoutesByEverySailingLieOnItsLine) {
   };
   auto tenthsOf = [](double v) { return std::round(v * 600) / 600; };
   constexpr double kRounding = 0.05 / 60 + 1E-6;
-  std::mt19937 g(9112);
+  wtest::Seeded g(9112);
   int quadrants[2][2] = {}, acrossEquator = 0, acrossDateLine = 0;
   for (int i = 0; i < 3000; ++i) {
     SailingsInputs in;
@@ -301,14 +301,12 @@ TEST(RhumbPoints, SeededRoutesByEverySailingLieOnItsLine) {
     in.sailing = sailings[kind];
     const bool saps = kind == 4;
     const int function = (i / 5) % 3;  // Course and Distance, Set and Drift, Destination
-    const int northSign = g() % 2 ? 1 : -1, westSign = g() % 2 ? 1 : -1;
+    const int northSign = g(2) ? 1 : -1, westSign = g(2) ? 1 : -1;
     // A chosen mid-latitude in whole tens of minutes, the start within 0.4 degree of it.
-    const double midLat = std::round(std::uniform_real_distribution<>(-60, 60)(g) * 6) / 6;
-    const double l1 = saps ? tenthsOf(midLat + std::uniform_real_distribution<>(-0.4, 0.4)(g))
-                           : tenthsOf(std::uniform_real_distribution<>(-65, 65)(g));
+    const double midLat = std::round(g(-60.0, 60.0) * 6) / 6;
+    const double l1 = saps ? tenthsOf(midLat + g(-0.4, 0.4)) : tenthsOf(g(-65.0, 65.0));
     // The plotting sheet's longitudes are compared plainly: not across 180 degrees.
-    const double lo1 = tenthsOf(saps ? std::uniform_real_distribution<>(-178, 178)(g)
-                                     : std::uniform_real_distribution<>(-179.9, 180)(g));
+    const double lo1 = tenthsOf(saps ? g(-178.0, 178.0) : g(-179.9, 180.0));
     Start(in, pos(l1, lo1));
     if (saps) {
       in.chosenMidLat = true;
@@ -321,13 +319,13 @@ TEST(RhumbPoints, SeededRoutesByEverySailingLieOnItsLine) {
     double slope = 0;
     if (function == 2) {
       DestinationRhumb(in);
-      const double angle = std::round(std::uniform_real_distribution<>(5, 85)(g) * 10) / 10;
+      const double angle = std::round(g(5.0, 85.0) * 10) / 10;
       const double course = northSign > 0 ? (westSign > 0 ? 360 - angle : angle)
                                           : (westSign > 0 ? 180 + angle : 180 - angle);
       char text[16];
       std::snprintf(text, sizeof text, "%.1f", course);
       in.course = text;
-      in.distance = std::to_string(saps ? 5 + g() % 20 : 40 + g() % 900);
+      in.distance = std::to_string(saps ? 5 + g(20) : 40 + g(900));
       const double tanC = std::tan(angle * M_PI / 180) * northSign * westSign;
       const double l2 = l1 + northSign * std::stod(in.distance) * std::cos(angle * M_PI / 180) / 60;
       const double lineMidLat = saps ? midLat : (l1 + l2) / 2;
@@ -336,10 +334,10 @@ TEST(RhumbPoints, SeededRoutesByEverySailingLieOnItsLine) {
     } else {
       function == 0 ? CourseAndDistance(in) : SetAndDrift(in);
       const double span = saps ? 0.9 : 15;
-      double l2 = tenthsOf(l1 + northSign * std::uniform_real_distribution<>(0.2, span)(g));
+      double l2 = tenthsOf(l1 + northSign * g(0.2, span));
       if (saps) l2 = std::clamp(l2, midLat - 0.45, midLat + 0.45);
       l2 = tenthsOf(l2);
-      double lo2 = tenthsOf(lo1 + westSign * std::uniform_real_distribution<>(0.2, span)(g));
+      double lo2 = tenthsOf(lo1 + westSign * g(0.2, span));
       if (lo2 > 180) lo2 -= 360;
       if (lo2 <= -180) lo2 += 360;
       Second(in, pos(l2, lo2));
@@ -374,7 +372,7 @@ TEST(RhumbPoints, SeededRoutesByEverySailingLieOnItsLine) {
 
     // The destination's latitude as printed (typed for the two positions), a latitude and a
     // longitude from 10 % to 90 % of the way along, each typed to 0.1'.
-    const double f = std::uniform_real_distribution<>(0.1, 0.9)(g);
+    const double f = g(0.1, 0.9);
     const double lat = tenthsOf(l1 + f * dLat), lo = tenthsOf(std::remainder(lo1 + f * dLo, 360.0));
     for (const auto &[l, o] : {std::pair{tenthsOf(L2), std::nan("")}, std::pair{lat, lo}}) {
       const auto at = pos(l, std::isnan(o) ? 0.0 : o);
@@ -477,14 +475,14 @@ TEST(RhumbPoints, PointNotOnARouteAlongAParallelOrAMeridian) {
 TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
   const Sailing sailings[] = {Sailing::MidLat, Sailing::MercatorE, Sailing::MercatorS,
                               Sailing::AccurateRhumb};
-  std::mt19937 g(112);
+  wtest::Seeded g(112);
   for (int i = 0; i < 800; ++i) {
-    const bool parallel = g() % 2, destination = g() % 2, off = g() % 2;
+    const bool parallel = g(2), destination = g(2), off = g(2);
     SailingsInputs in;
-    in.sailing = sailings[g() % 4];
+    in.sailing = sailings[g(4)];
     // Start within 70 degrees of the equator, to 0.1'.
-    const int lat = static_cast<int>(g() % 8400) - 4200, lon = static_cast<int>(g() % 10800);
-    const bool east = g() % 2;
+    const int lat = g(8400) - 4200, lon = g(10800);
+    const bool east = g(2);
     char text[32];
     auto minutes = [&](int tenths) {
       std::snprintf(text, sizeof text, "%d.%d", tenths % 600 / 10, tenths % 10);
@@ -501,13 +499,13 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
     const double lo1 = (east ? -1 : 1) * (lon / 60 + lon % 60 / 60.0);
     if (destination) {
       DestinationRhumb(in);
-      const int quadrant = static_cast<int>(g() % 2);
+      const int quadrant = g(2);
       in.course = parallel ? (quadrant ? "270" : "090") : (quadrant ? "180" : "000");
-      in.distance = std::to_string(1 + g() % 600);
+      in.distance = std::to_string(1 + g(600));
     } else {
       CourseAndDistance(in);
-      const int step = 1 + static_cast<int>(g() % 600);  // tenths of a degree
-      const int sign = g() % 2 ? 1 : -1;
+      const int step = 1 + g(600);  // tenths of a degree
+      const int sign = g(2) ? 1 : -1;
       if (parallel) {
         Second(in, start);
         const double lo2 = std::fabs(lo1 + sign * step / 10.0);
@@ -532,7 +530,8 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
     ASSERT_TRUE(calc.Messages().empty()) << what << " " << calc.Messages()[0];
 
     // The coordinate asked for: the route's own (the start's), or one 0.1' to 5 degrees off it.
-    const double offset = off ? (g() % 2 ? 1 : -1) * (1 + static_cast<int>(g() % 3000)) / 600.0 : 0;
+    const int offSign = off && g(2) ? 1 : -1;
+    const double offset = off ? offSign * (1 + g(3000)) / 600.0 : 0;
     RhumbPointInputs p;
     if (parallel) {
       const double l = std::clamp(l1 + offset, -89.0, 89.0);
@@ -577,13 +576,11 @@ TEST(RhumbPoints, SeededRoutesAlongParallelsAndMeridians) {
 // On any other route by mid-latitude sailing the answers lie on the straight line from start to
 // end that the whole route's mid-latitude draws: latitude and longitude in proportion.
 TEST(RhumbPoints, SeededRoutesAnsweredInProportion) {
-  std::mt19937 g(1120);
+  wtest::Seeded g(1120);
   int answered = 0;
   for (int i = 0; i < 600; ++i) {
-    const double l1 = (static_cast<int>(g() % 1200) - 600) / 10.0,
-                 l2 = (static_cast<int>(g() % 1200) - 600) / 10.0;
-    const double lo1 = (static_cast<int>(g() % 3000) - 1500) / 10.0,
-                 lo2 = lo1 + (static_cast<int>(g() % 600) - 300) / 10.0;
+    const double l1 = (g(1200) - 600) / 10.0, l2 = (g(1200) - 600) / 10.0;
+    const double lo1 = (g(3000) - 1500) / 10.0, lo2 = lo1 + (g(600) - 300) / 10.0;
     if (l1 == l2 || lo1 == lo2 || std::fabs(lo2) >= 180) continue;
     auto pos = [](double l, double lo) {
       const double al = std::fabs(l), alo = std::fabs(lo);
@@ -601,7 +598,7 @@ TEST(RhumbPoints, SeededRoutesAnsweredInProportion) {
     Calculate(in, s, calc);
     ASSERT_TRUE(calc.Messages().empty());
     // A point a fraction f of the way along, typed to 0.1'.
-    const double f = static_cast<int>(g() % 101) / 100.0;
+    const double f = g(101) / 100.0;
     const double l = std::round((l1 + f * (l2 - l1)) * 600) / 600,
                  lo = std::round((lo1 + f * (lo2 - lo1)) * 600) / 600;
     const Pos at = pos(l, lo);
@@ -659,7 +656,7 @@ TEST(RhumbPoints, NoPointBeyondAPoleOrManyTurnsAround) {
 // the whole route's mid-latitude line gives (the longitude taken round to within 180 degrees),
 // and where none is printed the line says so.
 TEST(RhumbPoints, SeededNearMeridianAndNearParallelRoutes) {
-  std::mt19937 g(1121);
+  wtest::Seeded g(1121);
   auto typed = [](double v) {
     const double a = std::fabs(v);
     char min[16];
@@ -674,13 +671,14 @@ TEST(RhumbPoints, SeededNearMeridianAndNearParallelRoutes) {
   };
   int latitudesRefused = 0, longitudesRefused = 0;
   for (int i = 0; i < 4000; ++i) {
-    const bool nearMeridian = g() % 2;
+    const bool nearMeridian = g(2);
     // Tenths of a minute: the start anywhere within 70 degrees of the equator, the end 0.1' to
     // 3' off the start's meridian (or parallel) and up to 20 degrees along it.
-    const int l1 = static_cast<int>(g() % 84001) - 42000,
-              lo1 = static_cast<int>(g() % 21601) - 10800;
-    const int off = (1 + static_cast<int>(g() % 30)) * (g() % 2 ? 1 : -1);
-    const int along = (60 + static_cast<int>(g() % 11941)) * (g() % 2 ? 1 : -1);
+    const int l1 = g(84001) - 42000, lo1 = g(21601) - 10800;
+    const int offMagnitude = 1 + g(30);
+    const int off = offMagnitude * (g(2) ? 1 : -1);
+    const int alongMagnitude = 60 + g(11941);
+    const int along = alongMagnitude * (g(2) ? 1 : -1);
     const int l2 = l1 + (nearMeridian ? along : off), lo2raw = lo1 + (nearMeridian ? off : along);
     const int lo2 = lo2raw > 10800 ? lo2raw - 21600 : lo2raw < -10800 ? lo2raw + 21600 : lo2raw;
     if (std::abs(l2) > 42000) continue;
@@ -698,8 +696,7 @@ TEST(RhumbPoints, SeededNearMeridianAndNearParallelRoutes) {
     ASSERT_TRUE(calc.Messages().empty());
 
     // The point asked for: a latitude and a longitude, typed to 0.1'.
-    const int l = static_cast<int>(g() % 108001) - 54000,
-              lo = static_cast<int>(g() % 216001) - 108000;
+    const int l = g(108001) - 54000, lo = g(216001) - 108000;
     const double L = l / 600.0, Lo = lo / 600.0;
     const auto [Ld, Lm] = typed(L);
     const auto [Lod, Lom] = typed(Lo);

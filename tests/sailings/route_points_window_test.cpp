@@ -10,7 +10,6 @@
 #include <cmath>
 #include <functional>
 #include <optional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "sailings/sailings_window.h"
 #include "support/ink.h"
 #include "support/program_test.h"
+#include "support/seeded.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -248,7 +248,7 @@ TEST_F(RoutePointsWindows, RhumbPointAnswersOnlyOnTheRouteShown) {
       {"Great Circle", [](Form12 &s) { click(s, "optGreatCircle"); }},
       {"closed", CloseSailings},
   };
-  std::mt19937 g(42);
+  wtest::Seeded g(42);
   for (const Change &c : changes) {
     w = &showWindow<Form12>();
     click(*w, "optMidLat");
@@ -278,14 +278,14 @@ TEST_F(RoutePointsWindows, RhumbPointAnswersOnlyOnTheRouteShown) {
     w = &showWindow<Form12>();
     click(*w, "optMidLat");
     click(*w, "optCD");
-    const int l1 = 10 + static_cast<int>(g() % 40), l2 = l1 + 1 + static_cast<int>(g() % 8);
-    const int lo1 = 10 + static_cast<int>(g() % 100), lo2 = lo1 + 2 + static_cast<int>(g() % 20);
+    const int l1 = 10 + g(40), l2 = l1 + 1 + g(8);
+    const int lo1 = 10 + g(100), lo2 = lo1 + 2 + g(20);
     Route(std::to_string(l1).c_str(), std::to_string(lo1).c_str(), "W ", std::to_string(l2).c_str(),
           std::to_string(lo2).c_str(), "W ");
     click(*w, "cmdCalculate");
     EXPECT_TRUE(p->cmdCalculate->isEnabled()) << c.name;
     showForTest(*p);
-    const int l = l1 + static_cast<int>(g() % (l2 - l1 + 1));
+    const int l = l1 + g(l2 - l1 + 1);
     ASSERT_TRUE(typeInto(*p, "txtLDeg", QString::number(l)));
     click(*p, "cmdCalculate");
     const double lo = lo1 + static_cast<double>(l - l1) / (l2 - l1) * (lo2 - lo1);
@@ -321,7 +321,7 @@ TEST_F(RoutePointsWindows, GreatCircleListAnswersOnlyOnTheRouteShown) {
       {"Mid-Latitude", [](Form12 &s) { click(s, "optMidLat"); }},
       {"closed", CloseSailings},
   };
-  std::mt19937 g(110);
+  wtest::Seeded g(110);
   for (const Change &c : changes) {
     w = &showWindow<Form12>();
     click(*w, "optGreatCircle");
@@ -351,8 +351,8 @@ TEST_F(RoutePointsWindows, GreatCircleListAnswersOnlyOnTheRouteShown) {
     click(*w, "optGreatCircle");
     click(*w, "optICD");
     if (w->chkComposite->isChecked()) click(*w, "chkComposite");
-    const int l1 = 20 + static_cast<int>(g() % 30), l2 = 20 + static_cast<int>(g() % 30);
-    const int lo1 = 120 + static_cast<int>(g() % 50), lo2 = 120 + static_cast<int>(g() % 50);
+    const int l1 = 20 + g(30), l2 = 20 + g(30);
+    const int lo1 = 120 + g(50), lo2 = 120 + g(50);
     Route(std::to_string(l1).c_str(), std::to_string(lo1).c_str(), "W ", std::to_string(l2).c_str(),
           std::to_string(lo2).c_str(), "E ");
     click(*w, "cmdCalculate");

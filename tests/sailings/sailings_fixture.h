@@ -1,4 +1,5 @@
-// Inputs of the sailings window as the student types them, for the core tests.
+// Inputs of the sailings window as the student types them, and the rows of the lists of points
+// as they are laid out, for the core tests.
 #pragma once
 
 #include <string>
@@ -53,6 +54,32 @@ inline void DestinationGC(SailingsInputs &in) {
   in.sailing = Sailing::GreatCircle;
   in.gcInitialCourse = false;
   in.gcDestination = true;
+}
+
+// A row of a list of points as the list lays it out, in character columns (one per UTF-8
+// character): longitude's degree sign in column 5, latitude's in column 16, course from column
+// 30, the distance's decimal point in column 46.
+inline std::string Row(const std::string &lo, const std::string &lat, const char *course = nullptr,
+                       const char *dist = nullptr) {
+  auto cols = [](const std::string &t) {
+    int n = 0;
+    for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+    return n;
+  };
+  auto degs = [](const std::string &t) { return static_cast<int>(t.find("\u00B0")); };
+  std::string r(4 - degs(lo), ' ');
+  r += lo;
+  r += std::string(15 - degs(lat) - cols(r), ' ');
+  r += lat;
+  if (course) {
+    r += std::string(29 - cols(r), ' ');
+    r += course;
+    const std::string d = dist;
+    r += std::string(45 - static_cast<int>(d.find('.')) - cols(r), ' ');
+    r += d;
+  }
+  while (!r.empty() && r.back() == ' ') r.pop_back();
+  return r;
 }
 
 }  // namespace sailtest

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "numtext/angles.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
+#include "support/seeded.h"
 
 using namespace sailings;
 using namespace sailtest;
@@ -142,10 +142,10 @@ TEST(TraverseTable, CourseAngleInTheDecimalsTyped) {
     }
     return t.empty() ? "0" : t;
   };
-  std::mt19937 g(9113);
+  wtest::Seeded g(9113);
   for (int i = 0; i < 3000; ++i) {
     // Hundredths below 100, tenths from 100 up.
-    const int h = i % 2 ? static_cast<int>(g() % 10000) : 10000 + 10 * static_cast<int>(g() % 2600);
+    const int h = i % 2 ? g(10000) : 10000 + 10 * g(2600);
     char typed[16];
     std::snprintf(typed, sizeof typed, h < 10000 ? "%d.%02d" : "%d.%d", h / 100,
                   h < 10000 ? h % 100 : h % 100 / 10);
@@ -319,13 +319,13 @@ int FactorOf(double cosine) {
 // to 0.1, the products and the quotient of line 7 rounded half up once, the positions added up
 // in tenths of a minute.
 TEST(TraverseTable, SeededRunsAgainstTheHandWorking) {
-  std::mt19937 g(113);
+  wtest::Seeded g(113);
   int worked = 0;
   for (int i = 0; i < 2000; ++i) {
-    const long long lat1 = static_cast<long long>(g() % 36000) - 18000;  // tenths of a minute
-    const long long lon1 = static_cast<long long>(g() % 216000) - 108000;
-    const int course10 = static_cast<int>(g() % 3600);
-    const long long dist10 = 1 + static_cast<long long>(g() % 20000);
+    const long long lat1 = static_cast<long long>(g(36000)) - 18000;  // tenths of a minute
+    const long long lon1 = static_cast<long long>(g(216000)) - 108000;
+    const int course10 = g(3600);
+    const long long dist10 = 1 + static_cast<long long>(g(20000));
 
     SailingsInputs in;
     char text[32];

@@ -364,7 +364,7 @@ TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
 
   // A print killed mid-way, in a fresh child process: its part file stays.
   const auto killedPrint = [&] {
-    const QString end = wtest::RunTestInChild("ShellWindows.DISABLED_APrintKilledMidWay");
+    const QString end = wtest::RunTestInChild("ShellWindows.InChild_APrintKilledMidWay");
     EXPECT_EQ(end.toStdString().substr(0, 17), "killed by signal ");
     EXPECT_EQ(files(), QStringList{part});
   };
@@ -463,7 +463,7 @@ TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
 }
 
 // The child's part of ThePartFilesOfCutPrintsDoNotLast: a print of About killed mid-way.
-TEST_F(ShellWindows, DISABLED_APrintKilledMidWay) {
+TEST_F(ShellWindows, InChild_APrintKilledMidWay) {
   ASSERT_TRUE(wtest::InChild());
   auto &about = platform::Show<shell::frmAbout>();
   wtest::processEvents();
@@ -607,7 +607,7 @@ TEST_F(ShellWindows, APrintNotWrittenWholeSaysSoAndLeavesNoFile) {
     ASSERT_TRUE(QFile::remove(whole));
 
     const QString end = wtest::RunTestInChild(
-        "ShellWindows.DISABLED_PrintUnderALimit",
+        "ShellWindows.InChild_PrintUnderALimit",
         wtest::UnderFileSizeLimit(static_cast<rlim_t>(size / 2), QString::number(i)));
     EXPECT_EQ(end.toStdString(), "exited 0");
     EXPECT_EQ(files(), QStringList());
@@ -615,7 +615,7 @@ TEST_F(ShellWindows, APrintNotWrittenWholeSaysSoAndLeavesNoFile) {
 }
 
 // The child's part of APrintNotWrittenWholeSaysSoAndLeavesNoFile: the print its argument names.
-TEST_F(ShellWindows, DISABLED_PrintUnderALimit) {
+TEST_F(ShellWindows, InChild_PrintUnderALimit) {
   ASSERT_TRUE(wtest::InChild());
   const std::vector<LimitedPrint> prints = LimitedPrints();
   const LimitedPrint &p = prints.at(wtest::ChildArgument().toUInt());

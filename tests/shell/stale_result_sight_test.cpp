@@ -20,6 +20,7 @@
 #include "sight/fix_and_projection_fixture.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
+#include "sight/sun_sight_fixture.h"
 #include "support/ink.h"
 #include "support/program_test.h"
 #include "support/stale_result.h"
@@ -49,44 +50,11 @@ QString LineWith(const QWidget &w, const QString &what) {
 
 // ---- The sight reduction window ------------------------------------------------------------
 
-// A Sun sight off Block Island, typed as the student types it.
-void TypeSunSight(Form1 &w) {
-  choose(w, "cboDay", "15");
-  choose(w, "cboMonth", "Mar");
-  const std::pair<const char *, const char *> boxes[] = {
-      {"txtYear", "2024"}, {"txtTime", "143025"}, {"txtWEMin", "0"},   {"txtWESec", "12"},
-      {"txtLDeg", "41"},   {"txtLMin", "22.5"},   {"txtLoDeg", "71"},  {"txtLoMin", "15.3"},
-      {"txtHsDeg", "34"},  {"txtHsMin", "10.0"},  {"txtIEmin", "2.1"}, {"txtHE", "12"}};
-  for (const auto &[name, text] : boxes) EXPECT_TRUE(typeInto(w, name, text)) << name;
-}
-
-// The same sight as the reduction reads it.
-sight::SightInputs SunSight() {
-  sight::SightInputs in;
-  in.DayText = "15";
-  in.Month = 3;
-  in.MonthText = "Mar";
-  in.YearText = "2024";
-  in.TimeText = "143025";
-  in.WEMinText = "0";
-  in.WESecText = "12";
-  in.ZDhText = "+5";
-  in.LDegText = "41";
-  in.LMinText = "22.5";
-  in.LoDegText = "71";
-  in.LoMinText = "15.3";
-  in.HsDegText = "34";
-  in.HsMinText = "10.0";
-  in.IEMinText = "2.1";
-  in.HEText = "12";
-  return in;
-}
-
 // The form and the law-of-cosines box of the Sun sight, printed from 30 twips (two pixels) in
 // from the window's left edge.
 void ExpectSunSightReduced(QWidget &w) {
   sight::SightState state;
-  const sight::ReduceResult r = sight::ReduceSight(SunSight(), state);
+  const sight::ReduceResult r = sight::ReduceSight(fixture::SunSightInputs(), state);
   ASSERT_EQ(r.Stop, sight::ReduceStop::None);
   QStringList printed;
   for (const platform::SurfaceText &t : surfaceOf(w).texts())
@@ -102,13 +70,51 @@ void ExpectNoReduction(QWidget &w) {
     EXPECT_FALSE(find<QWidget>(w, name)->isVisible()) << name;
 }
 
-std::vector<InputChange> SunSightChanges() {
-  const auto restoreHsAndIE = [](QWidget &w) {
+// The altitude panel's figures of a sight as typed, and the different ones each change types.
+struct AltitudeFigures {
+  const char *hsDeg, *hsDegChanged, *hsMin, *hsMinChanged, *ieMin, *ieMinChanged, *he, *heChanged;
+  const char *dsUnit, *dsUnitChanged;  // the list's item as the window opens, and another
+};
+
+// The changes of the altitude panel (the sextant altitude, index error, horizon, height of eye,
+// temperature and pressure), each with its undoing; Center, which hides the height of eye and
+// which Lower does not bring back, last.
+std::vector<InputChange> AltitudePanelChanges(const AltitudeFigures &a) {
+  const std::string hsMin = a.hsMin, ieMin = a.ieMin;
+  const auto restoreHsAndIE = [hsMin, ieMin](QWidget &w) {
     click(w, "optHsDMm");
-    EXPECT_TRUE(typeInto(w, "txtHsMin", "10.0"));
-    EXPECT_TRUE(typeInto(w, "txtIEmin", "2.1"));
+    EXPECT_TRUE(typeInto(w, "txtHsMin", QString::fromStdString(hsMin)));
+    EXPECT_TRUE(typeInto(w, "txtIEmin", QString::fromStdString(ieMin)));
   };
   return {
+      Type("txtHsDeg", a.hsDegChanged, a.hsDeg),
+      Type("txtHsMin", a.hsMinChanged, a.hsMin),
+      Write("txtHsSec", "30", ""),
+      Type("txtIEdeg", "1", ""),
+      Type("txtIEmin", a.ieMinChanged, a.ieMin),
+      Write("txtIESec", "30", ""),
+      Choose("cboIE", "off the arc (val.)", "on the arc"),
+      Other(
+          "click optHsDMS", {"optHsDMS", "optHsDMm"}, [](QWidget &w) { click(w, "optHsDMS"); },
+          restoreHsAndIE),
+      Click("optHorizonArtificial", "optHorizonNatural"),
+      Click("optHorizonDipShort", "optHorizonNatural"),
+      Click("optHorizonBubble", "optHorizonNatural"),
+      Type("txtHE", a.heChanged, a.he),
+      Choose("cboHE", "m ", "ft"),
+      Write("txtDsDist", "2", ""),
+      Choose("cboDsUnit", a.dsUnitChanged, a.dsUnit),
+      Click("optStdTPNo", "OptStdTPYes"),
+      Write("txtTemperature", "60", "50"),
+      Choose("cboTemperature", "C ", "F "),
+      Write("txtPressure", "30", "29.83"),
+      Choose("cboPressure", "mbar", "in Hg"),
+      Click("optCenter", "optLower"),
+  };
+}
+
+std::vector<InputChange> SunSightChanges() {
+  std::vector<InputChange> out = {
       Choose("cboDay", "16", "15"),
       Choose("cboMonth", "Apr", "Mar"),
       Type("txtYear", "2023", "2024"),
@@ -151,31 +157,11 @@ std::vector<InputChange> SunSightChanges() {
                                              {"txtLoMin", "15.3"}})
               EXPECT_TRUE(typeInto(w, name, text)) << name;
           }),
-      Type("txtHsDeg", "45", "34"),
-      Type("txtHsMin", "11.0", "10.0"),
-      Write("txtHsSec", "30", ""),
-      Type("txtIEdeg", "1", ""),
-      Type("txtIEmin", "2.2", "2.1"),
-      Write("txtIESec", "30", ""),
-      Choose("cboIE", "off the arc (val.)", "on the arc"),
-      Other(
-          "click optHsDMS", {"optHsDMS", "optHsDMm"}, [](QWidget &w) { click(w, "optHsDMS"); },
-          restoreHsAndIE),
-      Click("optHorizonArtificial", "optHorizonNatural"),
-      Click("optHorizonDipShort", "optHorizonNatural"),
-      Click("optHorizonBubble", "optHorizonNatural"),
-      Type("txtHE", "13", "12"),
-      Choose("cboHE", "m ", "ft"),
-      Write("txtDsDist", "2", ""),
-      Choose("cboDsUnit", "feet", "yards"),
-      Click("optStdTPNo", "OptStdTPYes"),
-      Write("txtTemperature", "60", "50"),
-      Choose("cboTemperature", "C ", "F "),
-      Write("txtPressure", "30", "29.83"),
-      Choose("cboPressure", "mbar", "in Hg"),
-      // Center hides the height of eye, which Lower does not bring back: the last change.
-      Click("optCenter", "optLower"),
   };
+  const std::vector<InputChange> altitude =
+      AltitudePanelChanges({"34", "45", "10.0", "11.0", "2.1", "2.2", "12", "13", "yards", "feet"});
+  out.insert(out.end(), altitude.begin(), altitude.end());
+  return out;
 }
 
 // ---- The sight reduction methods window ------------------------------------------------------
@@ -343,44 +329,16 @@ std::vector<InputChange> NoonSightChanges() {
     };
     out.push_back(c);
   }
-  const auto restoreHsAndIE = [](QWidget &w) {
-    click(w, "optHsDMm");
-    EXPECT_TRUE(typeInto(w, "txtHsMin", "30.0"));
-    EXPECT_TRUE(typeInto(w, "txtIEmin", "2.0"));
-  };
   const std::vector<InputChange> more = {
-      Type("txtTime", "115400", "115344"),
-      Click("optUpper", "optLower"),
-      Click("optAzN", "optAzS"),
-      Click("optDRL", "optAzS"),
-      Write("txtDRLDeg", "41", ""),
-      Write("txtDRLMin", "30", ""),
+      Type("txtTime", "115400", "115344"), Click("optUpper", "optLower"),
+      Click("optAzN", "optAzS"),           Click("optDRL", "optAzS"),
+      Write("txtDRLDeg", "41", ""),        Write("txtDRLMin", "30", ""),
       Choose("cboDRL", "S ", "N "),
-      Type("txtHsDeg", "47", "46"),
-      Type("txtHsMin", "31.0", "30.0"),
-      Write("txtHsSec", "30", ""),
-      Type("txtIEdeg", "1", ""),
-      Type("txtIEmin", "2.1", "2.0"),
-      Write("txtIESec", "30", ""),
-      Choose("cboIE", "off the arc (val.)", "on the arc"),
-      Other(
-          "click optHsDMS", {"optHsDMS", "optHsDMm"}, [](QWidget &w) { click(w, "optHsDMS"); },
-          restoreHsAndIE),
-      Click("optHorizonArtificial", "optHorizonNatural"),
-      Click("optHorizonDipShort", "optHorizonNatural"),
-      Click("optHorizonBubble", "optHorizonNatural"),
-      Type("txtHE", "11", "10"),
-      Choose("cboHE", "m ", "ft"),
-      Write("txtDsDist", "2", ""),
-      Choose("cboDsUnit", "yards", "feet"),
-      Click("optStdTPNo", "OptStdTPYes"),
-      Write("txtTemperature", "60", "50"),
-      Choose("cboTemperature", "C ", "F "),
-      Write("txtPressure", "30", "29.83"),
-      Choose("cboPressure", "mbar", "in Hg"),
-      Click("optCenter", "optLower"),
   };
   out.insert(out.end(), more.begin(), more.end());
+  const std::vector<InputChange> altitude =
+      AltitudePanelChanges({"46", "47", "30.0", "31.0", "2.0", "2.1", "10", "11", "feet", "yards"});
+  out.insert(out.end(), altitude.begin(), altitude.end());
   return out;
 }
 
@@ -446,7 +404,7 @@ class StaleResults : public ProgramTest {
     return {"sight reduction",
             []() -> QWidget & {
               Form1 &w = showWindow<Form1>();
-              TypeSunSight(w);
+              fixture::TypeSunSight(w);
               return w;
             },
             [](QWidget &w) { click(w, "cmdReduce"); },
@@ -585,7 +543,7 @@ TEST_F(StaleResults, EveryInputTakesTheResultOffAndDisablesItsHandOns) {
 // fix never gets a sight that the worksheet no longer showed.
 TEST_F(StaleResults, TheSightReductionWindowSavesNoSightAfterAChange) {
   Form1 &w = showWindow<Form1>();
-  TypeSunSight(w);
+  fixture::TypeSunSight(w);
   click(w, "cmdReduce");
   ASSERT_TRUE(w.cmdSave->isEnabled());
   ASSERT_TRUE(typeInto(w, "txtHsDeg", "45"));
@@ -624,7 +582,7 @@ TEST_F(StaleResults, TheMethodsWindowSavesNoSightAfterAChange) {
 // stands. Laying the form out anew, or reducing again on the same inputs, keeps it.
 TEST_F(StaleResults, TheMeridianDiagramGoesWithTheReductionItDrew) {
   Form1 &w = showWindow<Form1>();
-  TypeSunSight(w);
+  fixture::TypeSunSight(w);
   click(w, "cmdReduce");
   click(w, "cmdMerDiag");
   Form22 *p = platform::IfOpen<Form22>();

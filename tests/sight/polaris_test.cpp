@@ -1,12 +1,12 @@
 #include "sight/core/polaris.h"
 #include "numtext/angles.h"
 #include "sight/core/boxes.h"
+#include "support/seeded.h"
 #include "text_columns.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <string>
 
 using namespace sight;
@@ -106,13 +106,14 @@ TEST(Polaris, LHAOfAriesFoldedAndCarried) {
   EXPECT_EQ(zero.PolLHAAriesDeg, 0);
   // Every LHA of the last tenth of a minute and beyond: the printed figure is the LHA in
   // tenths of a minute, rounded half up, the whole turn counted as 0.
-  std::mt19937 rng(4203);
-  std::uniform_real_distribution<double> last(359 + 59.9 / 60, 360), any(0, 360);
+  wtest::Seeded rng(4203);
   for (int i = 0; i < 4000; ++i) {
-    const double lo = i % 2 ? last(rng) : any(rng);
+    const double lo = i % 2 ? rng(359 + 59.9 / 60, 360.0) : rng(0.0, 360.0);
     const PolarisCorrections r = PolarisCorrection(Star(0, -lo, 40));
     SCOPED_TRACE(lo);
-    ASSERT_NEAR(r.PolLHAAries, lo, 1e-9);
+    ASSERT_NEAR(std::remainder(r.PolLHAAries - lo, 360.0), 0.0, 1e-9);  // 360 itself is 0
+    ASSERT_GE(r.PolLHAAries, 0.0);
+    ASSERT_LT(r.PolLHAAries, 360.0);
     const long tenths = std::lround(std::floor(lo * 600 + 0.5)) % (360 * 600);
     ASSERT_GE(r.PolLHAAriesDeg, 0);
     ASSERT_LE(r.PolLHAAriesDeg, 359);

@@ -1,11 +1,11 @@
 #include "sight/core/projection.h"
 #include "numtext/angles.h"
 #include "numtext/fault.h"
+#include "support/seeded.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -182,13 +182,12 @@ TEST(MeridianDiagram, BadSightStopsAfterTheParallels) {
 // chord of the declination there runs steeply into the circle near the horizon), in both
 // hemispheres; a crossing two units beyond the circle is still a bad sight.
 TEST(MeridianDiagram, ABodyOnTheMeridianIsDrawn) {
-  std::mt19937 rng(4206);
-  std::uniform_real_distribution<double> latitude(0.5, 89.5), low(0.0, 0.1), high(0.1, 60.0);
+  wtest::Seeded rng(4206);
   int cases = 0;
   for (int i = 0; i < 4000; ++i) {
-    const double lat = latitude(rng) * (i % 2 ? -1 : 1);
+    const double lat = rng(0.5, 89.5) * (i % 2 ? -1 : 1);
     const bool lower = i % 4 < 2;
-    const double hc = i % 8 < 6 ? low(rng) : high(rng);
+    const double hc = i % 8 < 6 ? rng(0.0, 0.1) : rng(0.1, 60.0);
     // Lower transit: Hc = |L| + |Dec| - 90 with Dec of L's name; upper transit on the pole's
     // side of the zenith: Hc = 90 - (|Dec| - |L|).
     const double decAbs = lower ? 90.0 + hc - std::fabs(lat) : 90.0 - hc + std::fabs(lat);
@@ -452,17 +451,19 @@ TEST(MeridianDiagram, HourArcRunsFromPnThroughTheBodyToPs) {
       {45.1, 50.4, 107.8, false},    // the same mirrored north
       {-45.1, -50.4, 252.2, false},  // and east of the meridian
   };
-  std::mt19937 rng(4214);
-  std::uniform_real_distribution<double> latitude(0.5, 89.0), declination(0.0, 89.0),
-      anyLHA(0.0, 360.0), nearMeridian(-2.0, 2.0);
-  std::uniform_int_distribution<int> coin(0, 1);
+  wtest::Seeded rng(4214);
   while (cases.size() < 6000) {
-    const double lat = latitude(rng) * (cases.size() % 2 ? -1 : 1);
-    const double dec = declination(rng) * (coin(rng) ? 1 : -1);
-    const double lha = cases.size() % 4 < 2
-                           ? anyLHA(rng)
-                           : std::fmod((coin(rng) ? 180.0 : 360.0) + nearMeridian(rng), 360.0);
-    cases.push_back({lat, dec, lha, coin(rng) == 1});
+    const double lat = rng(0.5, 89.0) * (cases.size() % 2 ? -1 : 1);
+    const double decAbs = rng(0.0, 89.0);
+    const double dec = decAbs * (rng(2) ? 1 : -1);
+    double lha = 0;
+    if (cases.size() % 4 < 2) {
+      lha = rng(0.0, 360.0);
+    } else {
+      const double transit = rng(2) ? 180.0 : 360.0;
+      lha = std::fmod(transit + rng(-2.0, 2.0), 360.0);
+    }
+    cases.push_back({lat, dec, lha, rng(2) == 1});
   }
   int drawn = 0, south = 0, unreachable = 0;
   for (const Case &c : cases) {
@@ -541,18 +542,16 @@ TEST(MeridianDiagram, VerticalArcRunsFromZThroughTheBodyToNa) {
       for (double side : {1.0, -1.0})
         cases.push_back({lat, dec, side > 0 ? lha + off : 360 - lha - off, false});
   }
-  std::mt19937 rng(4217);
-  std::uniform_real_distribution<double> latitude(0.5, 89.0), declination(0.0, 89.0),
-      anyLHA(0.0, 360.0), nearMeridian(-2.0, 2.0);
-  std::uniform_int_distribution<int> coin(0, 1);
+  wtest::Seeded rng(4217);
   while (cases.size() < 8000) {
-    const double lat = latitude(rng) * (cases.size() % 2 ? -1 : 1);
-    const double dec = declination(rng) * (coin(rng) ? 1 : -1);
-    const double transit = coin(rng) ? 180.0 : 360.0;
-    double lha = anyLHA(rng);
-    if (cases.size() % 4 == 2) lha = std::fmod(transit + nearMeridian(rng), 360.0);
+    const double lat = rng(0.5, 89.0) * (cases.size() % 2 ? -1 : 1);
+    const double decAbs = rng(0.0, 89.0);
+    const double dec = decAbs * (rng(2) ? 1 : -1);
+    const double transit = rng(2) ? 180.0 : 360.0;
+    double lha = rng(0.0, 360.0);
+    if (cases.size() % 4 == 2) lha = std::fmod(transit + rng(-2.0, 2.0), 360.0);
     if (cases.size() % 4 == 3) lha = std::fmod(transit, 360.0);  // on the meridian
-    cases.push_back({lat, dec, lha, coin(rng) == 1 || cases.size() % 4 == 3});
+    cases.push_back({lat, dec, lha, rng(2) == 1 || cases.size() % 4 == 3});
   }
   int arcs = 0, south = 0, west = 0, onMeridian = 0, lines = 0;
   for (const Case &c : cases) {

@@ -26,6 +26,7 @@
 #include "sight/core/reduction.h"
 #include "sight/sight_reduction_rows.h"
 #include "sight/sight_reduction_window.h"
+#include "sight/sun_sight_fixture.h"
 #include "support/ink.h"
 #include "support/list_values.h"
 #include "support/program_test.h"
@@ -45,45 +46,8 @@ class SightWindow : public OneWindow<Form1> {
  protected:
   SightWindow() { platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0))); }
 
-  // A Sun sight off Block Island, typed as the student types it.
-  void TypeSunSight() {
-    choose(*w, "cboDay", "15");
-    choose(*w, "cboMonth", "Mar");
-    ASSERT_TRUE(typeInto(*w, "txtYear", "2024"));
-    ASSERT_TRUE(typeInto(*w, "txtTime", "143025"));
-    ASSERT_TRUE(typeInto(*w, "txtWEMin", "0"));
-    ASSERT_TRUE(typeInto(*w, "txtWESec", "12"));
-    ASSERT_TRUE(typeInto(*w, "txtLDeg", "41"));
-    ASSERT_TRUE(typeInto(*w, "txtLMin", "22.5"));
-    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "71"));
-    ASSERT_TRUE(typeInto(*w, "txtLoMin", "15.3"));
-    ASSERT_TRUE(typeInto(*w, "txtHsDeg", "34"));
-    ASSERT_TRUE(typeInto(*w, "txtHsMin", "10.0"));
-    ASSERT_TRUE(typeInto(*w, "txtIEmin", "2.1"));
-    ASSERT_TRUE(typeInto(*w, "txtHE", "12"));
-  }
-
-  // The same sight as the reduction reads it.
-  static sight::SightInputs SunSightInputs() {
-    sight::SightInputs in;
-    in.DayText = "15";
-    in.Month = 3;
-    in.MonthText = "Mar";
-    in.YearText = "2024";
-    in.TimeText = "143025";
-    in.WEMinText = "0";
-    in.WESecText = "12";
-    in.ZDhText = "+5";
-    in.LDegText = "41";
-    in.LMinText = "22.5";
-    in.LoDegText = "71";
-    in.LoMinText = "15.3";
-    in.HsDegText = "34";
-    in.HsMinText = "10.0";
-    in.IEMinText = "2.1";
-    in.HEText = "12";
-    return in;
-  }
+  // The Sun sight off Block Island, typed as the student types it.
+  void TypeSunSight() { fixture::TypeSunSight(*w); }
 
   // Whether the window printed `t` as a line of the form or the box under it: such a line
   // starts 30 twips (two pixels) in from the left edge (the time diagram's labels stand
@@ -249,7 +213,7 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
 
   // The window reads its boxes as the sight was typed: the form and box are those of the sight.
   sight::SightState state;
-  const sight::ReduceResult expected = sight::ReduceSight(SunSightInputs(), state);
+  const sight::ReduceResult expected = sight::ReduceSight(fixture::SunSightInputs(), state);
   ASSERT_EQ(expected.Stop, sight::ReduceStop::None);
   EXPECT_EQ(PrintedLines(), TextsOf(expected.Form.Lines) + TextsOf(expected.Box.Lines));
   EXPECT_EQ(LineWith("Body").mid(34, 16), "Body    Sun L.L.");  // columns 35 and 43

@@ -1,14 +1,14 @@
 // Work that needs a limit or a kill, or that must be done as a student, runs in a fresh child
 // process of the test program, started for it: the child runs one test of the same program (named
-// DISABLED_… so that only a child runs it), in this process's working folder, with the process's
-// file-size limit set, or as the student for good. The child sets the limit and becomes the
-// student in main(), before anything else is built; the test reports by passing or failing, and
+// InChild_…, a name every other run leaves out), in this process's working folder, with the
+// process's file-size limit set, or as the student for good. The child sets the limit and becomes
+// the student in main(), before anything else is built; the test reports by passing or failing, and
 // its output comes back on failure.
 //
-//   TEST(PlacesChild, DISABLED_SaveUnderALimit) { ...builds, types, saves, EXPECTs... }
-//   EXPECT_EQ(RunTestInChild("PlacesChild.DISABLED_SaveUnderALimit", UnderFileSizeLimit(64)),
+//   TEST(PlacesChild, InChild_SaveUnderALimit) { ...builds, types, saves, EXPECTs... }
+//   EXPECT_EQ(RunTestInChild("PlacesChild.InChild_SaveUnderALimit", UnderFileSizeLimit(64)),
 //             "exited 0");
-//   EXPECT_EQ(RunTestInChild("TextFile.DISABLED_SaveAsTheStudent", AsTheStudent()), "exited 0");
+//   EXPECT_EQ(RunTestInChild("TextFile.InChild_SaveAsTheStudent", AsTheStudent()), "exited 0");
 //
 // A child's test that must go on once a full disk has room again lifts its limit itself
 // (LiftFileSizeLimitInChild), the limit being its own process's alone.
@@ -99,6 +99,20 @@ inline bool BecomeTheStudent() {
 
 // True in a child started by RunTestInChild.
 inline bool InChild() { return std::getenv(kChildVariable) != nullptr; }
+
+// The tests that only a child runs, by name.
+inline constexpr const char kChildOnlyTests[] = "*.InChild_*";
+
+// Called by the tests' main() once GoogleTest has read its flags: outside a child, the run's
+// filter leaves out the tests that only a child runs (they are not listed either), whatever else
+// it selects.
+inline void LeaveOutChildOnlyTests() {
+  if (InChild()) return;
+  std::string filter = GTEST_FLAG_GET(filter);
+  filter += filter.find('-') == std::string::npos ? "-" : ":";
+  filter += kChildOnlyTests;
+  GTEST_FLAG_SET(filter, filter);
+}
 
 // True in the child GoogleTest starts for a death test in the "threadsafe" style, which runs the
 // test program again from main(); read from main()'s arguments, before GoogleTest takes its own.
@@ -258,9 +272,7 @@ inline QString RunTestInChild(const QString &name, const ChildRun &how = {}) {
   }
   if (!how.argument.isEmpty())
     env.emplace_back(std::string(kChildArgumentVariable) + "=" + how.argument.toStdString());
-  const ChildEnd end = RunFreshChild(
-      {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_also_run_disabled_tests")},
-      env);
+  const ChildEnd end = RunFreshChild({QStringLiteral("--gtest_filter=") + name}, env);
   if (end.exitCode == kChildSetUpFailed) return QStringLiteral("could not be set up");
   if (end.exitCode >= 0 && !end.passedOneTest())
     return end.how + QStringLiteral(":\n") + QString::fromLocal8Bit(end.output);

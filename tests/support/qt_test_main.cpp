@@ -5,7 +5,7 @@
 // gives Qt a runtime folder of its own where the session names none; both are removed when the
 // run ends. A child run for one test (support/child_run.h) and a death test's child, which enter
 // main() again, make neither: they work in their parent's folder, and die or are killed without
-// removing anything.
+// removing anything. The tests that only a child run runs are left out of every other run.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
@@ -45,5 +45,6 @@ int main(int argc, char **argv) {
   shell::InstallWindows();
 #endif
   ::testing::InitGoogleTest(&argc, argv);
+  wtest::LeaveOutChildOnlyTests();  // run only in a child started for one of them
   return RUN_ALL_TESTS();
 }

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "support/seeded.h"
 #include "tides/core/tidal_current.h"
 
 namespace {
@@ -192,7 +192,7 @@ TEST(TidalCurrent, LocalizedTimesPrintWithinTheDay) {
   // A seeded spread of events near midnight with Table 2 differences of up to 99 hours (the
   // hours box takes two digits) either way: each localized time is the clock time worked here,
   // and line 1 prints it within 0000-2359.
-  std::mt19937 g(11104);
+  wtest::Seeded g(11104);
   auto clock = [](int m) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d", m / 60, m % 60);
@@ -208,9 +208,10 @@ TEST(TidalCurrent, LocalizedTimesPrintWithinTheDay) {
     std::string *minutes[] = {&b.Tab2SlackFMin, &b.Tab2SlackEMin, &b.Tab2FloodMin, &b.Tab2EbbMin};
     int expected[4];
     for (int e = 0; e < 4; ++e) {
-      const int time = (1440 - 240 + static_cast<int>(g() % 480)) % 1440;
+      const int time = (1440 - 240 + g(480)) % 1440;
       const int limit = i % 4 == 0 ? 100 * 60 : 12 * 60;
-      const int diff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % limit);
+      const int side = g(2) ? 1 : -1;
+      const int diff = side * g(limit);
       *times[e] = clock(time);
       *hours[e] = (diff < 0 ? "-" : "+") + std::to_string(std::abs(diff) / 60);
       *minutes[e] = std::to_string(std::abs(diff) % 60);

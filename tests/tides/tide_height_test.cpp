@@ -6,10 +6,10 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "support/seeded.h"
 #include "tides/core/tide_height.h"
 
 namespace {
@@ -21,6 +21,12 @@ using tides::TideMethod;
 using tides::TideRun;
 using tides::TideStop;
 using tides::TideWork;
+
+// A whole number of either sign and a magnitude from 0 to n - 1, its sign drawn first.
+int SignedDraw(wtest::Seeded &g, int n) {
+  const int sign = g(2) ? 1 : -1;
+  return sign * g(n);
+}
 
 // A falling tide: high 0900 8.0 ft, low 1500 2.0 ft at the reference station.
 TideBoxes Falling(const std::string &desired) {
@@ -497,29 +503,30 @@ TEST(TideHeight, DesiredTimeAfterMidnight) {
   // either way round, one in three with Table 2 time differences of up to 3 hours, every desired
   // time of the day on a 5-minute step or at random: a desired time with an instant between the
   // tides gets the curve's height there, one without gets the window test.
-  std::mt19937 g(42101);
+  wtest::Seeded g(42101);
   int takenNextDay = 0, takenAsTyped = 0, refused = 0;
   for (int i = 0; i < 4000; ++i) {
     auto clock = [](int m) {
       const std::string h = std::to_string(100 + m / 60), mm = std::to_string(100 + m % 60);
       return h.substr(1) + mm.substr(1);
     };
-    const int apart = 180 + static_cast<int>(g() % 540);
+    const int apart = 180 + g(540);
     int high = 0, low = 0;
     if (i % 4 != 3) {
-      const int beforeMidnight = 1 + static_cast<int>(g() % (apart - 1));
+      const int beforeMidnight = 1 + g(apart - 1);
       high = 1440 - beforeMidnight, low = apart - beforeMidnight;
     } else {
-      high = static_cast<int>(g() % (1440 - apart)), low = high + apart;
+      high = g(1440 - apart), low = high + apart;
     }
-    if (g() % 2) std::swap(high, low);
-    const int desired = i % 2 ? static_cast<int>(g() % 1440) : 5 * (i / 2 % 288);
+    if (g(2)) std::swap(high, low);
+    const int desired = i % 2 ? g(1440) : 5 * (i / 2 % 288);
     std::string diffs[4];
     if (i % 3 == 0) {
-      diffs[0] = (g() % 2 ? "+" : "-") + std::to_string(g() % 3);
-      diffs[1] = std::to_string(g() % 60);
-      diffs[2] = (g() % 2 ? "+" : "-") + std::to_string(g() % 3);
-      diffs[3] = std::to_string(g() % 60);
+      for (int d : {0, 2}) {
+        diffs[d] = g(2) ? "+" : "-";
+        diffs[d] += std::to_string(g(3));
+        diffs[d + 1] = std::to_string(g(60));
+      }
     }
     const std::string h = clock(high), l = clock(low), d = clock(desired);
     const TideCase c{h.c_str(),        l.c_str(),        d.c_str(),       diffs[0].c_str(),
@@ -587,7 +594,7 @@ TEST(TideHeight, LargeTable2DifferencesPlaceTheDesiredTimeOnItsDay) {
 
   // A seeded spread of differences of up to 99 h 59 m either way: the instant and the height
   // worked here, or the window test where no day puts the desired time between the tides.
-  std::mt19937 g(11101);
+  wtest::Seeded g(11101);
   auto clock = [](int m) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d", m / 60, m % 60);
@@ -595,15 +602,15 @@ TEST(TideHeight, LargeTable2DifferencesPlaceTheDesiredTimeOnItsDay) {
   };
   int away = 0, atATide = 0, refused = 0;
   for (int i = 0; i < 6000; ++i) {
-    const int high = static_cast<int>(g() % 1440);
-    const int low = (high + (g() % 2 ? 1 : -1) * (180 + static_cast<int>(g() % 540)) + 1440) % 1440;
+    const int high = g(1440);
+    const int lowSide = g(2) ? 1 : -1;
+    const int low = (high + lowSide * (180 + g(540)) + 1440) % 1440;
     // Each difference within 99 h 59 m; one pair in three with the same difference, one in two
     // within an hour of it, as a substation's Table 2 usually has them.
-    const int highDiff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % 6000);
-    const int lowDiff = i % 3 == 0 ? highDiff
-                        : i % 3 == 1
-                            ? std::clamp(highDiff + static_cast<int>(g() % 121) - 60, -5999, 5999)
-                            : (g() % 2 ? 1 : -1) * static_cast<int>(g() % 6000);
+    const int highDiff = SignedDraw(g, 6000);
+    const int lowDiff = i % 3 == 0   ? highDiff
+                        : i % 3 == 1 ? std::clamp(highDiff + g(121) - 60, -5999, 5999)
+                                     : SignedDraw(g, 6000);
     auto hourBox = [](int diff) {
       return (diff < 0 ? "-" : "+") + std::to_string(std::abs(diff) / 60);
     };
@@ -611,7 +618,7 @@ TEST(TideHeight, LargeTable2DifferencesPlaceTheDesiredTimeOnItsDay) {
     const std::string hh = hourBox(highDiff), hm = std::to_string(std::abs(highDiff) % 60);
     const std::string lh = hourBox(lowDiff), lm = std::to_string(std::abs(lowDiff) % 60);
     // The desired time at random, or at a localized tide's clock time.
-    int desired = static_cast<int>(g() % 1440);
+    int desired = g(1440);
     if (i % 5 == 0) desired = ((i % 2 ? high + highDiff : low + lowDiff) % 1440 + 1440) % 1440;
     const std::string d = clock(desired);
     const TideCase c{h.c_str(),  l.c_str(),  d.c_str(), hh.c_str(),
@@ -742,7 +749,7 @@ TEST(TideHeight, LocalizedTimesPrintWithinTheDay) {
   // A seeded spread of tides near midnight and Table 2 differences of up to 12 hours either
   // way, which carry the localized tides into the day before and the next day: line 1 prints
   // each at its clock time, worked here from the typed time and difference.
-  std::mt19937 g(11102);
+  wtest::Seeded g(11102);
   auto clock = [](int m) {
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d", m / 60, m % 60);
@@ -750,10 +757,11 @@ TEST(TideHeight, LocalizedTimesPrintWithinTheDay) {
   };
   int dayBefore = 0, nextDay = 0;
   for (int i = 0; i < 3000; ++i) {
-    const int high = (1440 - 300 + static_cast<int>(g() % 600)) % 1440;
-    const int low = (high + (g() % 2 ? 1 : -1) * (180 + static_cast<int>(g() % 540)) + 1440) % 1440;
-    const int highDiff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % 720);
-    const int lowDiff = (g() % 2 ? 1 : -1) * static_cast<int>(g() % 720);
+    const int high = (1440 - 300 + g(600)) % 1440;
+    const int lowSide = g(2) ? 1 : -1;
+    const int low = (high + lowSide * (180 + g(540)) + 1440) % 1440;
+    const int highDiff = SignedDraw(g, 720);
+    const int lowDiff = SignedDraw(g, 720);
     auto hourBox = [](int diff) {
       return (diff < 0 ? "-" : "+") + std::to_string(std::abs(diff) / 60);
     };
@@ -762,7 +770,7 @@ TEST(TideHeight, LocalizedTimesPrintWithinTheDay) {
     b.Tab2HighHour = hourBox(highDiff), b.Tab2HighMin = std::to_string(std::abs(highDiff) % 60);
     b.Tab2LowHour = hourBox(lowDiff), b.Tab2LowMin = std::to_string(std::abs(lowDiff) % 60);
     b.HtHigh = "6.2", b.HtLow = "0.4", b.Tab2Diff = "Sub";
-    b.DesTime = clock(static_cast<int>(g() % 1440));
+    b.DesTime = clock(g(1440));
     SCOPED_TRACE(b.TimeHigh + " " + b.Tab2HighHour + ":" + b.Tab2HighMin + " " + b.TimeLow + " " +
                  b.Tab2LowHour + ":" + b.Tab2LowMin + " " + b.DesTime);
     const HeightResult r = Calc(b);
@@ -897,19 +905,19 @@ TEST(TideHeight, AltRuleHalfwayTakesTheLaterStep) {
   // A seeded spread of durations, half of them with a desired time exactly halfway between two
   // steps (a duration of 4 n minutes has such a time n or 3 n minutes after the tide even where
   // a sixth of it is no whole number), the other half at random.
-  std::mt19937 g(11101);
+  wtest::Seeded g(11101);
   int halfway = 0;
   for (int i = 0; i < 3000; ++i) {
-    const bool fall = g() % 2;
-    const int first = static_cast<int>(g() % 720);
+    const bool fall = g(2);
+    const int first = g(720);
     int duration = 0, after = 0;
     if (i % 2) {
-      const int n = 15 + static_cast<int>(g() % 120);
+      const int n = 15 + g(120);
       duration = 4 * n;
-      after = (g() % 2 ? 1 : 3) * n;
+      after = (g(2) ? 1 : 3) * n;
     } else {
-      duration = 60 + static_cast<int>(g() % 600);
-      after = 1 + static_cast<int>(g() % (duration - 1));
+      duration = 60 + g(600);
+      after = 1 + g(duration - 1);
     }
     auto clock = [](int m) {
       const std::string h = std::to_string(100 + m / 60), mm = std::to_string(100 + m % 60);

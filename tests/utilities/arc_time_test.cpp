@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
 #include <string>
 
 #include "support/program_test.h"
+#include "support/seeded.h"
 #include "support/window_test.h"
 #include "utilities/arc_time_window.h"
 #include "utilities/core/arc_time.h"
@@ -149,10 +149,8 @@ TEST(ArcTime, LocalMeanTimeAndZoneTime) {
 // 0.4 s of time): the result rounded to the nearest second, then a day taken off above 86400 s
 // or added below 0. Half of the times are chosen within a few seconds of either midnight.
 TEST(ArcTime, LocalMeanTimeAndZoneTimeAgainstExactArithmetic) {
-  std::mt19937_64 rng(4703);
-  auto pick = [&rng](long long n) {
-    return static_cast<long long>(rng() % static_cast<unsigned long long>(n));
-  };
+  wtest::Seeded rng(4703);
+  auto pick = [&rng](long long n) { return static_cast<long long>(rng(static_cast<int>(n))); };
   auto pad = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   for (int i = 0; i < 50000; ++i) {
     const long long tenths = pick(180 * 600 + 1);  // longitude in tenths of a minute
@@ -162,7 +160,8 @@ TEST(ArcTime, LocalMeanTimeAndZoneTimeAgainstExactArithmetic) {
     const long long c5 = 2 * (signedTenths - 9000 * signedZone);  // fifths of a second, + west
     long long T = pick(86400);
     if (i % 2 == 0) {  // within 3 s of 0 or of 86400 once corrected
-      const long long target = (pick(2) ? 86400 * 5 : 0) + (lmtToZt ? -c5 : c5) + pick(31) - 15;
+      const long long day = pick(2) ? 86400 * 5 : 0;
+      const long long target = day + (lmtToZt ? -c5 : c5) + pick(31) - 15;
       T = std::clamp<long long>(target / 5, 0, 86399);
     }
     const long long R5 = 5 * T + (lmtToZt ? c5 : -c5);

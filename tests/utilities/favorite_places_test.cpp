@@ -1352,7 +1352,7 @@ TEST_F(PlacesWindow, AFullDiskNeverEmptiesTheFile) {
   ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(Home())}, &error));
   const QByteArray before = FileBytes();
   EXPECT_EQ(
-      RunTestInChild("PlacesWindow.DISABLED_SaveUnderASmallFileSizeLimit", UnderFileSizeLimit(64))
+      RunTestInChild("PlacesWindow.InChild_SaveUnderASmallFileSizeLimit", UnderFileSizeLimit(64))
           .toStdString(),
       "exited 0");
   EXPECT_EQ(FileBytes(), before);
@@ -1360,7 +1360,7 @@ TEST_F(PlacesWindow, AFullDiskNeverEmptiesTheFile) {
 }
 
 // The child's part of AFullDiskNeverEmptiesTheFile.
-TEST_F(PlacesWindow, DISABLED_SaveUnderASmallFileSizeLimit) {
+TEST_F(PlacesWindow, InChild_SaveUnderASmallFileSizeLimit) {
   ASSERT_TRUE(InChild());
   Form7 &w = Open();
   TypeHome(w, "Second");

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <stdexcept>
 #include <string>
 
 #include "numtext/fault.h"
+#include "support/seeded.h"
 #include "utilities/core/navigation_math.h"
 
 using namespace utilities;
@@ -97,7 +97,12 @@ TEST(NavigationMath, ConverterCarriesSixtyAndRefusesWhatTheBoxesCannotHold) {
 // typed digits: hh mm ss is the time rounded to the nearest second (a half up), and the seconds
 // of the angle its minutes' fraction rounded to the nearest hundredth of a second.
 TEST(NavigationMath, ConverterSecondsAgainstExactArithmetic) {
-  std::mt19937_64 rng(47);
+  wtest::Seeded rng(47);
+  // A whole number from 0 to n - 1, n up to 10^8, from two draws of four digits.
+  auto below = [&rng](long long n) {
+    const long long high = rng(10000);
+    return (high * 10000 + rng(10000)) % n;
+  };
   auto pad = [](long long v, int width) {
     std::string t = std::to_string(v);
     return std::string(static_cast<size_t>(std::max(0, width - static_cast<int>(t.size()))), '0') +
@@ -107,9 +112,9 @@ TEST(NavigationMath, ConverterSecondsAgainstExactArithmetic) {
   // fourth value lies within 0.036 s above the half second below a whole minute, where the
   // rounding and the carry into the minutes and hours are decided.
   for (int i = 0; i < 20000; ++i) {
-    long long N = static_cast<long long>(rng() % 10000000);
+    long long N = below(10000000);
     if (i % 4 == 0) {
-      const long long minute = static_cast<long long>(rng() % 6001);  // a whole minute
+      const long long minute = static_cast<long long>(rng(6001));  // a whole minute
       N = (minute * 60000 - 500 + 35) / 36;  // the first value at or past 0.5 s before it
       if (N < 0 || N >= 10000000) continue;
     }
@@ -125,8 +130,8 @@ TEST(NavigationMath, ConverterSecondsAgainstExactArithmetic) {
   // Minutes "MM.mmmmm" of degree 998: j hundred-thousandths of a minute are 6 j / 100
   // hundredths of a second.
   for (int i = 0; i < 20000; ++i) {
-    long long J = static_cast<long long>(rng() % 6000000);
-    if (i % 4 == 0) J = 6000000 - 1 - static_cast<long long>(rng() % 200);  // near 60'
+    long long J = below(6000000);
+    if (i % 4 == 0) J = 6000000 - 1 - static_cast<long long>(rng(200));  // near 60'
     const std::string text = std::to_string(J / 100000) + "." + pad(J % 100000, 5);
     long long H = (6 * (J % 100000) + 50) / 100;  // hundredths of a second, a half up
     long long M = J / 100000, D = 998;
@@ -221,7 +226,7 @@ TEST(NavigationMath, InterpolationRefusals) {
 // A desired entering value typed equal to a tabulated one: the result is that row or column,
 // the table value shown as a result is (five decimals, single precision).
 TEST(NavigationMath, InterpolationAtATabulatedValue) {
-  // The Part's grid: C 10 15 20, R 0 5 10, K1 1, K3 3, K2 5, K4 7.
+  // The grid of the cases: C 10 15 20, R 0 5 10, K1 1, K3 3, K2 5, K4 7.
   struct Case {
     InterpolationInputs in;
     const char *u1, *u2, *u3, *u4, *u5;
@@ -253,10 +258,11 @@ TEST(NavigationMath, InterpolationAtATabulatedValue) {
   // A seeded spread of grids with up to six decimals, either direction, with C2 and R2 at a
   // tabulated value or between: each result at a tabulated value is the table value there (or
   // the interpolated one along it), to five decimals in single precision, as worked here.
-  std::mt19937 g(8108);
+  wtest::Seeded g(8108);
   auto number = [&g](bool sign) {
-    const double x = static_cast<double>(g() % 100000000) / 1e6 * (g() % 2 ? 10 : 1);
-    return (sign && g() % 2 ? "-" : "") + std::to_string(x);
+    const long long high = g(10000), digits = high * 10000 + g(10000);  // 0 to 10^8 - 1
+    const double x = static_cast<double>(digits) / 1e6 * (g(2) ? 10 : 1);
+    return (sign && g(2) ? "-" : "") + std::to_string(x);
   };
   auto shown = [](double x) {  // R(x) of a single, held as a single
     const float f = static_cast<float>(x);
@@ -268,7 +274,7 @@ TEST(NavigationMath, InterpolationAtATabulatedValue) {
     std::string c[3] = {number(false), "", number(false)},
                 r[3] = {number(false), "", number(false)};
     if (c[0] == c[2] || r[0] == r[2]) continue;
-    const int cAt = static_cast<int>(g() % 3), rAt = static_cast<int>(g() % 3);  // 1: between
+    const int cAt = g(3), rAt = g(3);  // 1: between
     c[1] = cAt == 1 ? std::to_string((std::stod(c[0]) + std::stod(c[2])) / 2) : c[cAt];
     r[1] = rAt == 1 ? std::to_string((std::stod(r[0]) + std::stod(r[2])) / 2) : r[rAt];
     const std::string k[4] = {number(true), number(true), number(true), number(true)};
@@ -422,7 +428,7 @@ TEST(NavigationMath, TimeSumRoundsTheExactHalfSecondUp) {
   // A seeded set of times typed to thousandths of a day, an hour, a minute and a second, most
   // of them with a sum of an exact half second: the sum worked here in whole milliseconds, the
   // half going up, away from zero below it.
-  std::mt19937 g(8109);
+  wtest::Seeded g(8109);
   auto thousandths = [](long long n, bool trim) {
     std::string text = std::to_string(n / 1000) + "." + std::to_string(1000 + n % 1000).substr(1);
     if (trim)
@@ -434,23 +440,23 @@ TEST(NavigationMath, TimeSumRoundsTheExactHalfSecondUp) {
   for (int i = 0; i < 20000; ++i) {
     long long ms[8];
     std::string texts[8];
-    const bool subtract = g() % 2;
+    const bool subtract = g(2);
     static const long long kUnit[] = {86400, 3600, 60, 1};  // milliseconds a thousandth
     long long total = 0;
     for (int k = 0; k < 8; ++k) {
       // Each box empty, whole or with decimals, small or up to some days' worth.
-      const int kind = static_cast<int>(g() % 4);
+      const int kind = g(4);
       const long long most = k % 4 == 0 ? 3000 : k % 4 == 1 ? 50000 : 200000;
-      ms[k] = kind == 0 ? 0 : kind == 1 ? 1000 * (g() % (most / 1000 + 1)) : g() % most;
+      ms[k] = kind == 0 ? 0 : kind == 1 ? 1000 * g(most / 1000 + 1) : g(most);
       if (k == 7 && i % 4 != 3) {
         // The last seconds box makes the sum an exact half second.
         long long other = 0;
         for (int j = 0; j < 7; ++j) other += (j >= 4 && subtract ? -1 : 1) * ms[j] * kUnit[j % 4];
         long long want = (((500 - other) % 1000) + 1000) % 1000;
         if (subtract) want = (1000 - want) % 1000;
-        ms[k] = want + 1000 * (g() % 40);
+        ms[k] = want + 1000 * g(40);
       }
-      texts[k] = kind == 0 && ms[k] == 0 ? "" : thousandths(ms[k], g() % 2);
+      texts[k] = kind == 0 && ms[k] == 0 ? "" : thousandths(ms[k], g(2));
       total += (k >= 4 && subtract ? -1 : 1) * ms[k] * kUnit[k % 4];
     }
     const long long magnitude = total < 0 ? -total : total;
@@ -537,8 +543,8 @@ TEST(NavigationMath, ZoneDescription) {
 // Seeded runs against whole-number arithmetic on the typed digits: the interval rounded to the
 // second (a half up), the zone descriptions in seconds, the day count and the minute of B.
 TEST(NavigationMath, TimeOfDayAgainstExactArithmetic) {
-  std::mt19937_64 rng(4747);
-  auto pick = [&rng](int n) { return static_cast<long long>(rng() % static_cast<unsigned>(n)); };
+  wtest::Seeded rng(4747);
+  auto pick = [&rng](int n) { return static_cast<long long>(rng(n)); };
   auto pad = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v); };
   // A decimal text of up to three places and its value in thousandths; empty one time in four.
   auto decimal = [&](int most, std::string &text) -> long long {
