@@ -569,6 +569,46 @@ TEST(SightForm, PolarisTotalOfSixtyMinutes) {
   EXPECT_EQ(L[8], "EP L   62\u00B056.4'N");
 }
 
+// A sight given in UT and a DR position, hs in degrees and decimal minutes, height of eye in
+// feet.
+SightInputs UTSight(SightInputs in, const char *day, int month, const char *monthText,
+                    const char *year, const char *time, const char *lDeg, const char *lMin,
+                    numtext::Hemisphere lName, const char *loDeg, const char *loMin,
+                    numtext::Hemisphere loName, const char *hsDeg, const char *hsMin,
+                    const char *he) {
+  in.DayText = day;
+  in.Month = month;
+  in.MonthText = monthText;
+  in.YearText = year;
+  in.TimeText = time;
+  in.ZD = ZDMode::UT;
+  in.ZDhText = "0";
+  in.LDegText = lDeg;
+  in.LMinText = lMin;
+  in.LName = lName;
+  in.LoDegText = loDeg;
+  in.LoMinText = loMin;
+  in.LoName = loName;
+  in.HsDegText = hsDeg;
+  in.HsMinText = hsMin;
+  in.HEText = he;
+  return in;
+}
+
+// 5 May 2024, 17-05-31 UT, 26 45.2'N 73 52.6'W, hs 27 06.0' at 35 ft: Polaris bears a little
+// west of north, 359.98 degrees, which rounds to north: Zn 0.0, never 360.0.
+TEST(SightForm, PolarisAzimuthRoundingToNorthIsZero) {
+  using numtext::Hemisphere;
+  const SightInputs in =
+      UTSight(Body(SunSight(), "Polaris", code::kPolaris), "5 ", 5, "May", "2024", "170531", "26",
+              "45.2", Hemisphere::N, "73", "52.6", Hemisphere::W, "27", "06.0", "35");
+  SightState state;
+  const ReduceResult r = ReduceSight(in, state);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  EXPECT_GE(state.Loc.ZN, 359.95) << state.Loc.ZN;
+  EXPECT_EQ(At(r.Box.Lines.at(7), 77, 12), "Zn      0.0\u00B0");
+}
+
 TEST(SightForm, NegativeAltitudes) {
   SightInputs in = SunSight();
   in.HsDegText = "0";
