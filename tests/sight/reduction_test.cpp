@@ -609,6 +609,26 @@ TEST(SightForm, PolarisAzimuthRoundingToNorthIsZero) {
   EXPECT_EQ(At(r.Box.Lines.at(7), 77, 12), "Zn      0.0\u00B0");
 }
 
+// 28 December 2030, 17-43-26 UT, Alpheratz from 9 09.1'N 28 00.1'E: SHA, GHA of Aries and the
+// increment pass 720 degrees; the total prints within 0 to 359, and the LHA from it.
+TEST(SightForm, StarTotalGHAPastTwoTurnsPrintsWithinOneTurn) {
+  using numtext::Hemisphere;
+  const SightInputs in =
+      UTSight(Body(SunSight(), "Alpheratz", 1), "28", 12, "Dec", "2030", "174326", "9", "09.1",
+              Hemisphere::N, "28", "00.1", Hemisphere::E, "56", "35.8", "37");
+  SightState state;
+  const ReduceResult r = ReduceSight(in, state);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  const auto row = std::find_if(r.Form.Lines.begin(), r.Form.Lines.end(),
+                                [](const std::string &l) { return l.rfind("Tot GHA", 0) == 0; });
+  ASSERT_NE(row, r.Form.Lines.end());
+  EXPECT_EQ(At(*row, 1, 24), "Tot GHA          0\u00B035.9'");
+  const auto lha = std::find_if(r.Form.Lines.begin(), r.Form.Lines.end(),
+                                [](const std::string &l) { return l.rfind("LHA ", 0) == 0; });
+  ASSERT_NE(lha, r.Form.Lines.end());
+  EXPECT_EQ(At(*lha, 17, 8), "28\u00B036.0'");
+}
+
 TEST(SightForm, NegativeAltitudes) {
   SightInputs in = SunSight();
   in.HsDegText = "0";
