@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "numtext/numtext.h"
@@ -12,18 +13,18 @@ namespace {
 
 using numtext::Int;
 
-// A typed height as a whole number of units of its last typed decimal place: 12.35 is 1235
-// hundredths. The decimals are those of the height's general-format text, the text the box held
-// (at most four in a box of five characters).
+// The decimal places of a typed height: those of its general-format text, the text the box held
+// (at most four in a box of five characters; 12.35 has two). A text with an exponent, which no
+// box holds, is taken to the ninth place.
 int Places(double x) {
   const std::string text = numtext::PlainText(x);
+  if (text.find('E') != std::string::npos) return 9;
   const size_t point = text.find('.');
-  if (point == std::string::npos) return 0;
-  const size_t end = text.find('E');
-  return static_cast<int>((end == std::string::npos ? text.size() : end) - point - 1);
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
 }
 
-// Exact sums of typed decimals: every term scaled to a common number of decimal places.
+// Exact sums of typed decimals: every term as a whole number of units of the last decimal place
+// that any of them has (12.35 and 4.6 as 1235 and 460 hundredths).
 struct Exact {
   int places;
   double scale;  // 10^places
