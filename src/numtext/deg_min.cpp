@@ -49,6 +49,12 @@ bool ShowsSixtySingle(float part, int decimals) {
   return Val(FormatSingle(std::fabs(part), PartPattern(decimals))) >= 60;
 }
 
+bool ShowsMinus(bool negative, double deg, double min, int decimals) {
+  if (!negative) return false;
+  return Val(Format(std::fabs(deg), "0")) != 0 ||
+         Val(Format(std::fabs(min), PartPattern(decimals))) != 0;
+}
+
 double DegMinValue(const DegMin &p) {
   const double v = p.deg + p.min / 60;
   return p.negative ? -v : v;

@@ -55,6 +55,16 @@ bool CarrySixty(Whole &whole, Part &part, int decimals) {
   return true;
 }
 
+// ---- The sign: one rule for every signed text of degrees and minutes.
+//
+// The "-" before an angle below zero is printed only when the figure it stands before is not
+// zero as printed: whole degrees that show "0" and minutes that show 0 at `decimals` places
+// (Format's rounding, as ShowsSixty) make 0°00.0', which takes no sign. Minutes that show 60
+// are not zero (they carry), so -1°59.96' still prints as minus 2°00.0', and -0°00.04' as
+// 0°00.0'. `deg` and `min` are the parts as printed, of either sign (their magnitudes are
+// judged); `negative` is the angle's own side of zero.
+bool ShowsMinus(bool negative, double deg, double min, int decimals = 1);
+
 // The parts of an angle as a worksheet shows them.
 struct DegMin {
   double deg = 0;         // whole degrees (hours); signed except in the magnitude forms

@@ -290,8 +290,8 @@ double RoundMinutes(double minutes, double half) { return std::floor(minutes * 1
 std::string DegMinText(double degrees) {
   Finite(degrees, kNotFinite);
   const DegMin p = SplitMagnitude(degrees);
-  const bool showSign = p.negative && (p.deg != 0 || p.min != 0);
-  return (showSign ? "-" : "") + Format(p.deg, "0") + kDegree + Format(p.min, "00.0") + "'";
+  return (ShowsMinus(p.negative, p.deg, p.min) ? "-" : "") + Format(p.deg, "0") + kDegree +
+         Format(p.min, "00.0") + "'";
 }
 
 std::string DegMinText(double degrees, double minutes) {

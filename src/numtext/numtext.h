@@ -207,7 +207,7 @@ double RoundMinutes(double minutes, double half = 0.5);
 // The splits of an angle into whole degrees and minutes are in numtext/deg_min.h.
 
 // "12°03.5'": the magnitude form's degrees with "0", the degree sign, the minutes with "00.0"
-// and an apostrophe; a negative angle is written with a leading "-".
+// and an apostrophe; a negative angle is written with a leading "-" unless it shows 0°00.0'.
 std::string DegMinText(double degrees);
 
 // "12°03.5'" from parts already split: the degrees with "0", the degree sign, the minutes with

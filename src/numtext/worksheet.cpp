@@ -39,7 +39,7 @@ void Worksheet::Angle(int degreeColumn, double deg, double min, bool negative) {
   if (min > 0) CarrySixty(deg, min, 1);
   const std::string d = Format(deg, "0");
   const int start = degreeColumn - Columns(d);
-  if (negative) {
+  if (ShowsMinus(negative, deg, min)) {
     Tab(start - 1);
     Print("-");
   } else {

@@ -44,8 +44,9 @@ class Worksheet {
   // An angle of whole degrees and minutes to 0.1', right-aligned on its degree sign: the
   // degrees (format "0") start so that the "°" stands in column `degreeColumn`, then the
   // minutes with "00.0" and "'". A negative angle has its "-" in the column before the first
-  // digit; `deg` and `min` are magnitudes. Minutes that "00.0" shows as 60.0 (a sextant
-  // altitude of 30°59'59" read to decimal minutes) are written as the next degree (CarrySixty).
+  // digit, unless it prints as 0°00.0' (ShowsMinus); `deg` and `min` are magnitudes. Minutes that
+  // "00.0" shows as 60.0 (a sextant altitude of 30°59'59" read to decimal minutes) are written as
+  // the next degree (CarrySixty).
   void Angle(int degreeColumn, double deg, double min, bool negative = false);
 
   // Every line begun, the last one included when it holds text.

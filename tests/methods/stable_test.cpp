@@ -301,6 +301,7 @@ TEST(STable, AboveTheHorizonTheSideIsThatOfKAndL) {
 // Away from the prime meridian angle (t more than 5 degrees from 90) the table keeps its
 // figures: a digest of both versions' worksheets over a seeded spread of sights, above and below
 // the horizon, in the forbidden zone and out of it, the poles and declinations of 0 among them.
+// A computed altitude just below the horizon that prints as 0°00' takes no minus sign.
 TEST(STable, FiguresAwayFromSixHoursPinned) {
   SeededSights<EngineDraws> sights(7206, 80);
   std::uint64_t digest = 14695981039346656037ULL;
@@ -323,5 +324,5 @@ TEST(STable, FiguresAwayFromSixHoursPinned) {
     }
   }
   EXPECT_GT(marked, 100);
-  EXPECT_EQ(digest, 3551294916087301836ULL);
+  EXPECT_EQ(digest, 4938447073392317512ULL);
 }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "methods/sight_reduction_methods_window.h"
@@ -162,4 +163,42 @@ TEST_F(TableMethods, HO214EachSolution) {
   EXPECT_FALSE(LineStarting(QString(34, ' ') + "   EP L").isEmpty());
   EXPECT_TRUE(LineStarting("Hc ").contains("ΔL corr."));
   EXPECT_TRUE(messages().isEmpty());
+}
+
+// An observed altitude a hair below the horizon prints as 0°00.0' (0°00' where a method takes
+// whole minutes) with no minus sign; one that prints as a tenth or a minute keeps its sign.
+TEST_F(TableMethods, AnAltitudeThatPrintsAsZeroHasNoSign) {
+  struct Case {
+    const char *command;
+    const char *zeroMinutes, *zeroShown;  // minutes typed, and the altitude as it prints
+    const char *signedMinutes, *signedShown;
+  };
+  const Case cases[] = {
+      {"cmdLawOfCosines", "-0.04", "0\u00B000.0'", "-0.06", "0\u00B000.1'"},
+      {"cmd208", "-0.04", "0\u00B000.0'", "-0.06", "0\u00B000.1'"},
+      {"cmd214", "-0.04", "0\u00B000.0'", "-0.06", "0\u00B000.1'"},
+      {"cmd229", "-0.04", "0\u00B000.0'", "-0.06", "0\u00B000.1'"},
+      {"cmdWeems", "-0.04", "0\u00B000.0'", "-0.06", "0\u00B000.1'"},
+      {"cmd249", "-0.4", "0\u00B000'", "-0.6", "0\u00B001'"},
+      {"cmd211", "-0.4", "0\u00B000'", "-0.6", "0\u00B001'"},
+      {"cmdSTable", "-0.4", "0\u00B000'", "-0.6", "0\u00B001'"},
+  };
+  for (const Case &c : cases) {
+    for (bool zero : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.command << (zero ? " zero" : " signed"));
+      Type("50", "20", "23", "12.4", "N ", "0", zero ? c.zeroMinutes : c.signedMinutes, "40", "12",
+           "N ", "30", "30", "E ");
+      click(*w, c.command);
+      // "Ho" (or "obs.alt"), the minus sign if any, the altitude.
+      const QRegularExpression ho(
+          "(?:Ho|obs\\.alt) +(-?) *" +
+          QRegularExpression::escape(QString::fromUtf8(zero ? c.zeroShown : c.signedShown)));
+      QString sign = "none";
+      for (const QString &l : surfaceLines(*w)) {
+        const QRegularExpressionMatch m = ho.match(l);
+        if (m.hasMatch()) sign = m.captured(1);
+      }
+      EXPECT_EQ(sign.toStdString(), zero ? "" : "-");
+    }
+  }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "numtext/worksheet.h"
 #include "support/seeded.h"
 
 using namespace numtext;
@@ -376,4 +377,37 @@ TEST(DegreesAndMinutes, NoSplitPrintsSixtyNearAnyBoundary) {
   // Both kinds of angle were met: those the exact rounding decides and those on a half.
   EXPECT_GT(strict, 0);
   EXPECT_GT(nearHalf, 0);
+}
+
+// The minus sign of a signed angle: only before a figure that does not print as zero, judged
+// at the places the minutes print with, on the parts of either sign; a carry is not zero.
+TEST(DegreesAndMinutes, NoMinusBeforeAFigureThatPrintsAsZero) {
+  struct Case {
+    bool negative;
+    double deg, min;
+    int decimals;
+    bool minus;
+  };
+  const Case cases[] = {
+      {true, 0, 0.04, 1, false},  {true, 0, 0.049999, 1, false}, {true, 0, 0.05, 1, true},
+      {true, 0, -0.04, 1, false}, {true, 0, 0, 1, false},        {true, 0, 0.4, 0, false},
+      {true, 0, 0.5, 0, true},    {true, 0, 59.96, 1, true},     {true, 1, 0, 1, true},
+      {true, -1, 0, 1, true},     {false, 0, 0.5, 1, false},     {false, 3, 12.5, 1, false},
+      {true, 0, 0.004, 2, false}, {true, 0, 0.005, 2, true},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ShowsMinus(c.negative, c.deg, c.min, c.decimals), c.minus)
+        << c.negative << " " << c.deg << " " << c.min << " at " << c.decimals;
+  // The texts that follow the rule: no "-0°00.0'", and -1°59.96' as minus 2°00.0'.
+  EXPECT_EQ(DegMinText(-0.049 / 60), "0\u00B000.0'");
+  EXPECT_EQ(DegMinText(-0.05 / 60), "-0\u00B000.1'");
+  EXPECT_EQ(DegMinText(-(1 + 59.96 / 60)), "-2\u00B000.0'");
+  Worksheet w;
+  w.Angle(4, 0, 0.04, true);
+  w.EndLine();
+  w.Angle(4, 0, 59.96, true);
+  w.EndLine();
+  w.Angle(4, 0, 0.06, true);
+  EXPECT_EQ(w.Lines(),
+            (std::vector<std::string>{"  0\u00B000.0'", " -1\u00B000.0'", " -0\u00B000.1'"}));
 }

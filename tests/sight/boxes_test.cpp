@@ -166,6 +166,22 @@ TEST(PolarisBox, Layout) {
   EXPECT_EQ(L[9], "EP Lo   5\u00B007.5'W ");
 }
 
+TEST(PolarisBox, AzimuthToATenthWithNorthAsZero) {
+  struct Case {
+    double zn;
+    const char *shown;
+  };
+  const Case cases[] = {{359.95, "0.0"}, {359.9999, "0.0"}, {359.9499, "359.9"},
+                        {0.04, "0.0"},   {0.05, "0.1"},     {180.05, "180.1"}};
+  for (const Case &c : cases) {
+    PolarisBoxInput in;
+    in.Latitude = PolarisLatitude(45, 0, 0, 0);
+    in.ZN = c.zn;
+    EXPECT_EQ(DisplayPolaris(in).Lines[7].substr(76), std::string("Zn      ") + c.shown + "\u00B0")
+        << c.zn;
+  }
+}
+
 TEST(PolarisBox, NoDRLatitudeAndAZeroCorrection) {
   PolarisBoxInput in;
   in.Corr.PolarisCorr = 0;

@@ -4,11 +4,14 @@
 // altitude difference and the azimuth computed here from the same independent places.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "reference_sky.h"
 #include "sight/core/reduction.h"
+#include "support/seeded.h"
 
 using namespace sight;
 constexpr auto kPage = almanac::AlmanacValues::Page;
@@ -267,6 +270,71 @@ TEST(CompleteReduction, PolarisAboveTheTablesIsRefused) {
             "aborted.");
   EXPECT_TRUE(r.ClearOutput);
   EXPECT_TRUE(r.Form.Lines.empty());
+}
+
+// Star sights over fifteen years at seeded instants: the total GHA on the printed form, within
+// 0 to 359 degrees, against the star's GHA worked here from its catalogue place. The stars of
+// the largest SHA take their totals past 720 degrees in about one sight in twenty.
+TEST(CompleteReduction, SeededStarTotalGHAWithinOneTurn) {
+  struct Case {
+    const char *name;
+    int item;
+    reference::Star star;
+  };
+  const Case cases[] = {
+      {"Alpheratz",
+       1,
+       {reference::Hms(0, 8, 23.25988), reference::Dms(29, 5, 25.5520), 135.68, -162.95, 33.62,
+        -10.6}},
+      {"Ankaa",
+       2,
+       {reference::Hms(0, 26, 17.05140), reference::Dms(-42, 18, 21.5540), 233.05, -356.30, 38.50,
+        74.6}},
+      {"Schedar",
+       3,
+       {reference::Hms(0, 40, 30.44107), reference::Dms(56, 32, 14.3922), 50.88, -32.13, 14.29,
+        -4.3}},
+      {"Diphda",
+       4,
+       {reference::Hms(0, 43, 35.37090), reference::Dms(-17, 59, 11.7827), 232.55, 31.99, 33.86,
+        13.3}},
+      {"Sirius", 18, kSirius},
+      {"Vega", 49, kVega},
+  };
+  wtest::Seeded next(3115);
+  for (int i = 0; i < 600; ++i) {
+    const Case &c = cases[next(6)];
+    const int y = 2020 + next(16), mo = 1 + next(12), d = 1 + next(28);
+    const int uh = next(24), um = next(60), us = next(60);
+    SightInputs in = Sight(y, mo, d, uh, um, us, 45 * 60);
+    in.ZD = ZDMode::UT;
+    in.ZDhText = "0";
+    in.DayText = d < 10 ? std::to_string(d) + " " : std::to_string(d);
+    in.Month = mo;
+    in.MonthText = kMonths[mo - 1];
+    in.TimeText = Two(uh) + Two(um) + Two(us);
+    in.BodyName = c.name;
+    in.BodyItem = c.item;
+    in.StarsValues = next(2) == 0 ? kPage : kAccurate;
+    SCOPED_TRACE(testing::Message() << c.name << " " << y << "-" << mo << "-" << d << " " << uh
+                                    << ":" << um << ":" << us);
+    SightState state;
+    const ReduceResult r = ReduceSight(in, state);
+    ASSERT_EQ(r.Stop, ReduceStop::None) << r.StopMessage;
+    const auto row = std::find_if(r.Form.Lines.begin(), r.Form.Lines.end(),
+                                  [](const auto &l) { return l.rfind("Tot GHA", 0) == 0; });
+    ASSERT_NE(row, r.Form.Lines.end());
+    int deg = -1;
+    double min = -1;
+    ASSERT_EQ(std::sscanf(row->c_str() + 7, "%d\u00B0%lf'", &deg, &min), 2) << *row;
+    EXPECT_GE(deg, 0) << *row;
+    EXPECT_LE(deg, 359) << *row;
+    const double gha = reference::StarPlace(reference::At(y, mo, d, uh, um, us), c.star).GHA;
+    double diff = (deg + min / 60 - gha) * 60;
+    if (diff > 180 * 60) diff -= 360 * 60;
+    if (diff < -180 * 60) diff += 360 * 60;
+    EXPECT_LE(std::fabs(diff), 0.35) << *row << " against " << gha;
+  }
 }
 
 TEST(CompleteReduction, ThreeSavedStarsFixThePosition) {

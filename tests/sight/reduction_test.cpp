@@ -569,6 +569,66 @@ TEST(SightForm, PolarisTotalOfSixtyMinutes) {
   EXPECT_EQ(L[8], "EP L   62\u00B056.4'N");
 }
 
+// A sight given in UT and a DR position, hs in degrees and decimal minutes, height of eye in
+// feet.
+SightInputs UTSight(SightInputs in, const char *day, int month, const char *monthText,
+                    const char *year, const char *time, const char *lDeg, const char *lMin,
+                    numtext::Hemisphere lName, const char *loDeg, const char *loMin,
+                    numtext::Hemisphere loName, const char *hsDeg, const char *hsMin,
+                    const char *he) {
+  in.DayText = day;
+  in.Month = month;
+  in.MonthText = monthText;
+  in.YearText = year;
+  in.TimeText = time;
+  in.ZD = ZDMode::UT;
+  in.ZDhText = "0";
+  in.LDegText = lDeg;
+  in.LMinText = lMin;
+  in.LName = lName;
+  in.LoDegText = loDeg;
+  in.LoMinText = loMin;
+  in.LoName = loName;
+  in.HsDegText = hsDeg;
+  in.HsMinText = hsMin;
+  in.HEText = he;
+  return in;
+}
+
+// 5 May 2024, 17-05-31 UT, 26 45.2'N 73 52.6'W, hs 27 06.0' at 35 ft: Polaris bears a little
+// west of north, 359.98 degrees, which rounds to north: Zn 0.0, never 360.0.
+TEST(SightForm, PolarisAzimuthRoundingToNorthIsZero) {
+  using numtext::Hemisphere;
+  const SightInputs in =
+      UTSight(Body(SunSight(), "Polaris", code::kPolaris), "5 ", 5, "May", "2024", "170531", "26",
+              "45.2", Hemisphere::N, "73", "52.6", Hemisphere::W, "27", "06.0", "35");
+  SightState state;
+  const ReduceResult r = ReduceSight(in, state);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  EXPECT_GE(state.Loc.ZN, 359.95) << state.Loc.ZN;
+  EXPECT_EQ(At(r.Box.Lines.at(7), 77, 12), "Zn      0.0\u00B0");
+}
+
+// 28 December 2030, 17-43-26 UT, Alpheratz from 9 09.1'N 28 00.1'E: SHA, GHA of Aries and the
+// increment pass 720 degrees; the total prints within 0 to 359, and the LHA from it.
+TEST(SightForm, StarTotalGHAPastTwoTurnsPrintsWithinOneTurn) {
+  using numtext::Hemisphere;
+  const SightInputs in =
+      UTSight(Body(SunSight(), "Alpheratz", 1), "28", 12, "Dec", "2030", "174326", "9", "09.1",
+              Hemisphere::N, "28", "00.1", Hemisphere::E, "56", "35.8", "37");
+  SightState state;
+  const ReduceResult r = ReduceSight(in, state);
+  ASSERT_EQ(r.Stop, ReduceStop::None);
+  const auto row = std::find_if(r.Form.Lines.begin(), r.Form.Lines.end(),
+                                [](const std::string &l) { return l.rfind("Tot GHA", 0) == 0; });
+  ASSERT_NE(row, r.Form.Lines.end());
+  EXPECT_EQ(At(*row, 1, 24), "Tot GHA          0\u00B035.9'");
+  const auto lha = std::find_if(r.Form.Lines.begin(), r.Form.Lines.end(),
+                                [](const std::string &l) { return l.rfind("LHA ", 0) == 0; });
+  ASSERT_NE(lha, r.Form.Lines.end());
+  EXPECT_EQ(At(*lha, 17, 8), "28\u00B036.0'");
+}
+
 TEST(SightForm, NegativeAltitudes) {
   SightInputs in = SunSight();
   in.HsDegText = "0";

@@ -180,3 +180,16 @@ TEST(Distances, CorrectedAngleLineCarriesSixtyMinutes) {
   EXPECT_EQ(CalculateDistance(in).Lines[2].Items[0].Text,
             "(Corrected Vertical Angle -2\u00B000.0')");
 }
+
+// Sea horizon to top from 3 ft, the top 500 ft, hs 0°01.6': the corrected angle lies a hair below
+// zero and prints as 0°00.0', without a sign.
+TEST(Distances, ACorrectedAngleThatPrintsAsZeroHasNoSign) {
+  DistanceInputs in = Eye("3");
+  in.Method = DistanceMethod::SeaHorizonTop;
+  in.HOText = "500";
+  in.HsMinText = "1.6";
+  const DistanceResult r = CalculateDistance(in);
+  ASSERT_EQ(r.Message, "");
+  EXPECT_LT(r.Angle.A, 0);
+  EXPECT_EQ(r.Lines[2].Items[0].Text, "(Corrected Vertical Angle 0\u00B000.0')");
+}

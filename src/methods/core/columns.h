@@ -22,14 +22,16 @@ inline void AtWidth(Sheet &w, int c, double n, const std::string &text) {
 
 // An altitude held as degrees toward zero and signed minutes, printed as magnitudes: the
 // degrees placed by AtWidth at column c, the degree sign, the minutes in `minutesFormat` ("00"
-// for whole minutes, "00.0") and "'", with a "-" in column `minusColumn` when `negative`.
+// for whole minutes, "00.0") and "'", with a "-" in column `minusColumn` when `negative` and
+// the angle does not print as zero.
 // Minutes that come to 60 in `minutesFormat` are shown as the next degree.
 inline void AltitudeAt(Sheet &w, int c, int minusColumn, int deg, double min, bool negative,
                        const char *minutesFormat) {
   int d = std::abs(deg);
   double m = std::fabs(min);
   numtext::CarrySixty(d, m, numtext::PatternPlaces(minutesFormat));
-  if (negative) w.At(minusColumn, "-");
+  if (numtext::ShowsMinus(negative, d, m, numtext::PatternPlaces(minutesFormat)))
+    w.At(minusColumn, "-");
   AtWidth(w, c, d,
           numtext::Format(d, "0") + numtext::kDegree + numtext::Format(m, minutesFormat) + "'");
 }

@@ -5,6 +5,7 @@
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
 #include "methods/core/tables.h"
+#include "numtext/deg_min.h"
 
 namespace methods {
 
@@ -248,7 +249,7 @@ void FootOfPerpendicularRows(Sheet &w, const HO208Values &h) {
 // Line 7: Hc, A+B, C+D and Z''.
 void ComputedAltitudeRow(Sheet &w, const HO208Values &h) {
   w.Print("Hc");
-  if (h.Hc < 0) w.At(12 - LenOf(h.HcDeg), "-");
+  if (numtext::ShowsMinus(h.Hc < 0, h.HcDeg, h.HcMin)) w.At(12 - LenOf(h.HcDeg), "-");
   AngleAt(w, 13, h.HcDeg, Format(h.HcDeg, "0"), Minutes(h.HcMin));
   w.At(30, "<-");
   w.At(43, "A+B");
@@ -266,7 +267,7 @@ void ComputedAltitudeRow(Sheet &w, const HO208Values &h) {
 void InterceptRows(Sheet &w, const Inputs &in, const DecimalValues &v, const HO208Values &h,
                    bool west) {
   w.Print("Ho");
-  if (v.HoArcmin < 0) w.At(12 - LenOf(v.HoDeg), "-");
+  if (numtext::ShowsMinus(v.HoArcmin < 0, v.HoDeg, v.HoMin)) w.At(12 - LenOf(v.HoDeg), "-");
   w.Tab(13 - LenOf(Val(in.HoDeg)));
   w.Print(Format(v.HoDeg, "0") + kDegree + Minutes(std::fabs(v.HoMin)));
   w.At(85, "Z " + HemisphereText(h.LatName) + Format(h.Z, "0.0") + kDegree + (west ? " W" : " E"));

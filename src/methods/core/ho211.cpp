@@ -4,6 +4,7 @@
 
 #include "methods/core/numbers.h"
 #include "methods/core/tables.h"
+#include "numtext/deg_min.h"
 
 namespace methods {
 
@@ -198,7 +199,7 @@ void Angle(Sheet &w, int degreeColumn, int deg, double min, HO211Version v, bool
   const std::string m = Format(min, fmt);
   const std::string d = Format(deg, "0");
   const int start = degreeColumn - Len(d);
-  if (negative) {
+  if (numtext::ShowsMinus(negative, deg, min, MinutePlaces211(v))) {
     w.Tab(start - 1);
     w.Print("-");
   }
@@ -286,7 +287,7 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
       {{65, "A", h.AHc, true}, {85, "B-", h.BHc}});
 
   w.Print("Ho");
-  if (h.HoMin < 0) w.At(10, "-");
+  if (numtext::ShowsMinus(h.HoMin < 0, h.HoDeg, h.HoMin, MinutePlaces211(ver))) w.At(10, "-");
   Angle(w, 12, h.HoDeg, std::fabs(h.HoMin), ver);
   if (h.HoDegrees > h.HcEntry) w.Print("    Observed greater - Toward");
   if (h.HoDegrees < h.HcEntry) w.Print("    Computed greater - Away");

@@ -5,6 +5,7 @@
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
 #include "methods/core/tables.h"
+#include "numtext/deg_min.h"
 
 namespace methods {
 
@@ -225,9 +226,9 @@ Ho214Positions HO214Positions(const DecimalValues &v, const Ho214Values &h, HO21
 namespace {
 
 // Degrees with their last digit in column 16 (format `fmt`), the degree sign, minutes "00.0"
-// and "'"; `minus` puts a "-" in column 14.
+// and "'"; `minus` puts a "-" in column 14 unless the angle prints as zero.
 void Left(Sheet &w, double deg, double min, bool minus = false, const char *fmt = "0") {
-  if (minus) w.At(14, "-");
+  if (numtext::ShowsMinus(minus, deg, min)) w.At(14, "-");
   w.At(18 - Len(Str(deg)), Format(deg, fmt) + kDegree + Format(min, "00.0") + "'");
 }
 

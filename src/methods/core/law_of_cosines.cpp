@@ -5,6 +5,7 @@
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
 #include "methods/core/tables.h"
+#include "numtext/deg_min.h"
 
 namespace methods {
 
@@ -169,12 +170,12 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.Print("Hc ");
   const int printCol = lv.Hc < 0 ? 7 : 8;
   w.Tab(printCol - Len(Str(lv.HcDeg)));
-  if (lv.Hc < 0 && lv.HcDeg == 0) w.Print("-");
+  if (lv.HcDeg == 0 && numtext::ShowsMinus(lv.Hc < 0, lv.HcDeg, lv.HcMin)) w.Print("-");
   w.Print(Format(lv.HcDeg, "0") + kDegree + Format(lv.HcMin, "00.0") + "'");
   w.EndLine();
 
   w.Print("Ho ");
-  if (v.HoArcmin < 0) {
+  if (numtext::ShowsMinus(v.HoArcmin < 0, v.HoDeg, v.HoMin)) {
     w.Tab(7 - Len(Str(v.HoDeg)));
     w.Print("-");
   }

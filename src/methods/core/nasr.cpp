@@ -5,6 +5,7 @@
 #include "methods/core/columns.h"
 #include "methods/core/numbers.h"
 #include "methods/core/tables.h"
+#include "numtext/deg_min.h"
 
 namespace methods {
 
@@ -299,9 +300,11 @@ void CorrectionRows(Sheet &w, const NasrValues &n) {
 void AltitudeRows(Sheet &w, const Inputs &in, const NasrValues &n) {
   w.Spc(34);
   w.Print("Hc");
-  if (n.HcSign == -1) w.Print("     -");
+  // An Hc below the horizon that prints as 0°00' takes no sign.
+  const bool minus = numtext::ShowsMinus(n.HcSign == -1, n.NAHcDeg, n.NAHcMin, 0);
+  if (minus) w.Print("     -");
   DegreesTo(w, 44, std::abs(n.NAHcDeg), Format(std::abs(n.NAHcMin), "00") + "'");
-  if (n.HcSign == -1) w.Print("(Change sign to minus)");
+  if (minus) w.Print("(Change sign to minus)");
   w.Tab(77);
   w.Print("Z   " + HemisphereText(in.LName));
   TenthTo87(w, n.ZAngle);

@@ -6,6 +6,7 @@
 #include "methods/core/ho211.h"
 #include "methods/core/numbers.h"
 #include "methods/core/tables.h"
+#include "numtext/deg_min.h"
 
 namespace methods {
 
@@ -160,12 +161,12 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
 namespace {
 
 // An angle with its degree sign in column 13, minutes "00"; a 60 is carried. `minus` puts a
-// "-" in the column before the degrees.
+// "-" in the column before the degrees unless the angle prints as 0°00'.
 void Angle(Sheet &w, int deg, double min, bool minus = false) {
   numtext::CarrySixty(deg, min, 0);
   const std::string m = Format(min, "00");
   const int start = 14 - Len(Str(deg));
-  if (minus) w.At(start - 1, "-");
+  if (numtext::ShowsMinus(minus, deg, min, 0)) w.At(start - 1, "-");
   w.At(start, Format(deg, "0") + kDegree + m + "'");
 }
 

@@ -224,7 +224,9 @@ void PolarisTotal(Worksheet &w, const PolarisBoxInput &in) {
   PolarisCorrection(w, c, "   ");
   w.Tab(77);
   w.Print("Zn      ");
-  w.Print(Format(numtext::RoundHalfUp(in.ZN, 1), "##0.0"));
+  // An azimuth just short of north that rounds to 360.0 is north, 0.0.
+  const double zn = numtext::RoundHalfUp(in.ZN, 1);
+  w.Print(Format(zn >= 360 ? zn - 360 : zn, "##0.0"));
   w.Print(kDegree);
   w.EndLine();
 }

@@ -27,6 +27,13 @@ class Form {
     w.Angle(c, deg, min, negative);
   }
 
+  // An hour angle printed within 0 to 359 degrees: a star's total of SHA, GHA of Aries and the
+  // increment can reach past 720, and minutes that show as 60.0 can carry into 360.
+  void HourAngle(int c, double deg, double min) {
+    numtext::CarrySixty(deg, min, 1);
+    Angle(c, std::fmod(deg, 360.0), min);
+  }
+
   // Decimal at column c: the decimal point of a value below 1000 falls in column c - 1.
   void Decimal(int c, double x, const char *format) {
     w.Tab(c - Len(Str(numtext::Int(x))));
@@ -367,9 +374,9 @@ struct SrSheet {
   void TotalGhaLine() {
     f.At(1, "Tot GHA");
     if (polarisLatitude)
-      f.Angle(19, e.GHAAriesTotDeg, e.GHAAriesTotMin);
+      f.HourAngle(19, e.GHAAriesTotDeg, e.GHAAriesTotMin);
     else
-      f.Angle(19, h.TotGHADeg, h.TotGHAMin);
+      f.HourAngle(19, h.TotGHADeg, h.TotGHAMin);
     f.At(35, "Dec ");
     if (!starOrPolaris) f.Put(Format(t.UTh, "00"));
     f.At(42, "hr");

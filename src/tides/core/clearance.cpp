@@ -1,11 +1,44 @@
 #include "tides/core/clearance.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
 #include "numtext/numtext.h"
 
 namespace tides {
 namespace {
 
 using numtext::Int;
+
+// The decimal places of a typed height: those of its general-format text, the text the box held
+// (at most four in a box of five characters; 12.35 has two). A text with an exponent, which no
+// box holds, is taken to the ninth place.
+int Places(double x) {
+  const std::string text = numtext::PlainText(x);
+  if (text.find('E') != std::string::npos) return 9;
+  const size_t point = text.find('.');
+  return point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+}
+
+// Exact sums of typed decimals: every term as a whole number of units of the last decimal place
+// that any of them has (12.35 and 4.6 as 1235 and 460 hundredths).
+struct Exact {
+  int places;
+  double scale;  // 10^places
+
+  explicit Exact(std::initializer_list<double> terms) : places(0) {
+    for (double t : terms) places = std::max(places, Places(t));
+    places = std::min(places, 9);
+    scale = std::pow(10.0, places);
+  }
+  // The term in units of the last place (exact for a term of no more places).
+  int64_t Units(double x) const { return std::llround(x * scale); }
+  // The nearest double to a sum in units: a quotient of two whole doubles, rounded once.
+  double Value(int64_t units) const { return static_cast<double>(units) / scale; }
+};
 
 // RoundHalfUp(x, 1) on a stored Single. Single-precision step: the tenths are rounded from the
 // single's own value and held as a single again.
@@ -21,10 +54,19 @@ ClearanceResult VerticalClearances(const ClearanceInputs &in) {
   // Single-precision step: each sum is worked in double and rounded to a single as it is stored.
   r.MHWHeight = static_cast<float>(in.MTR * 0.5 + in.MTL);
   r.MHWHeight = Tenths(r.MHWHeight);
-  r.VertClearance = static_cast<float>(in.CH + r.MHWHeight - in.Ht);
-  r.ActualClearance = static_cast<float>(r.VertClearance - in.BH);
+  // The height of MHW as the tenths it was rounded to (the single 4.6f stands for 4.6).
+  const double mhwTenths = std::round(static_cast<double>(r.MHWHeight) * 10) / 10;
+
+  const Exact vert{in.CH, mhwTenths, in.Ht, in.BH};
+  const int64_t vertUnits = vert.Units(in.CH) + vert.Units(mhwTenths) - vert.Units(in.Ht);
+  r.VertClearance = vert.Value(vertUnits);
+  // Single-precision step: the exact vertical clearance less the boat height, stored as a
+  // single, then rounded to tenths on that single (-2.45 is -2.4500000477 and gives -2.5).
+  r.ActualClearance = static_cast<float>(vert.Value(vertUnits - vert.Units(in.BH)));
   r.ActualClearance = Tenths(r.ActualClearance);
-  r.DepthClearance = static_cast<float>(in.CD + in.Ht - in.Draft);
+
+  const Exact depth{in.CD, in.Ht, in.Draft};
+  r.DepthClearance = depth.Value(depth.Units(in.CD) + depth.Units(in.Ht) - depth.Units(in.Draft));
   return r;
 }
 
@@ -42,11 +84,11 @@ ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResul
           "MLLW")
       .EndLine();
   sheet.Vertical.Tab(19)
-      .Texts({" = ", N(in.CH), " + ", S(r.MHWHeight), " - ", N(in.Ht), " = ", S(r.VertClearance)})
+      .Texts({" = ", N(in.CH), " + ", S(r.MHWHeight), " - ", N(in.Ht), " = ", N(r.VertClearance)})
       .EndLine();
   sheet.Vertical.Text("  Actual Clearance = Vertical Clearance - Boat Height");
   sheet.Vertical.Tab(18)
-      .Texts({" = ", S(r.VertClearance), " - ", N(in.BH), " = ", S(r.ActualClearance)})
+      .Texts({" = ", N(r.VertClearance), " - ", N(in.BH), " = ", S(r.ActualClearance)})
       .EndLine();
   sheet.Depth
       .Text(
@@ -54,7 +96,7 @@ ClearanceSheet ClearanceFormulas(const ClearanceInputs &in, const ClearanceResul
           "Draft")
       .EndLine();
   sheet.Depth.Tab(30)
-      .Texts({" = ", N(in.CD), " + ", N(in.Ht), " - ", N(in.Draft), " = ", S(r.DepthClearance)})
+      .Texts({" = ", N(in.CD), " + ", N(in.Ht), " - ", N(in.Draft), " = ", N(r.DepthClearance)})
       .EndLine();
   return sheet;
 }

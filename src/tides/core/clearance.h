@@ -6,10 +6,12 @@
 //   actual clearance         = vertical clearance - boat height        (to tenths)
 //   depth clearance          = charted depth + tide - draft            (not rounded)
 // All heights in one linear unit of the student's choice; nothing is converted. The inputs are
-// Doubles as the boxes read them; the four results are Singles: each is rounded to single
-// precision where it is stored, and a rounding to tenths works on that stored value
-// (RoundHalfUp(x, 1), the product in double precision), so a value whose exact decimal
-// ends in 5 hundredths goes the way its single-precision value lies.
+// Doubles as the boxes read them. The two unrounded clearances are worked exactly in the
+// decimals typed (the height of MHW entering as the tenths it is rounded to), so a clearance of
+// exactly 0 prints "0" and one of 8.1 prints "8.1", never binary noise. The two rounded results
+// are Singles: each is rounded to single precision where it is stored, and its rounding to
+// tenths works on that stored value (RoundHalfUp(x, 1), the product in double precision), so a
+// value whose exact decimal ends in 5 hundredths goes the way its single-precision value lies.
 #pragma once
 
 #include "numtext/print_page.h"
@@ -26,14 +28,16 @@ struct ClearanceInputs {
   double Draft = 0;  // boat's draft
 };
 
-// Single-precision step: the four results are singles; each is rounded to a single where it is
-// stored, and a later step (the vertical clearance from the height of mean high water, the
-// actual clearance from the vertical) starts from that single.
+// Single-precision step: the height of MHW and the actual clearance are singles, each rounded
+// to a single where it is stored and then to tenths. The vertical and depth clearances are exact
+// decimals, held as the double nearest to them (their general-format text is the decimal
+// itself); the actual clearance is the exact vertical clearance less the boat height, stored
+// as a single and then rounded.
 struct ClearanceResult {
-  float MHWHeight = 0;
-  float VertClearance = 0;
-  float ActualClearance = 0;
-  float DepthClearance = 0;
+  float MHWHeight = 0;        // to tenths
+  double VertClearance = 0;   // exact, not rounded
+  float ActualClearance = 0;  // to tenths
+  double DepthClearance = 0;  // exact, not rounded
 };
 
 ClearanceResult VerticalClearances(const ClearanceInputs &in);

@@ -197,7 +197,8 @@ DistanceResult CalculateDistance(const DistanceInputs &in) {
     double deg = std::fabs(static_cast<double>(r.Angle.Deg));
     double min = r.Angle.Min;
     numtext::CarrySixty(deg, min, 1);
-    line(49, std::string("(Corrected Vertical Angle ") + (r.Angle.A < 0 ? "-" : "") + F(deg, "0") +
+    const bool minus = numtext::ShowsMinus(r.Angle.A < 0, deg, min);
+    line(49, std::string("(Corrected Vertical Angle ") + (minus ? "-" : "") + F(deg, "0") +
                  numtext::kDegree + F(min, "00.0") + "')");
   }
   return r;
