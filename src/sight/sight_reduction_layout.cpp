@@ -426,10 +426,10 @@ platform::Layout FormControls() {
        .height = 165,
        .text = "m",
        .font = {.family = platform::kCourierNew, .points = 8}},
-      // Beside the box's two longest lines, the Z line (81 characters with a Z of three
-      // digits) and the Hc line (82 with a negative Hc of two), 7 pixels a character from the
-      // margin of 2: narrower than the buttons under it, its right edge in line with theirs, it
-      // keeps three pixels clear of the last character.
+      // Beside the box's two longest lines, the Z line with a Z of three digits and the Hc line
+      // with a negative Hc of two, 82 characters of 7 pixels from the margin of 2 (ink to pixel
+      // 576): narrower than the buttons under it, its right edge in line with theirs, it keeps
+      // clear of the last character.
       {.kind = K::Button,
        ZEN_NAMED(Form1, cmdSave),
        .left = kSaveLeft,

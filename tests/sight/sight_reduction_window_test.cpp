@@ -1024,8 +1024,8 @@ TEST_F(SightWindow, CaptionsKeepClearOfTheWindowsEdges) {
 // beside them, for every body and both forms of the altitude corrections, and for Polaris by
 // latitude and by full reduction. The index error's list and the Print button keep their frames
 // clear of the right edge too.
-// The law-of-cosines box's longest lines, the Z line with a Z of three digits (81 characters) and
-// the Hc line with a negative Hc of two (82), keep two pixels clear of the buttons beside them,
+// The law-of-cosines box's longest lines, the Z line with a Z of three digits and the Hc line
+// with a negative Hc of two (82 characters each), keep two pixels clear of the buttons beside them,
 // read from the ink of the printed output itself (the buttons would hide it in a grab of the
 // window).
 TEST_F(SightWindow, TheLawOfCosinesBoxKeepsClearOfTheButtons) {
