@@ -1018,12 +1018,6 @@ TEST_F(SightWindow, CaptionsKeepClearOfTheWindowsEdges) {
   for (const QString &c : CaptionsNearEdges(*w)) ADD_FAILURE() << c.toStdString();
 }
 
-// The printed form and the box under it keep their ink two pixels clear of the window's edges
-// (their lines started on the left edge; the widest lines of the altitude column, 96 columns,
-// fill the width of the window), and no character stands on the form's two column rules or a pixel
-// beside them, for every body and both forms of the altitude corrections, and for Polaris by
-// latitude and by full reduction. The index error's list and the Print button keep their frames
-// clear of the right edge too.
 // The law-of-cosines box's longest lines, the Z line with a Z of three digits and the Hc line
 // with a negative Hc of two (82 characters each), keep two pixels clear of the buttons beside them,
 // read from the ink of the printed output itself (the buttons would hide it in a grab of the
@@ -1078,6 +1072,12 @@ TEST_F(SightWindow, TheLawOfCosinesBoxKeepsClearOfTheButtons) {
   EXPECT_TRUE(fixSeen);
 }
 
+// The printed form and the box under it keep their ink two pixels clear of the window's edges
+// (their lines started on the left edge; the widest lines of the altitude column, 96 columns,
+// fill the width of the window), and no character stands on the form's two column rules or a pixel
+// beside them, for every body and both forms of the altitude corrections, and for Polaris by
+// latitude and by full reduction. The index error's list and the Print button keep their frames
+// clear of the right edge too.
 TEST_F(SightWindow, PrintedFormKeepsClearOfTheEdgesAndTheColumnRules) {
   struct Case {
     const char *body;
