@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include <utility>
@@ -468,6 +469,7 @@ void Form17::connectHandlers() {
             name, [&] { KeyDone(w); }, this);
     });
   }
+  connect(txtDeviation, &QLineEdit::textChanged, this, [this] { DeviationLetterFollowsBox(); });
   txtMagnetic->config().afterChange = [this] { txtMagnetic_Change(); };
   txtCompass->config().afterChange = [this] { txtCompass_Change(); };
 
@@ -525,6 +527,10 @@ void Form17::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 // ---- Helpers ----------------------------------------------------------------------------------
 
 bool Form17::TableInUse() const { return chkDev->isChecked(); }
+
+void Form17::DeviationLetterFollowsBox() {
+  if (TableInUse() && txtDeviation->text().isEmpty()) cboD->setCurrentIndex(-1);
+}
 
 // Whether the headings shown follow from one the student typed: the heading box last typed into
 // holds text. While none does (a variation typed into an empty section writes Magnetic 000 from
@@ -844,6 +850,7 @@ void Form17::chkDev_Click() {
     } else {
       Empty({txtMagnetic, txtCompass, txtDeviation});
     }
+    DeviationLetterFollowsBox();
     cboD->setEnabled(false);
     txtDeviation->setEnabled(false);
   } else {
@@ -851,6 +858,12 @@ void Form17::chkDev_Click() {
         [](DeviationTableOpen &table) { table.HideAndSave(); });
     if (both) txtMagnetic_Change();
     Empty({txtCompass, txtDeviation});
+    // A list the table left without a letter is back on its first item, "W ", as at load; the
+    // student's own letter stays. Nothing is worked from it: the Deviation box is empty.
+    if (cboD->currentIndex() < 0) {
+      const QSignalBlocker quiet(cboD);
+      platform::SelectListText(cboD, QStringLiteral("W "));
+    }
     cboD->setEnabled(true);
     txtDeviation->setEnabled(true);
     MagneticDriven = false;

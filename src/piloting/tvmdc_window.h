@@ -123,6 +123,9 @@ class Form17 : public platform::Form, public DeviationTableUser {
   void TellRefusedRows();
 
   bool TableInUse() const;
+  // While the table gives the deviation, the deviation's W/E list shows no letter beside an empty
+  // Deviation box.
+  void DeviationLetterFollowsBox();
   Carry Direction() const;
   HeadingBox *BoxOf(Box which) const;
   float &ValueOf(Box which);

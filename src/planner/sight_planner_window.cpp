@@ -593,7 +593,7 @@ Layout ChartOptionAndReadOutRows() {
        .text = ""},
 
       // As high as their letters, which they show at their tops: the bottom letter of the
-      // circle stands at the window's lower edge.
+      // circle stands on the circle's rim, just above the window's lower edge.
       {.kind = K::Label,
        ZEN_NAMED(F, lblN),
        .left = at[0].Left,
@@ -676,8 +676,12 @@ void Form2::buildControls() {
   txtWarning->setAutoFillBackground(false);
   frmWarning->setEnabled(false);
   // A letter stands at the top of its label, so that the bottom letter of the circle views,
-  // near the window's lower edge, is not cut.
-  for (QLabel *l : {lblN, lblS, lblE, lblW}) l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // near the window's lower edge, is not cut. That letter stands on the circle's rim: its label
+  // is filled with the window's colour, so that the rim breaks for it rather than crossing it.
+  for (QLabel *l : {lblN, lblS, lblE, lblW}) {
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAutoFillBackground(true);
+  }
   setDesignStates();
 }
 

@@ -421,7 +421,8 @@ bool PrintJob::finish() {
   }
   partFile_.clear();
   releasePartFile();
-  MsgBox(QStringLiteral("Printed to %1.").arg(QFileInfo(pdfFile_).fileName()));
+  // The whole path: the student finds the file, and tells a second print's "(2)" from the first.
+  MsgBox(QStringLiteral("Printed to %1.").arg(QDir::toNativeSeparators(pdfFile_)));
   return true;
 }
 

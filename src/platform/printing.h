@@ -67,7 +67,8 @@ class PrintJob {
   bool begin();         // starts the document; the painter is ready when it returns true
   QPainter &painter();  // valid after a successful begin()
   bool finish();        // ends the document and hands it to the printer; after a PDF file is
-                        // written whole, a message names it ("Printed to <file>.")
+                        // written whole, a message names it by its whole path ("Printed to
+                        // <folder>/<name>.pdf.")
   // Ends the document unprinted, `why` as the error: a PDF file being written is removed.
   void abandon(const QString &why);
   bool ok() const { return error_.isEmpty(); }

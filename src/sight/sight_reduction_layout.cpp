@@ -394,7 +394,7 @@ platform::Layout MiddleColumn() {
 platform::Layout FormControls() {
   using namespace platform;
   using K = Kind;
-  constexpr int kLeft = 8640, kWidth = 1380, kHeight = 360;
+  constexpr int kLeft = 8640, kWidth = 1380, kHeight = 360, kSaveLeft = 8790;
   return {
       // A pixel left of 9780, so that its frame keeps two pixels clear of the window's edge.
       {.kind = K::PrintButton, ZEN_NAMED(Form1, cmdPrint), .left = 9765, .top = 0, .tab = 44},
@@ -426,11 +426,15 @@ platform::Layout FormControls() {
        .height = 165,
        .text = "m",
        .font = {.family = platform::kCourierNew, .points = 8}},
+      // Beside the box's two longest lines, the Z line with a Z of three digits and the Hc line
+      // with a negative Hc of two, 82 characters of 7 pixels from the margin of 2 (ink to pixel
+      // 576): narrower than the buttons under it, its right edge in line with theirs, it keeps
+      // clear of the last character.
       {.kind = K::Button,
        ZEN_NAMED(Form1, cmdSave),
-       .left = kLeft,
+       .left = kSaveLeft,
        .top = 7320,
-       .width = kWidth,
+       .width = kLeft + kWidth - kSaveLeft,
        .height = kHeight,
        .text = "&Save for Fix",
        .font = {.family = platform::kMsSansSerif},

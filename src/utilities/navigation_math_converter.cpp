@@ -228,10 +228,8 @@ Layout ConverterRows() {
 
 void Form15::setUpConverter() {
   // The converted angle and time, each taken off by a change of one of its open boxes.
-  const std::vector<std::vector<InputBox *>> angle = {
-      {txtDegDMm, txtMinDMm}, {txtDegDMS, txtMinDMS, txtSecDMS}, {txtDecDegs}};
-  const std::vector<std::vector<InputBox *>> time = {
-      {txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
+  const Formats angle = AngleFormats();
+  const Formats time = TimeFormats();
   resultAngleConversion = new platform::Result(this, QStringLiteral("resultAngleConversion"),
                                                [this, angle] { DropConversion(angle); });
   resultTimeConversion = new platform::Result(this, QStringLiteral("resultTimeConversion"),
@@ -276,12 +274,7 @@ void Form15::ConverterChange(InputBox *box) {
   const bool angle = IsAngleBox(*this, box);
   if (!box->isReadOnly()) (angle ? AngleConverted : TimeConverted) = false;
   // Typing in one format shades the boxes of the other two of the same quantity.
-  const std::vector<std::vector<InputBox *>> formats =
-      angle ? std::vector<std::vector<InputBox *>>{{txtDegDMm, txtMinDMm},
-                                                   {txtDegDMS, txtMinDMS, txtSecDMS},
-                                                   {txtDecDegs}}
-            : std::vector<std::vector<InputBox *>>{
-                  {txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
+  const Formats formats = angle ? AngleFormats() : TimeFormats();
   const QColor colour = box->text().isEmpty() ? platform::NormalBackColor() : ShadedBackColor();
   for (const auto &format : formats) {
     bool own = false;
@@ -291,7 +284,7 @@ void Form15::ConverterChange(InputBox *box) {
   }
 }
 
-void Form15::DropConversion(const std::vector<std::vector<InputBox *>> &formats) {
+void Form15::DropConversion(const Formats &formats) {
   for (const auto &format : formats)
     for (InputBox *b : format)
       if (b->isReadOnly()) b->clear();
@@ -329,82 +322,90 @@ void Form15::DisplayHourMin(const TimeTexts &t) {
 
 void Form15::DisplayDecimalHours(const TimeTexts &t) { WriteBox(txtDecHours, t.DecHours); }
 
-void Form15::cmdConvert_Click() {
-  if (AngleConverted && TimeConverted) return;
+namespace {
 
-  // After a conversion the typed format stays open, the other two are shaded and locked.
-  auto settle = [](const std::vector<std::vector<InputBox *>> &formats, size_t typed) {
-    for (size_t f = 0; f < formats.size(); ++f) {
-      for (InputBox *b : formats[f]) {
-        b->setBackColor(f == typed ? platform::NormalBackColor() : ShadedBackColor());
-        b->setReadOnly(f != typed);
-      }
-    }
-  };
-  // The formats in the order of AngleFormat and TimeFormat.
-  const std::vector<std::vector<InputBox *>> angle = {
-      {txtDegDMm, txtMinDMm}, {txtDegDMS, txtMinDMS, txtSecDMS}, {txtDecDegs}};
-  const std::vector<std::vector<InputBox *>> time = {
-      {txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
-  auto open = [](const std::vector<InputBox *> &format) {
+// The first format, in the order of AngleFormat or TimeFormat, that the student typed: some text
+// in an open box; -1 when none.
+int TypedFormat(const Formats &formats) {
+  for (size_t f = 0; f < formats.size(); ++f) {
     bool text = false;
-    for (const InputBox *b : format) text = text || !b->text().isEmpty();
-    return text && !format.front()->isReadOnly();
-  };
+    for (const InputBox *b : formats[f]) text = text || !b->text().isEmpty();
+    if (text && !formats[f].front()->isReadOnly()) return static_cast<int>(f);
+  }
+  return -1;
+}
 
-  // A quantity converted since the last change of its boxes stands as it is. One whose figure
-  // would pass what the boxes hold is refused with a message and nothing written.
-  if (!AngleConverted) {
-    int typed = -1;
-    if (open(angle[0]))
-      typed = 0;
-    else if (open(angle[1]))
-      typed = 1;
-    else if (open(angle[2]))
-      typed = 2;
-    if (typed >= 0) {
-      resultAngleConversion->begin();
-      const AngleTexts boxes{S(txtDegDMm->text()), S(txtMinDMm->text()), S(txtDegDMS->text()),
-                             S(txtMinDMS->text()), S(txtSecDMS->text()), S(txtDecDegs->text())};
-      const AngleConversion c = ConvertAngle(static_cast<AngleFormat>(typed), boxes);
-      if (!c.Message.empty()) {
-        platform::MsgBox(Q(c.Message));
-      } else {
-        ConverterAngle = c.Angle;
-        if (typed != 0) DisplayDegMin(c.Texts);
-        if (typed != 1) DisplayDegMinSec(c.Texts);
-        if (typed != 2) DisplayDecimalDegrees(c.Texts);
-        settle(angle, static_cast<size_t>(typed));
-        AngleConverted = true;
-        resultAngleConversion->shown();
-      }
+// After a conversion the typed format stays open, the other two are shaded and locked.
+void Settle(const Formats &formats, int typed) {
+  for (size_t f = 0; f < formats.size(); ++f) {
+    const bool open = static_cast<int>(f) == typed;
+    for (InputBox *b : formats[f]) {
+      b->setBackColor(open ? platform::NormalBackColor() : ShadedBackColor());
+      b->setReadOnly(!open);
     }
   }
-  if (TimeConverted) return;
+}
 
-  int typed = -1;
-  if (open(time[0]))
-    typed = 0;
-  else if (open(time[1]))
-    typed = 1;
-  else if (open(time[2]))
-    typed = 2;
+}  // namespace
+
+Formats Form15::AngleFormats() const {
+  return {{txtDegDMm, txtMinDMm}, {txtDegDMS, txtMinDMS, txtSecDMS}, {txtDecDegs}};
+}
+
+Formats Form15::TimeFormats() const {
+  return {{txtTimeHMS}, {txtHourHMm, txtMinHMm}, {txtDecHours}};
+}
+
+// A quantity converted since the last change of its boxes stands as it is.
+void Form15::cmdConvert_Click() {
+  if (!AngleConverted)
+    ConvertQuantity(AngleFormats(), *resultAngleConversion, AngleConverted,
+                    [this](int typed) { return ConvertAngleBoxes(typed); });
+  if (!TimeConverted)
+    ConvertQuantity(TimeFormats(), *resultTimeConversion, TimeConverted,
+                    [this](int typed) { return ConvertTimeBoxes(typed); });
+}
+
+// The angle or the time: the format typed is converted by `convert` into the other two, which are
+// then locked. A figure that would pass what the boxes hold is refused with `convert`'s message
+// and nothing written.
+void Form15::ConvertQuantity(const Formats &formats, platform::Result &result, bool &converted,
+                             const std::function<std::string(int typed)> &convert) {
+  const int typed = TypedFormat(formats);
   if (typed < 0) return;
-  resultTimeConversion->begin();
+  result.begin();
+  const std::string refusal = convert(typed);
+  if (!refusal.empty()) {
+    platform::MsgBox(Q(refusal));
+    return;
+  }
+  Settle(formats, typed);
+  converted = true;
+  result.shown();
+}
+
+std::string Form15::ConvertAngleBoxes(int typed) {
+  const AngleTexts boxes{S(txtDegDMm->text()), S(txtMinDMm->text()), S(txtDegDMS->text()),
+                         S(txtMinDMS->text()), S(txtSecDMS->text()), S(txtDecDegs->text())};
+  const AngleConversion c = ConvertAngle(static_cast<AngleFormat>(typed), boxes);
+  if (!c.Message.empty()) return c.Message;
+  ConverterAngle = c.Angle;
+  if (typed != 0) DisplayDegMin(c.Texts);
+  if (typed != 1) DisplayDegMinSec(c.Texts);
+  if (typed != 2) DisplayDecimalDegrees(c.Texts);
+  return {};
+}
+
+std::string Form15::ConvertTimeBoxes(int typed) {
   const TimeTexts boxes{S(txtTimeHMS->text()), S(txtHourHMm->text()), S(txtMinHMm->text()),
                         S(txtDecHours->text())};
   const TimeConversion c = ConvertTime(static_cast<TimeFormat>(typed), boxes);
-  if (!c.Message.empty()) {
-    platform::MsgBox(Q(c.Message));
-    return;
-  }
+  if (!c.Message.empty()) return c.Message;
   ConverterTime = c.Time;
   if (typed != 0) DisplayHourMinSec(c.Texts);
   if (typed != 1) DisplayHourMin(c.Texts);
   if (typed != 2) DisplayDecimalHours(c.Texts);
-  settle(time, static_cast<size_t>(typed));
-  TimeConverted = true;
-  resultTimeConversion->shown();
+  return {};
 }
 
 void Form15::cmdClearConverter_Click() {

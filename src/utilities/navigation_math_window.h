@@ -5,6 +5,10 @@
 
 #include <QColor>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -18,6 +22,9 @@ namespace utilities {
 
 // The back colour of a computed box: light grey.
 inline QColor ShadedBackColor() { return QColor(224, 224, 224); }
+
+// The converter's three formats of the angle or of the time, each its boxes.
+using Formats = std::vector<std::vector<platform::InputBox *>>;
 
 class Form15 : public platform::Form {
   Q_OBJECT
@@ -119,9 +126,18 @@ class Form15 : public platform::Form {
   void setUpTimeOfDay();
   void setUpTimeZone();
 
+  // The angle's formats in the order of AngleFormat, the time's in the order of TimeFormat.
+  Formats AngleFormats() const;
+  Formats TimeFormats() const;
   void ConverterChange(platform::InputBox *box);
+  void ConvertQuantity(const Formats &formats, platform::Result &result, bool &converted,
+                       const std::function<std::string(int typed)> &convert);
+  // Convert the boxes of the format typed and write the other two formats: the refusal's message,
+  // empty when converted.
+  std::string ConvertAngleBoxes(int typed);
+  std::string ConvertTimeBoxes(int typed);
   // Takes the converted formats of a quantity off: its locked boxes are emptied.
-  void DropConversion(const std::vector<std::vector<platform::InputBox *>> &formats);
+  void DropConversion(const Formats &formats);
   void EmptyTimeOfDayResult();
   // Writes a converter box, cut to its maximum length as typing would.
   void WriteBox(platform::InputBox *box, const std::string &text);

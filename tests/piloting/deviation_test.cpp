@@ -340,9 +340,10 @@ TEST(DeviationFile, LinesAreReadOneByOne) {
        {}},
       {{"358", "44.5", "88", "abc", "182"}, Rows{"358", "", "88", "", "182"}, {2, 4}},
       {{"1000", "-3", "4 5"}, Rows{}, {1, 2, 3}},
-      {{"1", "2", "3", "4", "5", "6", "7", "8", "9"},
+      // Past the eighth line nothing is a row, and nothing is named.
+      {{"1", "2", "3", "4", "5", "6", "7", "8", "9", "junk", "4 5"},
        Rows{"1", "2", "3", "4", "5", "6", "7", "8"},
-       {9}},
+       {}},
       {{std::string(1 << 20, '7'), "42"}, Rows{"", "42"}, {1}}};
   for (const Case &c : cases) {
     const DeviationFileRead r = ReadDeviationFile(c.lines);

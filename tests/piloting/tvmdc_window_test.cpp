@@ -367,6 +367,58 @@ TEST_F(TvmdcWindow, WithTheTableTheDeviationIsInterpolated) {
   EXPECT_EQ(row(), QStringList({"", "2", "", "", ""}));
 }
 
+// The deviation's W/E list beside the Deviation box: while the table gives the deviation, an
+// empty box (a refused heading, Clear, a tick with no heading) has no letter beside it; without
+// the table the student's letter stays; unticking puts a list without a letter back on "W ", as
+// at load, and leaves a letter where there is one.
+TEST_F(TvmdcWindow, TheDeviationsLetterFollowsTheTable) {
+  auto *cboD = find<QComboBox>(*w, "cboD");
+  ASSERT_TRUE(cboD->isEnabled());
+  choose(*w, "cboD", "E ");
+  ASSERT_TRUE(retype("txtMagnetic", "100"));
+  ASSERT_TRUE(retype("txtDeviation", "3"));
+  EXPECT_EQ(text(*w, "txtCompass"), "097");
+  click(*w, "cmdClear");
+  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
+  EXPECT_EQ(cboD->currentText(), "E ");
+
+  TickWithWorkedTable();
+  EXPECT_EQ(cboD->currentText(), "");
+  EXPECT_FALSE(cboD->isEnabled());
+  struct Step {
+    const char *box, *keys;
+    const char *deviation, *letter;
+  };
+  // A heading out of range keeps the focus until it is mended.
+  const Step steps[] = {{"txtMagnetic", "205", "3", "E "}, {"txtMagnetic", "400", "", ""},
+                        {"txtMagnetic", "205", "3", "E "}, {"txtCompass", "100", "2", "W "},
+                        {"txtCompass", "400", "", ""},     {"txtCompass", "100", "2", "W "},
+                        {nullptr, "cmdClear", "", ""}};
+  for (const Step &st : steps) {
+    if (st.box)
+      ASSERT_TRUE(retype(st.box, st.keys));
+    else
+      click(*w, st.keys);
+    const std::string at = std::string(st.box ? st.box : "") + " " + st.keys;
+    EXPECT_EQ(text(*w, "txtDeviation").toStdString(), st.deviation) << at;
+    EXPECT_EQ(cboD->currentText().toStdString(), st.letter) << at;
+    EXPECT_FALSE(cboD->isEnabled()) << at;
+  }
+
+  click(*w, "chkDev");
+  EXPECT_EQ(cboD->currentText(), "W ");
+  EXPECT_EQ(cboD->currentIndex(), 0);
+  EXPECT_TRUE(cboD->isEnabled());
+  EXPECT_EQ(row(), QStringList({"", "", "", "", ""}));
+  // A letter the table left stays when the table is unticked.
+  click(*w, "chkDev");
+  showForTest(*w);
+  ASSERT_TRUE(retype("txtMagnetic", "205"));
+  EXPECT_EQ(cboD->currentText(), "E ");
+  click(*w, "chkDev");
+  EXPECT_EQ(cboD->currentText(), "E ");
+}
+
 TEST_F(TvmdcWindow, ClearWithTheTableLeavesAllFiveEmptyWhicheverBoxDrove) {
   TickWithWorkedTable();
   for (const char *driver : {"txtCompass", "txtMagnetic"}) {

@@ -608,9 +608,12 @@ TEST_F(PlannerWindow, AViewOptionKeepsTheFocusWhileTheChartIsDrawnAgain) {
 // The compass letters, the read-out's captions and values stand whole inside the window and
 // apart from one another.
 TEST_F(PlannerWindow, TheLettersAndTheReadOutAreWhole) {
+  choose(*w, "cboDay", "21");
+  choose(*w, "cboMonth", "Dec");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2020"));
   TypePlace();
   Twilights();
-  ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "1730"));
   click(*w, "CmdView");
   // The lowest row of ink of a label, in window pixels (-1 without ink).
   auto lowestInk = [](QLabel *l) {
@@ -624,11 +627,18 @@ TEST_F(PlannerWindow, TheLettersAndTheReadOutAreWhole) {
     for (const char *facing : {"optN", "optS", "optE", "optW"}) {
       click(*w, view);
       click(*w, facing);
+      const QImage window = w->grab().toImage();
       for (QLabel *l : {w->lblN, w->lblS, w->lblE, w->lblW}) {
         ASSERT_TRUE(l->isVisible());
+        const std::string at = std::string(view) + " " + facing + " " + l->text().toStdString();
+        // Whole, and two pixels clear of the window's lower edge.
         const int ink = lowestInk(l);
-        EXPECT_GE(ink, 0) << view << facing << l->text().toStdString();
-        EXPECT_LT(ink, w->height()) << view << facing << l->text().toStdString();
+        EXPECT_GE(ink, 0) << at;
+        EXPECT_LE(ink, w->height() - 3) << at;
+        // Nothing of the chart crosses a letter: the window shows the label as the label alone.
+        EXPECT_TRUE(window.copy(l->geometry()) ==
+                    l->grab().toImage().convertToFormat(window.format()))
+            << at;
       }
     }
   // A body's name stands apart from its caption.

@@ -88,7 +88,7 @@ TEST(SkyChartOrientation, LettersAndRotations) {
     EXPECT_EQ(CircleRotation(Projection::StarFinder, c.f), c.starFinder);
     const auto o = CircleLetters(Projection::Overhead, c.f);
     const auto sf = CircleLetters(Projection::StarFinder, c.f);
-    EXPECT_EQ(at(o, 5180, 8350), c.bottom);
+    EXPECT_EQ(at(o, 5180, 8325), c.bottom);
     EXPECT_EQ(at(o, 5180, 3400), c.top);
     EXPECT_EQ(at(o, 2640, 5880), c.overheadLeft);
     EXPECT_EQ(at(o, 7680, 5880), c.overheadRight);

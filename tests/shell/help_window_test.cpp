@@ -247,7 +247,8 @@ TEST_F(HelpTest, AllPrintsAsOneDocumentOnThePdfPrinter) {
   EXPECT_EQ(p->cboPrintHelpList->currentText(), "All");
   click(*p, "cmdOKButton");
 
-  EXPECT_EQ(platform::RecordedMessageTexts(), QStringList{"Printed to Zenobar Help.pdf."});
+  EXPECT_EQ(platform::RecordedMessageTexts(),
+            QStringList{"Printed to " + QDir::toNativeSeparators(pdf()) + "."});
   EXPECT_EQ(QDir(state_.dir()).entryList({"*.pdf"}), QStringList{"Zenobar Help.pdf"});
   EXPECT_GE(PdfPages(pdf()), 1);
   EXPECT_EQ(platform::StateOf("frmPrintHelp"), platform::WindowState::Closed);
@@ -271,7 +272,8 @@ TEST_F(HelpTest, LongTextRunsOnToNewPages) {
   const int pages = PrintHelpDocument(text);
   EXPECT_GE(pages, 3);
   EXPECT_EQ(PdfPages(pdf()), pages);
-  EXPECT_EQ(platform::RecordedMessageTexts(), QStringList{"Printed to Zenobar Help.pdf."});
+  EXPECT_EQ(platform::RecordedMessageTexts(),
+            QStringList{"Printed to " + QDir::toNativeSeparators(pdf()) + "."});
   EXPECT_EQ(PrintHelpDocument(QString()), 0);  // nothing to print: no document, no message
   EXPECT_EQ(platform::RecordedMessageTexts().size(), 1);
 }

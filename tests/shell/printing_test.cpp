@@ -309,10 +309,9 @@ TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
 
   auto &about = platform::Show<shell::frmAbout>();
   ASSERT_TRUE(platform::PrintActiveWindow(&about));
-  EXPECT_EQ(platform::RecordedMessageTexts(),
-            QStringList{"Printed to About Zenobar for the QL_Q Student.pdf."});
-
   const QString pdf = file(QStringLiteral("About Zenobar for the QL_Q Student.pdf"));
+  EXPECT_EQ(platform::RecordedMessageTexts(),
+            QStringList{"Printed to " + QDir::toNativeSeparators(pdf) + "."});
   ASSERT_TRUE(QFile::exists(pdf));
   const PdfContents c = ReadPdf(pdf);
   EXPECT_EQ(c.pages, 1);
@@ -323,14 +322,14 @@ TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
 }
 
 // A print never overwrites an earlier one: the next takes "<caption> (2).pdf", and so on, and
-// the message names the file written.
+// the message names the file written by its whole path.
 TEST_F(ShellWindows, EveryPrintToAFileKeepsTheEarlierOnes) {
   auto &about = platform::Show<shell::frmAbout>();
   const QString name = QStringLiteral("About Zenobar for the QL_Q Student");
   for (const QString &suffix : {QString(), QStringLiteral(" (2)"), QStringLiteral(" (3)")}) {
     ASSERT_TRUE(platform::PrintActiveWindow(&about));
     EXPECT_EQ(platform::RecordedMessageTexts().last(),
-              QStringLiteral("Printed to %1%2.pdf.").arg(name, suffix));
+              "Printed to " + QDir::toNativeSeparators(file(name + suffix + ".pdf")) + ".");
   }
   EXPECT_EQ(QDir(state_.dir()).entryList({"*.pdf"}, QDir::Files, QDir::Name),
             (QStringList{name + " (2).pdf", name + " (3).pdf", name + ".pdf"}));
@@ -419,8 +418,9 @@ TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
     for (const QString &f : files()) before[f] = contents(f);
     platform::ClearRecordedMessages();
     ASSERT_TRUE(platform::PrintActiveWindow(&about));
-    EXPECT_EQ(platform::RecordedMessageTexts(),
-              QStringList{QStringLiteral("Printed to %1%2.").arg(name, c.printedTo)});
+    EXPECT_EQ(
+        platform::RecordedMessageTexts(),
+        QStringList{"Printed to " + QDir::toNativeSeparators(file(name + c.printedTo)) + "."});
     QStringList after = c.after;
     after.sort();
     EXPECT_EQ(files().join(" | ").toStdString(), after.join(" | ").toStdString());
@@ -459,7 +459,8 @@ TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
   EXPECT_EQ(files(), (QStringList{second, pdf}));
   EXPECT_TRUE(platform::PdfFileWhole(file(second)));
   EXPECT_EQ(platform::RecordedMessageTexts(),
-            (QStringList{"Printed to " + pdf + ".", "Printed to " + second + "."}));
+            (QStringList{"Printed to " + QDir::toNativeSeparators(file(pdf)) + ".",
+                         "Printed to " + QDir::toNativeSeparators(file(second)) + "."}));
 }
 
 // The child's part of ThePartFilesOfCutPrintsDoNotLast: a print of About killed mid-way.

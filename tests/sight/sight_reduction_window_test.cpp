@@ -982,6 +982,60 @@ TEST_F(SightWindow, CaptionsKeepClearOfTheWindowsEdges) {
   for (const QString &c : CaptionsNearEdges(*w)) ADD_FAILURE() << c.toStdString();
 }
 
+// The law-of-cosines box's longest lines, the Z line with a Z of three digits and the Hc line
+// with a negative Hc of two (82 characters each), keep two pixels clear of the buttons beside them,
+// read from the ink of the printed output itself (the buttons would hide it in a grab of the
+// window).
+TEST_F(SightWindow, TheLawOfCosinesBoxKeepsClearOfTheButtons) {
+  struct Case {
+    const char *lDeg, *lMin, *lName;
+    const char *zEnd, *hcEnd;
+  };
+  const Case cases[] = {{"45", "20.0", "S ", "Z  S 175.6° W", "Hc 66.55188°"},
+                        {"80", "0.0", "N ", "Z  N 178.2° W", "Hc -11.94000°"}};
+  choose(*w, "cboDay", "10");
+  choose(*w, "cboMonth", "Jan");
+  ASSERT_TRUE(typeInto(*w, "txtYear", "2025"));
+  click(*w, "optZDUT");
+  ASSERT_TRUE(typeInto(*w, "txtTime", "023015"));
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "146"));
+  ASSERT_TRUE(typeInto(*w, "txtLoMin", "10.0"));
+  choose(*w, "cboLo", "E ");
+  ASSERT_TRUE(typeInto(*w, "txtHsDeg", "50"));
+  ASSERT_TRUE(typeInto(*w, "txtHsMin", "10.0"));
+  ASSERT_TRUE(typeInto(*w, "txtHE", "10"));
+  const platform::Surface &surface = surfaceOf(*w);
+  bool fixSeen = false;
+  for (const Case &c : cases) {
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", c.lDeg));
+    ASSERT_TRUE(typeInto(*w, "txtLMin", c.lMin));
+    choose(*w, "cboL", c.lName);
+    click(*w, "cmdReduce");
+    ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    const QString z = LineWith("= cos Z"), hc = LineWith("= sin Hc");
+    EXPECT_TRUE(z.endsWith(QString::fromUtf8(c.zEnd))) << z.toStdString();
+    EXPECT_TRUE(hc.endsWith(QString::fromUtf8(c.hcEnd))) << hc.toStdString();
+    const QImage printed = GrabOnFace(surface);
+    const QPoint origin = surface.mapTo(w, QPoint(0, 0));
+    // Save for Fix and Meridian Diagram as the reduction offers them, Establish Fix once two
+    // sights are saved.
+    auto clear = [&](const QPushButton *b) {
+      ASSERT_TRUE(b->isVisible()) << c.lDeg << " " << b->objectName().toStdString();
+      const QRect around = b->geometry().adjusted(-2, -2, 2, 2).translated(-origin);
+      EXPECT_TRUE(InkBox(printed, w->palette().color(QPalette::Window), around).isNull())
+          << c.lDeg << c.lName << " " << b->objectName().toStdString();
+    };
+    clear(w->cmdSave);
+    clear(w->cmdMerDiag);
+    click(*w, "cmdSave");
+    if (w->cmdFix->isVisible()) {
+      clear(w->cmdFix);
+      fixSeen = true;
+    }
+  }
+  EXPECT_TRUE(fixSeen);
+}
+
 // The printed form and the box under it keep their ink two pixels clear of the window's edges
 // (their lines started on the left edge; the widest lines of the altitude column, 96 columns,
 // fill the width of the window), and no character stands on the form's two column rules or a pixel

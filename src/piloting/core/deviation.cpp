@@ -151,13 +151,15 @@ std::vector<std::string> DeviationFileLines(const std::array<std::string, kDevia
 
 DeviationFileRead ReadDeviationFile(const std::vector<std::string> &lines) {
   DeviationFileRead r;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
+  // Lines 1 to 8 are the rows; what follows them is no row, and is not read.
+  const std::size_t rows = std::min(lines.size(), static_cast<std::size_t>(kDeviationRows));
+  for (std::size_t i = 0; i < rows; ++i) {
     const std::string &line = lines[i];
     const std::size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos) continue;  // empty or blank: an empty row, or nothing
     const std::size_t last = line.find_last_not_of(" \t");
     const std::string number = line.substr(first, last - first + 1);
-    if (i < static_cast<std::size_t>(kDeviationRows) && number.size() <= 3 && IsDigits(number)) {
+    if (number.size() <= 3 && IsDigits(number)) {
       r.Rows[i] = number;
       if (std::stoi(number) > kLargestMagneticHeading)
         r.OutOfRangeLines.push_back(static_cast<int>(i + 1));

@@ -96,7 +96,7 @@ std::vector<std::string> DeviationFileLines(const std::array<std::string, kDevia
 // Reads lines 1 to 8 of the file into rows 0 to 7, tolerating what an editor leaves: blanks
 // around a number, blank lines at the end. A line of one to three digits gives its row; an empty
 // or blank line, or a line the file does not have, leaves its row empty; any other line leaves its
-// row empty and is named in BadLines, as is every line after the eighth that is not blank. A
+// row empty and is named in BadLines. A line after the eighth is no row: it is not read. A
 // heading above 359 gives its row as it stands (as one typed there would) and is named in
 // OutOfRangeLines.
 struct DeviationFileRead {

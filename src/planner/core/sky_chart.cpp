@@ -562,7 +562,7 @@ std::array<LetterPlace, 4> CircleLetters(Projection p, Facing f) {
       {'N', 'S', 'W', 'E'}, {'S', 'N', 'E', 'W'}, {'E', 'W', 'N', 'S'}, {'W', 'E', 'S', 'N'}};
   const Row &r = rows[static_cast<int>(f)];
   std::array<LetterPlace, 4> l = BlankLetters();
-  Place(l, r.bottom, 5180, 8350);
+  Place(l, r.bottom, 5180, kBottomLetterTop);
   Place(l, r.top, 5180, 3400);
   const bool sf = p == Projection::StarFinder;
   Place(l, sf ? r.right : r.left, 2640, 5880);

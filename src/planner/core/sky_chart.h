@@ -45,6 +45,9 @@ struct LetterPlace {
   bool Placed = false;  // moved by the orientation (the horizon strip leaves one alone)
   bool Visible = true;
 };
+// The top of the letter under a circle chart: its ink (rows 3 to 10 of its label) ends two pixels
+// above the window's lower edge (8520 twips), its first row on the circle's rim.
+inline constexpr int kBottomLetterTop = 8325;
 // Indexed N, S, E, W.
 std::array<LetterPlace, 4> CircleLetters(Projection p, Facing f);
 std::array<LetterPlace, 4> HorizonLetters(Facing f);
