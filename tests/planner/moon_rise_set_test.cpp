@@ -130,24 +130,24 @@ TEST(MoonRiseSet, PrintedLineAndNotes) {
        "40",
        {{30, "Moonrise at ZT 1115, Zn 082.4\u00B0"},
         {2650, "No moonset this date."},
-        {8190, "Moon 47% illuminated, waxing"}}},
+        {8100, "Moon 47% illuminated, waxing"}}},
       // A set and no rise.
       {21,
        1,
        "40",
        {{30, "Moonset at ZT 1049, Zn 251.9\u00B0"},
         {2650, "No moonrise this date."},
-        {8190, "Moon 51% illuminated, waning"}}},
+        {8100, "Moon 51% illuminated, waning"}}},
       // A set, then a rise.
       {12,
        2,
        "40",
        {{30, "Moonset at ZT 0708, Zn 291.7\u00B0"},
         {2650, "Moonrise at ZT 1742, Zn 071.3\u00B0"},
-        {8190, "Moon 100% illuminated, waning"}}},
+        {8100, "Moon 100% illuminated, waning"}}},
       // 70 N: the Moon circumpolar near full, and below the horizon all day near new.
-      {10, 1, "70", {{30, "Moon up all day."}, {8190, "Moon 88% illuminated, waxing"}}},
-      {25, 1, "70", {{30, "Moon down all day."}, {8190, "Moon 16% illuminated, waning"}}},
+      {10, 1, "70", {{30, "Moon up all day."}, {8100, "Moon 88% illuminated, waxing"}}},
+      {25, 1, "70", {{30, "Moon down all day."}, {8100, "Moon 16% illuminated, waning"}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " " + c.lat);

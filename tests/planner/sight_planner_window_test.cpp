@@ -258,12 +258,12 @@ TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLine) {
   for (const auto &t : row) texts << t.text;
   EXPECT_TRUE(texts.contains(QString::fromStdString(tw.Times[4]))) << texts.join("|").toStdString();
   EXPECT_TRUE(texts.contains(QString::fromStdString(tw.Times[8])));
-  // The Moon line at y 2350 and the phase from x 8190.
+  // The Moon line at y 2350 and the phase from x 8100.
   bool phase = false;
   for (const auto &t : TextsAt(2350)) {
     if (t.text.startsWith("Moon ") && t.text.contains("% illuminated, wax")) {
       phase = true;
-      EXPECT_NEAR(t.user.x(), 8190, 15);
+      EXPECT_NEAR(t.user.x(), 8100, 15);
     }
   }
   EXPECT_TRUE(phase);
@@ -278,13 +278,13 @@ TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLine) {
 }
 
 TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLineStandOffTheLeftEdge) {
-  // 6 Jan 2025 at 40 N 74 W (a rise and "No moonset this date."), and 10 Jan at 70 N (the Moon
-  // up all day): in a grab of the window no ink of the table or the Moon line lies within two
-  // pixels of its edges; the lines that start at the margin start 30 twips in, and the other
-  // columns stand where their tabs put them.
+  // 6 Jan 2025 at 40 N 74 W (a rise and "No moonset this date."), and 10 and 13 Jan at 70 N
+  // (the Moon up all day, on the 13th full): in a grab of the window no ink of the table or the
+  // Moon line lies within two pixels of its edges; the lines that start at the margin start 30
+  // twips in, and the other columns stand where their tabs put them.
   struct Case {
     const char *lat, *day;
-    std::vector<std::pair<const char *, int>> columns;  // a text and its print column
+    std::vector<std::pair<const char *, int>> columns;  // a text and its print column (0: any)
   };
   const Case cases[] = {
       {"40",
@@ -297,6 +297,8 @@ TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLineStandOffTheLeftEdge) {
         {"Sunrise", 1},
         {"End of PM Astronomical Twilight", 80}}},
       {"70", "10", {{"Morning Phenomena", 1}, {"Moon up all day.", 1}}},
+      // The full Moon: the widest phase, "Moon 100% illuminated, waxing", keeps off the right edge.
+      {"70", "13", {{"Moon up all day.", 1}, {"Moon 100% illuminated, waxing", 0}}},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.lat);
@@ -310,7 +312,9 @@ TEST_F(PlannerWindow, TheTwilightTableAndTheMoonLineStandOffTheLeftEdge) {
     for (const auto &[text, column] : c.columns) {
       const platform::SurfaceText *t = Text(QString::fromLatin1(text));
       ASSERT_NE(t, nullptr) << text;
-      EXPECT_EQ(Column(*t), column) << text;
+      if (column > 0) {
+        EXPECT_EQ(Column(*t), column) << text;
+      }
       if (column == 1) {
         EXPECT_NEAR(t->user.x(), 30, 1e-9) << text;
       }

@@ -69,7 +69,9 @@ struct MoonDataResult {
 };
 
 inline constexpr int kMoonLineY = 2350;
-inline constexpr int kMoonPhaseX = 8190;
+// The phase stands far enough in that the widest, "Moon 100% illuminated, waning", ends 2 px
+// inside the window.
+inline constexpr int kMoonPhaseX = 8100;
 
 // MoonData: the Moon line of the twilight command. `approximate` is the box chkMoon; the
 // printed azimuth is the centre's when in.CenterZn, else the upper limb's. Uses the planner
