@@ -25,7 +25,8 @@ TEST_F(WindowList, EveryMenuButtonOpensAWindowOfTheProgram) {
     ASSERT_TRUE(b->isEnabled());
     b->click();
     EXPECT_EQ(platform::StateOf(window), platform::WindowState::OpenVisible);
-    EXPECT_EQ(platform::ShowForm(window).windowTitle(), shell::WindowCaption(window));
+    EXPECT_EQ(platform::ShowForm(window).windowTitle().toStdString(),
+              shell::WindowCaption(window).toStdString());
   }
 }
 
@@ -34,7 +35,7 @@ TEST_F(WindowList, EveryWindowOpensUnderTheListsCaption) {
     const QString name = QString::fromLatin1(w.name);
     SCOPED_TRACE(w.name);
     ASSERT_TRUE(platform::FormRegistered(name));
-    EXPECT_EQ(platform::ShowForm(name).windowTitle(), QString::fromLatin1(w.caption));
+    EXPECT_EQ(platform::ShowForm(name).windowTitle().toStdString(), w.caption);
   }
 }
 
