@@ -103,9 +103,9 @@ function(zen_library_of_dir dir out)
 endfunction()
 
 # What `file` includes: in `out`, the project's files it names (full paths), each once, in quotes
-# or in angle brackets, a path from src/ or one beside the file; in `qt_out`, the Qt headers it
-# names (<QString>, <QtWidgets/QLabel>). Other headers (the standard library's, GoogleTest's, the
-# system's) are left out.
+# or in angle brackets, a path from src/ (or from tests/, for a test's header) or one beside the
+# file; in `qt_out`, the Qt headers it names (<QString>, <QtWidgets/QLabel>). Other headers (the
+# standard library's, GoogleTest's, the system's) are left out.
 function(zen_includes_of file out qt_out)
   string(MAKE_C_IDENTIFIER "${file}" _key)
   get_property(_known GLOBAL PROPERTY ZEN_INCLUDES_READ_${_key} SET)
@@ -121,7 +121,13 @@ function(zen_includes_of file out qt_out)
         get_filename_component(_full ${_here}/${_path} ABSOLUTE)
         list(APPEND _files ${_full})
       elseif(NOT _path STREQUAL _first AND IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${_first})
-        list(APPEND _files ${PROJECT_SOURCE_DIR}/src/${_path})
+        # A test's header beside the tests of a folder ("sight/fix_sights.h") is one of tests/.
+        if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${_path} AND
+           EXISTS ${PROJECT_SOURCE_DIR}/tests/${_path})
+          list(APPEND _files ${PROJECT_SOURCE_DIR}/tests/${_path})
+        else()
+          list(APPEND _files ${PROJECT_SOURCE_DIR}/src/${_path})
+        endif()
       elseif(_first MATCHES "^Q[A-Za-z]*$")
         list(APPEND _qt ${_path})
       endif()
