@@ -1,14 +1,25 @@
 # The layering of the libraries, checked when the configuration ends (zen_check_cores, called
 # once every folder has made its libraries). Dependencies point down: a core links and includes
 # only cores below it and never Qt; a window library links only cores and the libraries below the
-# windows; a library below the windows links only cores, Qt and other such libraries; a file
-# includes only headers of libraries its own reaches through its links; a window's header includes
-# no other window's header, and no two windows include each other's headers.
+# windows; a library below the windows links only cores, Qt and other such libraries; the window
+# table (src/shell) and the program link what they need above them. Each of these includes only
+# headers of libraries it reaches through its links, and links no core whose headers it does not
+# include; a window's header includes no other window's header, and no two windows include each
+# other's headers.
+#
+# A library's own files are its sources, the header beside each (foo.h beside foo.cpp), and the
+# headers of the same folder these include, and the headers those include in turn: the files its
+# build compiles, and no other file of its folder. An include names a file of the project when its
+# first folder is one of src/ ("sight/core/fix.h"), in quotes or in angle brackets. The library a
+# header belongs to is the one whose sources hold the source beside it, or else the one made in
+# its folder.
 #
 # The library makers of the top CMakeLists.txt record what the checks read, as global properties:
 #   ZEN_CORES, with ZEN_CORE_DIR_<core>      each core library and its folder (zen_register_core)
 #   ZEN_QT_LIBRARIES, ZEN_LIBRARY_DIR_<lib>  each Qt library and its folder
 #   ZEN_WINDOW_LIBRARIES, ZEN_BELOW_WINDOWS  which of the Qt libraries are windows, which below them
+#   ZEN_TABLE_LIBRARIES                      the libraries of the window table (zen_table_library)
+#   ZEN_PROGRAMS                             the program (zen_register_program)
 # A folder's core is the one made in the folder (a folder that is all core) or in its core/, so the
 # list of folders (ZEN_FOLDERS) is the only list of them.
 include_guard(GLOBAL)
@@ -17,6 +28,11 @@ include_guard(GLOBAL)
 function(zen_register_core name)
   set_property(GLOBAL APPEND PROPERTY ZEN_CORES ${name})
   set_property(GLOBAL PROPERTY ZEN_CORE_DIR_${name} ${CMAKE_CURRENT_SOURCE_DIR})
+endfunction()
+
+# Makes the executable `name` known as the program, checked as the libraries are.
+function(zen_register_program name)
+  set_property(GLOBAL APPEND PROPERTY ZEN_PROGRAMS ${name})
 endfunction()
 
 # The core library of a source folder ("almanac", "sight"), as the folders declared them: the
@@ -35,51 +51,6 @@ function(zen_core_of folder out)
   endforeach()
 endfunction()
 
-# Checks every core library: it links only core libraries, all the way down (so never Qt), and
-# it links directly each core whose headers it includes. Then checks the window libraries and
-# the libraries below them (zen_check_windows).
-function(zen_check_cores)
-  get_property(_cores GLOBAL PROPERTY ZEN_CORES)
-  foreach(_core IN LISTS _cores)
-    # Linked libraries, transitively.
-    set(_todo ${_core})
-    set(_seen)
-    while(_todo)
-      list(POP_FRONT _todo _t)
-      zen_direct_links(${_t} _links)
-      foreach(_lib IN LISTS _links)
-        if(NOT _lib IN_LIST _cores)
-          message(FATAL_ERROR "${_core} is a core library: it links ${_lib} (through ${_t}), "
-                              "which is not a core library")
-        endif()
-        if(NOT _lib IN_LIST _seen)
-          list(APPEND _seen ${_lib})
-          list(APPEND _todo ${_lib})
-        endif()
-      endforeach()
-    endwhile()
-    # Included cores, each linked directly.
-    get_property(_dir GLOBAL PROPERTY ZEN_CORE_DIR_${_core})
-    zen_direct_links(${_core} _direct)
-    file(GLOB _files ${_dir}/*.cpp ${_dir}/*.h)
-    foreach(_f IN LISTS _files)
-      file(STRINGS ${_f} _includes REGEX "^#include \"[a-z_]+/")
-      foreach(_inc IN LISTS _includes)
-        string(REGEX REPLACE "^#include \"([a-z_]+)/.*" "\\1" _folder "${_inc}")
-        zen_core_of(${_folder} _needed)
-        if(NOT _needed)
-          message(FATAL_ERROR "${_f} includes ${_folder}/, which has no core library: a core "
-                              "includes only cores")
-        endif()
-        if(NOT _needed STREQUAL _core AND NOT _needed IN_LIST _direct)
-          message(FATAL_ERROR "${_f} includes ${_folder}/: ${_core} must link ${_needed}")
-        endif()
-      endforeach()
-    endforeach()
-  endforeach()
-  zen_check_windows()
-endfunction()
-
 # The libraries `target` links directly.
 function(zen_direct_links target out)
   get_target_property(_type ${target} TYPE)
@@ -92,6 +63,22 @@ function(zen_direct_links target out)
     set(_links)
   endif()
   set(${out} ${_links} PARENT_SCOPE)
+endfunction()
+
+# The libraries `target` links, all the way down, with `target` itself.
+function(zen_reached target out)
+  set(_reached)
+  set(_todo ${target})
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(_t IN_LIST _reached OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _reached ${_t})
+    zen_direct_links(${_t} _more)
+    list(APPEND _todo ${_more})
+  endwhile()
+  set(${out} ${_reached} PARENT_SCOPE)
 endfunction()
 
 # The library whose sources are in folder `dir` (empty when none is).
@@ -115,12 +102,269 @@ function(zen_library_of_dir dir out)
   endforeach()
 endfunction()
 
-# Checks every window library and every library below the windows: a window library links only
-# cores and libraries below the windows (platform, the altitude panel, ...), never another window
-# library; a library below the windows links only cores, Qt and other such libraries. Each
-# includes only headers of itself and of the libraries it reaches through its links, so that no
-# window includes a window of another library; a window's header includes no other window's
-# header, and no two windows include each other's headers.
+# What `file` includes: in `out`, the project's files it names (full paths), each once, in quotes
+# or in angle brackets, a path from src/ (or from tests/, for a test's header) or one beside the
+# file; in `qt_out`, the Qt headers it names (<QString>, <QtWidgets/QLabel>). Other headers (the
+# standard library's, GoogleTest's, the system's) are left out.
+function(zen_includes_of file out qt_out)
+  string(MAKE_C_IDENTIFIER "${file}" _key)
+  get_property(_known GLOBAL PROPERTY ZEN_INCLUDES_READ_${_key} SET)
+  if(NOT _known)
+    get_filename_component(_here ${file} DIRECTORY)
+    file(STRINGS ${file} _lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    set(_files)
+    set(_qt)
+    foreach(_line IN LISTS _lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" _path "${_line}")
+      string(REGEX MATCH "^[^/]+" _first "${_path}")
+      if(_line MATCHES "\"" AND EXISTS ${_here}/${_path} AND NOT IS_DIRECTORY ${_here}/${_path})
+        get_filename_component(_full ${_here}/${_path} ABSOLUTE)
+        list(APPEND _files ${_full})
+      elseif(NOT _path STREQUAL _first AND IS_DIRECTORY ${PROJECT_SOURCE_DIR}/src/${_first})
+        # A test's header beside the tests of a folder ("sight/fix_sights.h") is one of tests/.
+        if(NOT EXISTS ${PROJECT_SOURCE_DIR}/src/${_path} AND
+           EXISTS ${PROJECT_SOURCE_DIR}/tests/${_path})
+          list(APPEND _files ${PROJECT_SOURCE_DIR}/tests/${_path})
+        else()
+          list(APPEND _files ${PROJECT_SOURCE_DIR}/src/${_path})
+        endif()
+      elseif(_first MATCHES "^Q[A-Za-z]*$")
+        list(APPEND _qt ${_path})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES _files)
+    set_property(GLOBAL PROPERTY ZEN_INCLUDES_READ_${_key} TRUE)
+    set_property(GLOBAL PROPERTY ZEN_INCLUDES_${_key} ${_files})
+    set_property(GLOBAL PROPERTY ZEN_QT_INCLUDES_${_key} ${_qt})
+  endif()
+  get_property(_files GLOBAL PROPERTY ZEN_INCLUDES_${_key})
+  get_property(_qt GLOBAL PROPERTY ZEN_QT_INCLUDES_${_key})
+  set(${out} ${_files} PARENT_SCOPE)
+  set(${qt_out} ${_qt} PARENT_SCOPE)
+endfunction()
+
+# Whether `header` declares a window class: a class with its registry name, kName[].
+function(zen_is_window_header header out)
+  string(MAKE_C_IDENTIFIER "${header}" _key)
+  get_property(_known GLOBAL PROPERTY ZEN_WINDOW_HEADER_READ_${_key} SET)
+  if(NOT _known)
+    set(_is FALSE)
+    if(header MATCHES "\\.h$" AND EXISTS ${header})
+      file(STRINGS ${header} _names REGEX "^[ \t]*static constexpr const char kName\\[\\]")
+      if(_names)
+        set(_is TRUE)
+      endif()
+    endif()
+    set_property(GLOBAL PROPERTY ZEN_WINDOW_HEADER_READ_${_key} ${_is})
+  endif()
+  get_property(_is GLOBAL PROPERTY ZEN_WINDOW_HEADER_READ_${_key})
+  set(${out} ${_is} PARENT_SCOPE)
+endfunction()
+
+# The own files of `target` (full paths): its sources, the header beside each, and the headers of
+# the same folder these include, and those these include in turn. A library without sources (a
+# header-only core) owns the headers of its folder. Each source also records its library as the
+# owner of the header beside it (ZEN_HEADER_OWNER_<path>).
+function(zen_own_files target out)
+  get_target_property(_type ${target} TYPE)
+  set(_files)
+  if(NOT _type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(_sources ${target} SOURCES)
+    get_target_property(_dir ${target} SOURCE_DIR)
+    foreach(_s IN LISTS _sources)
+      if(NOT _s MATCHES "\\.(cpp|h)$" OR _s MATCHES "^\\$<")
+        continue()
+      endif()
+      get_filename_component(_full ${_s} ABSOLUTE BASE_DIR ${_dir})
+      list(APPEND _files ${_full})
+      string(REGEX REPLACE "\\.cpp$" ".h" _beside ${_full})
+      if(_full MATCHES "\\.cpp$" AND EXISTS ${_beside})
+        list(APPEND _files ${_beside})
+        string(MAKE_C_IDENTIFIER "${_beside}" _key)
+        set_property(GLOBAL PROPERTY ZEN_HEADER_OWNER_${_key} ${target})
+      endif()
+    endforeach()
+  endif()
+  if(NOT _files)
+    get_property(_dir GLOBAL PROPERTY ZEN_CORE_DIR_${target})
+    file(GLOB _files ${_dir}/*.h)
+  endif()
+  set(_todo ${_files})
+  while(_todo)
+    list(POP_FRONT _todo _f)
+    get_filename_component(_here ${_f} DIRECTORY)
+    zen_includes_of(${_f} _includes _qt)
+    foreach(_inc IN LISTS _includes)
+      get_filename_component(_there ${_inc} DIRECTORY)
+      if(_there STREQUAL _here AND _inc MATCHES "\\.h$" AND NOT _inc IN_LIST _files)
+        list(APPEND _files ${_inc})
+        list(APPEND _todo ${_inc})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${_files} PARENT_SCOPE)
+endfunction()
+
+# The library a project header belongs to, as `target` sees it: the library whose sources hold
+# the source beside it; else `target` itself, when it is one of `target`'s own files; else the
+# library made in its folder. Empty for a file of no library.
+function(zen_owner_of header target own out)
+  string(MAKE_C_IDENTIFIER "${header}" _key)
+  get_property(_owner GLOBAL PROPERTY ZEN_HEADER_OWNER_${_key})
+  if(NOT _owner AND header IN_LIST own)
+    set(_owner ${target})
+  endif()
+  if(NOT _owner)
+    get_filename_component(_dir ${header} DIRECTORY)
+    zen_library_of_dir(${_dir} _owner)
+  endif()
+  set(${out} "${_owner}" PARENT_SCOPE)
+endfunction()
+
+# The checks of the includes of `target`'s own files, whatever kind of library it is: each project
+# header included belongs to a library `target` reaches through its links, and each core that
+# `target` links directly has a header included by one of its own files (a core linked for
+# nothing is refused). A core includes only headers of cores it links directly, and no Qt header.
+# The windows' rules: no window includes a window of another library, a window's header includes
+# no other window's header, and no two windows include each other's headers.
+function(zen_check_includes target)
+  get_property(_cores GLOBAL PROPERTY ZEN_CORES)
+  get_property(_windows GLOBAL PROPERTY ZEN_WINDOW_LIBRARIES)
+  set(_is_core FALSE)
+  if(target IN_LIST _cores)
+    set(_is_core TRUE)
+  endif()
+  zen_direct_links(${target} _direct)
+  zen_reached(${target} _reached)
+  get_property(_own GLOBAL PROPERTY ZEN_OWN_FILES_${target})
+  set(_used)
+  set(_opens)
+  foreach(_f IN LISTS _own)
+    file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_f})
+    zen_includes_of(${_f} _includes _qt)
+    if(_is_core AND _qt)
+      list(GET _qt 0 _first)
+      message(FATAL_ERROR "${_rel} includes <${_first}>: ${target} is a core library, and a core "
+                          "includes no Qt header")
+    endif()
+    # A window's header: it declares a window class (with its registry name); a window's source:
+    # the source beside such a header.
+    string(REGEX REPLACE "\\.cpp$" ".h" _beside ${_f})
+    set(_window_header FALSE)
+    set(_window_source FALSE)
+    if(target IN_LIST _windows)
+      zen_is_window_header(${_beside} _names)
+      if(_names AND _f MATCHES "\\.h$")
+        set(_window_header TRUE)
+      elseif(_names)
+        set(_window_source TRUE)
+      endif()
+    endif()
+    foreach(_inc IN LISTS _includes)
+      if(NOT _inc MATCHES "^${PROJECT_SOURCE_DIR}/src/.*\\.h$")
+        continue()  # a source of the meta-object compiler, a test's own header
+      endif()
+      file(RELATIVE_PATH _header ${PROJECT_SOURCE_DIR}/src ${_inc})
+      if(NOT EXISTS ${_inc})
+        message(FATAL_ERROR "${_rel} includes ${_header}, which is no file of src/")
+      endif()
+      zen_owner_of(${_inc} ${target} "${_own}" _owner)
+      if(NOT _owner)
+        message(FATAL_ERROR "${_rel} includes ${_header}, which belongs to no library")
+      endif()
+      list(APPEND _used ${_owner})
+      if(_is_core AND NOT _owner IN_LIST _cores)
+        message(FATAL_ERROR "${_rel} includes ${_header}, a header of ${_owner}: ${target} is a "
+                            "core library, and a core includes only cores")
+      endif()
+      if(_owner STREQUAL target AND _window_header OR _owner STREQUAL target AND _window_source)
+        zen_is_window_header(${_inc} _names)
+        file(RELATIVE_PATH _mine ${PROJECT_SOURCE_DIR}/src ${_beside})
+        if(_names AND NOT _header STREQUAL _mine)
+          if(_window_header)
+            message(FATAL_ERROR "${_rel} includes ${_header}: a window's header includes no "
+                                "other window's header (what two windows share has a header of "
+                                "its own)")
+          endif()
+          list(APPEND _opens "${_mine}>${_header}")
+        endif()
+      endif()
+      if(target IN_LIST _windows AND _owner IN_LIST _windows AND NOT _owner STREQUAL target)
+        message(FATAL_ERROR "${_rel} includes ${_header}, of the windows of ${_owner}: no window "
+                            "includes a window of another library (what two windows share lives "
+                            "below them)")
+      endif()
+      if(_is_core AND NOT _owner STREQUAL target AND NOT _owner IN_LIST _direct)
+        message(FATAL_ERROR "${_rel} includes ${_header}: ${target} must link ${_owner}")
+      endif()
+      if(NOT _owner IN_LIST _reached)
+        message(FATAL_ERROR "${_rel} includes ${_header}: ${target} must link ${_owner}")
+      endif()
+    endforeach()
+  endforeach()
+  # A core linked for nothing.
+  foreach(_l IN LISTS _direct)
+    if(_l IN_LIST _cores AND NOT _l IN_LIST _used)
+      message(FATAL_ERROR "${target} links the core ${_l} and includes none of its headers: "
+                          "it links only what its own files use")
+    endif()
+  endforeach()
+  # A window includes the header of a window it opens; that window never includes its own.
+  foreach(_open IN LISTS _opens)
+    string(REPLACE ">" ";" _pair ${_open})
+    list(GET _pair 0 _a)
+    list(GET _pair 1 _b)
+    if("${_b}>${_a}" IN_LIST _opens)
+      message(FATAL_ERROR "the windows of ${_a} and ${_b} include each other's headers: the one "
+                          "that opens the other includes its header, the other reaches what it "
+                          "needs through a header of its own or a link the shell makes")
+    endif()
+  endforeach()
+endfunction()
+
+# Checks every library and the program. The links first: a core links only core libraries, all
+# the way down (so never Qt); then the window libraries and the libraries below them
+# (zen_check_windows). Then the includes of each one's own files (zen_check_includes), once every
+# library's own files are known.
+function(zen_check_cores)
+  get_property(_cores GLOBAL PROPERTY ZEN_CORES)
+  foreach(_core IN LISTS _cores)
+    set(_todo ${_core})
+    set(_seen)
+    while(_todo)
+      list(POP_FRONT _todo _t)
+      zen_direct_links(${_t} _links)
+      foreach(_lib IN LISTS _links)
+        if(NOT _lib IN_LIST _cores)
+          message(FATAL_ERROR "${_core} is a core library: it links ${_lib} (through ${_t}), "
+                              "which is not a core library")
+        endif()
+        if(NOT _lib IN_LIST _seen)
+          list(APPEND _seen ${_lib})
+          list(APPEND _todo ${_lib})
+        endif()
+      endforeach()
+    endwhile()
+  endforeach()
+  zen_check_windows()
+
+  get_property(_qt GLOBAL PROPERTY ZEN_QT_LIBRARIES)
+  get_property(_tables GLOBAL PROPERTY ZEN_TABLE_LIBRARIES)
+  get_property(_programs GLOBAL PROPERTY ZEN_PROGRAMS)
+  set(_all ${_cores} ${_qt} ${_tables} ${_programs})
+  foreach(_lib IN LISTS _all)
+    zen_own_files(${_lib} _own)
+    set_property(GLOBAL PROPERTY ZEN_OWN_FILES_${_lib} ${_own})
+  endforeach()
+  foreach(_lib IN LISTS _all)
+    zen_check_includes(${_lib})
+  endforeach()
+endfunction()
+
+# Checks the links of every window library and every library below the windows: a window library
+# links only cores and libraries below the windows (platform, the altitude panel, ...), never
+# another window library; a library below the windows links only cores, Qt and other such
+# libraries.
 function(zen_check_windows)
   get_property(_cores GLOBAL PROPERTY ZEN_CORES)
   get_property(_windows GLOBAL PROPERTY ZEN_WINDOW_LIBRARIES)
@@ -148,80 +392,6 @@ function(zen_check_windows)
       else()
         message(FATAL_ERROR "${_lib} is a library below the windows: it links ${_l}; it links "
                             "only cores, Qt and other libraries below the windows")
-      endif()
-    endforeach()
-    # Linked libraries, transitively, with the library itself.
-    set(_reached ${_lib})
-    set(_todo ${_direct})
-    while(_todo)
-      list(POP_FRONT _todo _t)
-      if(_t IN_LIST _reached OR NOT TARGET ${_t})
-        continue()
-      endif()
-      list(APPEND _reached ${_t})
-      zen_direct_links(${_t} _more)
-      list(APPEND _todo ${_more})
-    endwhile()
-    # Included headers, each of a library reached: those of the library's own sources and of every
-    # header in its folder (a source of the folder that another library compiles, as the shell's
-    # window table is, answers to that library).
-    get_property(_dir GLOBAL PROPERTY ZEN_LIBRARY_DIR_${_lib})
-    get_target_property(_files ${_lib} SOURCES)
-    list(FILTER _files INCLUDE REGEX "\\.cpp$")
-    file(GLOB _headers ${_dir}/*.h)
-    list(APPEND _files ${_headers})
-    set(_opens)
-    foreach(_f IN LISTS _files)
-      # A window's header: it declares a window class (with its registry name); a window's
-      # source: the source beside such a header.
-      file(RELATIVE_PATH _own ${PROJECT_SOURCE_DIR}/src ${_f})
-      string(REGEX REPLACE "\\.cpp$" ".h" _own ${_own})
-      set(_window_header FALSE)
-      set(_window_source FALSE)
-      if(EXISTS ${PROJECT_SOURCE_DIR}/src/${_own})
-        file(STRINGS ${PROJECT_SOURCE_DIR}/src/${_own} _names REGEX "kName\\[\\]")
-        if(_names AND _f MATCHES "\\.h$")
-          set(_window_header TRUE)
-        elseif(_names)
-          set(_window_source TRUE)
-        endif()
-      endif()
-      file(STRINGS ${_f} _includes REGEX "^#include \"[a-z0-9_/]+\\.h\"")
-      foreach(_inc IN LISTS _includes)
-        string(REGEX REPLACE "^#include \"([a-z0-9_/]+)/[a-z0-9_]+\\.h\".*" "\\1" _folder "${_inc}")
-        string(REGEX REPLACE "^#include \"([a-z0-9_/]+\\.h)\".*" "\\1" _header "${_inc}")
-        zen_library_of_dir(${PROJECT_SOURCE_DIR}/src/${_folder} _owner)
-        if(NOT _owner)
-          continue()
-        endif()
-        if(_owner STREQUAL _lib AND NOT _header STREQUAL _own)
-          file(STRINGS ${PROJECT_SOURCE_DIR}/src/${_header} _names REGEX "kName\\[\\]")
-          if(_names AND _window_header)
-            message(FATAL_ERROR "${_f} includes ${_header}: a window's header includes no other "
-                                "window's header (what two windows share has a header of its own)")
-          elseif(_names AND _window_source)
-            list(APPEND _opens "${_own}>${_header}")
-          endif()
-        endif()
-        if(_owner IN_LIST _windows AND NOT _owner STREQUAL _lib)
-          message(FATAL_ERROR "${_f} includes ${_folder}/, the windows of ${_owner}: no window "
-                              "includes a window of another library (what two windows share "
-                              "lives below them)")
-        endif()
-        if(NOT _owner IN_LIST _reached)
-          message(FATAL_ERROR "${_f} includes ${_folder}/: ${_lib} must link ${_owner}")
-        endif()
-      endforeach()
-    endforeach()
-    # A window includes the header of a window it opens; that window never includes its own.
-    foreach(_open IN LISTS _opens)
-      string(REPLACE ">" ";" _pair ${_open})
-      list(GET _pair 0 _a)
-      list(GET _pair 1 _b)
-      if("${_b}>${_a}" IN_LIST _opens)
-        message(FATAL_ERROR "the windows of ${_a} and ${_b} include each other's headers: the one "
-                            "that opens the other includes its header, the other reaches what it "
-                            "needs through a header of its own or a link the shell makes")
       endif()
     endforeach()
   endforeach()

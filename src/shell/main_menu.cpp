@@ -34,9 +34,10 @@ struct Window {
 };
 
 // The maker of a menu button's row, which opens the window named W: the window's icon over the
-// caption.
+// caption. A name that the window list lacks stops the compiling.
 template <Window W>
 QWidget *Opening(QWidget *parent, const QString &name, const QString &caption) {
+  static_assert(Listed(W.name), "a menu button opens a window of the window list (window_list.h)");
   auto *button = new GraphicButton(platform::MenuIcon(name), caption, parent);
   button->setProperty(kOpens, QString::fromLatin1(W.name));
   return button;

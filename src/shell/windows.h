@@ -2,8 +2,9 @@
 //
 // Every window has one slot in the registry of platform/form.h, named as the window is named
 // ("Form1" ... "Form26", "frmAbout", ...). The window list (shell/window_list.h) names them all;
-// the table in windows.cpp registers each window's class under its name, and InstallWindows runs
-// the registrations before any window or the main menu needs them. A window reaches a window it
+// the window table (windows.cpp, with a part for each window library: shell/window_parts.h)
+// registers each window's class under its name, and InstallWindows runs the registrations before
+// any window or the main menu needs them. A window reaches a window it
 // opens by its class (platform::Open<F>(), Show<F>(), IfOpen<F>()); what it needs of any other
 // window (a lasting-data record, an interface) it reaches through the typed links the shell makes.
 #pragma once

@@ -9,7 +9,7 @@
 #include "methods/loc_fix_window.h"
 #include "methods/sight_reduction_methods_window.h"
 #include "sight/core/fix_text.h"
-#include "sight/fix_and_projection_fixture.h"
+#include "sight/fix_sights.h"
 #include "support/ink.h"
 #include "support/program_test.h"
 

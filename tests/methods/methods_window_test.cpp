@@ -23,9 +23,10 @@
 #include "numtext/numtext.h"
 #include "platform/colours.h"
 #include "platform/form.h"
+#include "platform/links.h"
 #include "platform/surface.h"
 #include "sight/meridian_projection_window.h"
-#include "sight/sight_reduction_window.h"
+#include "sight/sight_reduction_data.h"
 #include "support/access_keys.h"
 #include "support/ink.h"
 #include "support/program_test.h"
@@ -634,7 +635,8 @@ TEST_F(MethodsWindow, EachAccessKeyReachesOneControlInEveryState) {
 }
 
 TEST_F(MethodsWindow, EveryCommandMakesThisWindowTheLatestReduction) {
-  auto &f1 = platform::Data<sight::Form1>();
+  // Sight Reduction's lasting data, as the program links it.
+  sight::Form1Data &f1 = *platform::Linked<sight::Form1Data>().at(0);
   f1.SetFlagSRFLoCNASR(true);
   TypeWorkedSight();
   click(*w, "cmdNASR");
@@ -999,7 +1001,8 @@ std::vector<std::pair<QString, QPointF>> FigureLabels(Form8 &m, sight::MeridianV
 }  // namespace
 
 TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
-  auto &f1 = platform::Data<sight::Form1>();
+  // Sight Reduction's lasting data, as the program links it.
+  sight::Form1Data &f1 = *platform::Linked<sight::Form1Data>().at(0);
   TypeWorkedSight();
   click(*w, "cmdNASR");
   click(*w, "cmdMerDiag");
@@ -1013,7 +1016,7 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   }
 
   // A reduction and its diagram in the sight reduction window take both flags over.
-  auto &s = platform::Show<sight::Form1>();
+  platform::Form &s = platform::ShowForm(QStringLiteral("Form1"));
   showForTest(s);
   choose(s, "cboDay", "15");
   choose(s, "cboMonth", "Mar");
