@@ -1,5 +1,6 @@
 // Favourite places: the fixed-column line, the file kept through the text-file helper, and the
 // window: Add, Remove, Save, closing, and Use writing a place into the celestial windows.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/textfile.h"
-#include "sight/sight_reduction_window.h"
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/program_test.h"
@@ -30,6 +30,29 @@ using namespace wtest;
 using namespace utilities;
 
 namespace {
+
+// The sight reduction window, reached through the registry by its name as Use reaches it through
+// its link, and the boxes a place fills in it, found by their names.
+struct SightWindow {
+  SightWindow() : form(platform::OpenForm(QStringLiteral("Form1"))) {}
+  platform::Form &form;
+  QLineEdit *txtLDeg = wtest::find<QLineEdit>(form, "txtLDeg");
+  QLineEdit *txtLMin = wtest::find<QLineEdit>(form, "txtLMin");
+  QComboBox *cboL = wtest::find<QComboBox>(form, "cboL");
+  QLineEdit *txtLoDeg = wtest::find<QLineEdit>(form, "txtLoDeg");
+  QLineEdit *txtLoMin = wtest::find<QLineEdit>(form, "txtLoMin");
+  QComboBox *cboLo = wtest::find<QComboBox>(form, "cboLo");
+  QLineEdit *txtZDh = wtest::find<QLineEdit>(form, "txtZDh");
+  QAbstractButton *optZDAuto = wtest::find<QAbstractButton>(form, "optZDAuto");
+  QAbstractButton *optZDManual = wtest::find<QAbstractButton>(form, "optZDManual");
+  QAbstractButton *optZDUT = wtest::find<QAbstractButton>(form, "optZDUT");
+  QAbstractButton *optHorizonNatural = wtest::find<QAbstractButton>(form, "optHorizonNatural");
+  QAbstractButton *optHorizonDipShort = wtest::find<QAbstractButton>(form, "optHorizonDipShort");
+  QAbstractButton *optHorizonArtificial =
+      wtest::find<QAbstractButton>(form, "optHorizonArtificial");
+  QLineEdit *txtDsDist = wtest::find<QLineEdit>(form, "txtDsDist");
+  QComboBox *cboDsUnit = wtest::find<QComboBox>(form, "cboDsUnit");
+};
 
 const std::string kDeg = "\xB0";  // the degree sign as the file stores it
 
@@ -478,7 +501,7 @@ class PlacesWindow : public ProgramTest {
     ASSERT_TRUE(typeInto(w, "txtLoMin", "5.5"));
   }
   // The position the sight reduction window shows: latitude and longitude with their names.
-  static QStringList PositionOf(const sight::Form1 &srf) {
+  static QStringList PositionOf(const SightWindow &srf) {
     return {srf.txtLDeg->text(),  srf.txtLMin->text(),  srf.cboL->currentText(),
             srf.txtLoDeg->text(), srf.txtLoMin->text(), srf.cboLo->currentText()};
   }
@@ -535,7 +558,7 @@ TEST_F(PlacesWindow, APlaceFileSavedInUtf8KeepsItsNames) {
   ASSERT_EQ(w.ListLines(), QStringList{line});
   Select(w, 0);
   click(w, "cmdUse");
-  auto &srf = platform::Open<sight::Form1>();
+  const SightWindow srf;
   EXPECT_EQ(srf.txtLDeg->text(), "45");
   EXPECT_EQ(srf.txtLoMin->text(), "05.5");
   EXPECT_EQ(srf.txtZDh->text(), "-1");
@@ -562,7 +585,7 @@ TEST_F(PlacesWindow, AUtf8LineWithDegreeSignsKeepsItsColumns) {
   ASSERT_EQ(w.ListLines(), (QStringList{Line(Home()), seattle}));
   Select(w, 1);
   click(w, "cmdUse");
-  auto &srf = platform::Open<sight::Form1>();
+  const SightWindow srf;
   EXPECT_EQ(PositionOf(srf), (QStringList{"47", "36.5", "N ", "122", "20.0", "W "}));
   EXPECT_TRUE(srf.optZDUT->isChecked());
 }
@@ -774,7 +797,7 @@ TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
     ASSERT_NE(target, nullptr) << window;
     EXPECT_EQ(box(*target, latitude)->text(), "45") << window;
   }
-  auto &srf = platform::Open<sight::Form1>();
+  const SightWindow srf;
   EXPECT_EQ(PositionOf(srf), (QStringList{"45", "30.0", "S ", "122", "05.5", "W "}));
   EXPECT_TRUE(srf.optHorizonDipShort->isChecked());
   EXPECT_FALSE(srf.txtDsDist->isHidden());
@@ -797,7 +820,7 @@ TEST_F(PlacesWindow, UseWritesThePlaceIntoTheCelestialWindows) {
   EXPECT_EQ(box(noon, "txtZDh")->text(), "-5");
 
   // The main menu later shows the sight reduction window with what was written.
-  showWindow<sight::Form1>();
+  showForTest(platform::ShowForm(QStringLiteral("Form1")));
   EXPECT_EQ(srf.txtLDeg->text(), "45");
   EXPECT_TRUE(srf.txtDsDist->isVisible());
 
@@ -817,7 +840,7 @@ TEST_F(PlacesWindow, EveryDipShortUnitReachesBothCelestialWindows) {
     click(w, "cmdAddLocation");
   }
   ASSERT_EQ(w.ListLines().size(), 5);
-  auto &srf = platform::Open<sight::Form1>();
+  const SightWindow srf;
   platform::Form &noon = platform::OpenForm("Form5");
   // Each unit from a place that names another, so that every selection is a change.
   for (int k : {4, 0, 3, 1, 2}) {
@@ -846,7 +869,7 @@ TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
       platform::WriteTextLines(kFavoritePlacesFile, {Line(ah), Line(nh), Line(ds), ""}, &error));
   Form7 &w = Open();
   ASSERT_EQ(w.ListLines().size(), 4);
-  auto &srf = platform::Open<sight::Form1>();
+  const SightWindow srf;
   platform::Form &noon = platform::OpenForm("Form5");
 
   Select(w, 1);  // Artificial: universal time
@@ -1247,7 +1270,7 @@ TEST_F(PlacesWindow, OlderLinesReachEveryWindowAsTheListShowsThem) {
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
   ASSERT_EQ(List(w)->count(), static_cast<int>(rows.size()));
 
-  auto &srf = platform::Open<sight::Form1>();
+  const SightWindow srf;
   platform::Form &noon = platform::OpenForm("Form5");
   platform::Form &planner = platform::OpenForm("Form2");
   auto boxText = [](const platform::Form &f, const char *name) {
@@ -1277,7 +1300,7 @@ TEST_F(PlacesWindow, OlderLinesReachEveryWindowAsTheListShowsThem) {
       const platform::Form *window;
       const char *latDeg, *latMin, *lat;
     };
-    for (const Position &pos : {Position{&srf, "txtLDeg", "txtLMin", "cboL"},
+    for (const Position &pos : {Position{&srf.form, "txtLDeg", "txtLMin", "cboL"},
                                 Position{&noon, "txtDRLDeg", "txtDRLMin", "cboDRL"},
                                 Position{&planner, "txtLDeg", "txtLMin", "cboL"}}) {
       const platform::Form &f = *pos.window;
@@ -1297,7 +1320,7 @@ TEST_F(PlacesWindow, OlderLinesReachEveryWindowAsTheListShowsThem) {
     // The azimuth range in the planner; the horizon, distance and unit in the other two.
     EXPECT_EQ(boxText(planner, "txtLowAz"), at(65, 3));
     EXPECT_EQ(boxText(planner, "txtHighAz"), at(74, 3));
-    const platform::Form *const horizonWindows[] = {&srf, &noon};
+    const platform::Form *const horizonWindows[] = {&srf.form, &noon};
     for (const platform::Form *f : horizonWindows) {
       EXPECT_TRUE(chosen(*f, "optHorizonDipShort"));
       EXPECT_EQ(boxText(*f, "txtDsDist"), at(87, 5));
@@ -1459,7 +1482,7 @@ TEST_F(PlacesWindow, APlaceWithAFigureOutOfRangeIsNamedAndNotUsed) {
   Select(w, 0);
   click(w, "cmdUse");
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-  auto &srf = platform::Open<sight::Form1>();
+  const SightWindow srf;
   auto &planner = platform::OpenForm("Form2");
   for (const int row : {1, 2}) {
     clearMessages();
