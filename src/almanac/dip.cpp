@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "almanac/units.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
@@ -22,18 +23,6 @@ using numtext::kPi;
 
 namespace {
 
-// The units as the almanac's dip table takes them. Its feet per metre, 3.28095, is the table's
-// own figure, a little above the international foot's 3.2808399 (1 / 0.3048, which the length
-// of a degree takes): a height typed in metres must give the dip the table gives it.
-constexpr double kFeetPerMetre = 3.28095;
-constexpr double kFeetPerCentimetre = 0.0328095;  // the same figure a hundredth
-constexpr double kInchesPerFoot = 12;
-constexpr double kFeetPerYard = 3;
-// Feet per nautical mile as the dip-short formula takes it, to 0.1 ft (6076.1154 to the
-// international foot).
-constexpr double kFeetPerMile = 6076.1;
-constexpr double kMetresPerMile = 1852;       // the international nautical mile, exact
-constexpr double kFeetPerStatuteMile = 5280;  // exact
 // Nautical miles to the natural horizon per square root of the height of eye in feet, as the
 // dip table's horizon check takes it (1.169, not the 1.169497 of the distance tables).
 constexpr double kHorizonMilesPerRootFoot = 1.169;
@@ -109,20 +98,20 @@ DistanceUnit ParseDistanceUnit(std::string_view text) {
   throw std::invalid_argument("no distance unit is named \"" + std::string(text) + "\"");
 }
 
-DipResult Dip(const DipControls &c, AltCorrections &ac) {
-  const HeightUnit unit = c.HeightUnit;
-  const bool feet = FeetRule(unit);
-  const bool metres = !feet;
+namespace {
 
-  // Height of eye as typed: in feet unrounded, and rounded to 0.1 in the unit of its dip rule.
+// The height of eye as typed: in feet unrounded (HEFt), and rounded to 0.1 in the unit of its
+// dip rule (HE).
+void DipHeightOfEye(const DipControls &c, AltCorrections &ac) {
+  using namespace units;
   const double typedHeight = c.HeightOfEye;
-  switch (unit) {
+  switch (c.HeightUnit) {
     case HeightUnit::Feet:
       ac.HEFt = typedHeight;
       ac.HE = numtext::RoundHalfUp(typedHeight, 1);
       break;
     case HeightUnit::Metres:
-      ac.HEFt = typedHeight * kFeetPerMetre;
+      ac.HEFt = typedHeight * kDipFeetPerMetre;
       ac.HE = numtext::RoundHalfUp(typedHeight, 1);
       break;
     case HeightUnit::Inches:
@@ -130,49 +119,69 @@ DipResult Dip(const DipControls &c, AltCorrections &ac) {
       ac.HE = numtext::RoundHalfUp(typedHeight / kInchesPerFoot, 1);
       break;
     case HeightUnit::Centimetres:
-      ac.HEFt = typedHeight * kFeetPerCentimetre;
+      ac.HEFt = typedHeight * kDipFeetPerCentimetre;
       ac.HE = numtext::RoundHalfUp(typedHeight / 100, 1, numtext::kHalfUpPast1e8);
       break;
   }
+}
 
-  // Dip-short distance as typed, in nautical miles.
-  const double typedDistance = c.DsDist;
-  switch (c.DsUnit) {
-    case DistanceUnit::Feet: ac.DsDistNm = typedDistance / kFeetPerMile; break;
-    case DistanceUnit::Yards: ac.DsDistNm = typedDistance * kFeetPerYard / kFeetPerMile; break;
-    case DistanceUnit::Metres: ac.DsDistNm = typedDistance / kMetresPerMile; break;
+// The dip-short distance as typed, in nautical miles.
+double DipShortMiles(double typedDistance, DistanceUnit unit) {
+  using namespace units;
+  switch (unit) {
+    case DistanceUnit::Feet: return typedDistance / kDipShortFeetPerNauticalMile;
+    case DistanceUnit::Yards: return typedDistance * kFeetPerYard / kDipShortFeetPerNauticalMile;
+    case DistanceUnit::Metres: return typedDistance / kMetresPerNauticalMile;
     case DistanceUnit::StatuteMiles:
-      ac.DsDistNm = typedDistance * kFeetPerStatuteMile / kFeetPerMile;
-      break;
-    case DistanceUnit::NauticalMiles: ac.DsDistNm = typedDistance; break;
+      return typedDistance * kFeetPerStatuteMile / kDipShortFeetPerNauticalMile;
+    case DistanceUnit::NauticalMiles: return typedDistance;
   }
+  return 0;
+}
 
-  DipResult r;
-  Horizon horizon = c.horizon;
-  // A waterline beyond the natural horizon cannot be seen: use the natural horizon.
-  // A distance exactly at the horizon stays dip short.
-  if (horizon == Horizon::DipShort && kHorizonMilesPerRootFoot * std::sqrt(ac.HEFt) < ac.DsDistNm) {
-    r.DsBeyondHorizon = true;
-    horizon = Horizon::Natural;
+// The horizon the dip is taken for: a waterline beyond the natural horizon cannot be seen, and
+// the natural horizon is used (`beyond` set); a distance exactly at the horizon stays dip short.
+Horizon DipHorizonSeen(Horizon chosen, const AltCorrections &ac, bool &beyond) {
+  beyond = false;
+  if (chosen == Horizon::DipShort && kHorizonMilesPerRootFoot * std::sqrt(ac.HEFt) < ac.DsDistNm) {
+    beyond = true;
+    return Horizon::Natural;
   }
+  return chosen;
+}
 
-  double dip = 0;
+// The dip before rounding, arcmin: the dip-short formula, the table's rule in feet or in metres
+// for the natural horizon, none for an artificial or bubble horizon.
+double UnroundedDip(Horizon horizon, bool feet, const AltCorrections &ac) {
   if (horizon == Horizon::DipShort) {
     if (!(ac.DsDistNm > 0))
       throw ComputationFault("The dip short distance must be greater than zero.");
-    dip = kArcminPerRadian * std::atan(ac.HEFt / (ac.DsDistNm * kFeetPerMile) +
-                                       ac.DsDistNm * kRefractionFactor / kEarthDiameterMiles);
-  } else if (horizon == Horizon::Natural && feet) {
-    dip = DipFeetRule(ac.HE);
-  } else if (horizon == Horizon::Natural && metres) {
-    dip = DipMetresRule(ac.HE);
+    return kArcminPerRadian *
+           std::atan(ac.HEFt / (ac.DsDistNm * units::kDipShortFeetPerNauticalMile) +
+                     ac.DsDistNm * kRefractionFactor / kEarthDiameterMiles);
   }
+  if (horizon == Horizon::Natural && feet) return DipFeetRule(ac.HE);
+  if (horizon == Horizon::Natural) return DipMetresRule(ac.HE);
+  return 0;
+}
 
-  dip = numtext::RoundHalfUp(dip, 1, numtext::kHalfUpPast1e12);
-  const numtext::DegMin parts = numtext::SplitArcminutes(dip);  // dip >= 0, to 0.1'
+// The dip's degrees and minutes (dip >= 0, to 0.1').
+void SplitDip(double dip, AltCorrections &ac) {
+  const numtext::DegMin parts = numtext::SplitArcminutes(dip);
   ac.DipDeg = static_cast<int16_t>(parts.deg);
   ac.DipMin = parts.min;
-  r.Dip = dip;
+}
+
+}  // namespace
+
+DipResult Dip(const DipControls &c, AltCorrections &ac) {
+  DipHeightOfEye(c, ac);
+  ac.DsDistNm = DipShortMiles(c.DsDist, c.DsUnit);
+  DipResult r;
+  const Horizon horizon = DipHorizonSeen(c.horizon, ac, r.DsBeyondHorizon);
+  const double dip = UnroundedDip(horizon, FeetRule(c.HeightUnit), ac);
+  r.Dip = numtext::RoundHalfUp(dip, 1, numtext::kHalfUpPast1e12);
+  SplitDip(r.Dip, ac);
   return r;
 }
 

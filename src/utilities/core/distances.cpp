@@ -1,7 +1,10 @@
 #include "utilities/core/distances.h"
 
 #include <cmath>
+#include <string>
+#include <utility>
 
+#include "almanac/units.h"
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
@@ -12,21 +15,16 @@ namespace utilities {
 namespace {
 
 constexpr double kHorizonMilesPerRootFoot = 1.169497;  // nm of horizon per sqrt(height in ft)
+// Statute miles per nautical mile as the distance tables print them, 1.1507765: the tables' own
+// figure, a little below the 6076.1154 / 5280 = 1.1507794 of the international foot.
 constexpr double kStatuteMilesPerMile = 1.1507765;
-constexpr double kFeetPerMile = 6076.1154;
 constexpr double kEarthRadiusMiles = 3440.1;
 constexpr double kRefraction = 0.8279;       // refraction factor of the Table 17 method
 constexpr double kTwiceRefraction = 1.6558;  // 2 x 0.8279
-constexpr double kYardsPerMile = 2025.3718;
+constexpr double kYardsPerMile = 2025.3718;  // 6076.1154 ft / 3
 constexpr double kYardsPerStatuteMile = 1760;
 constexpr double kTable15A = 0.0002419;
 constexpr double kTable15B = 0.7349;
-// Feet per metre of a height as the almanac's dip table takes it (3.28095, a little above the
-// international foot's 3.2808399): a height of eye typed in metres is the same height here as
-// in the dip of a sight.
-constexpr double kFeetPerMetre = 3.28095;
-constexpr double kFeetPerCentimetre = 0.0328095;
-constexpr double kInchesPerFoot = 12;
 
 using numtext::Val;
 
@@ -47,16 +45,16 @@ Heights HeightConversion(const DistanceInputs &in) {
   const double typed = h.TypedHE;
   switch (in.HEUnit) {
     case almanac::HeightUnit::Metres:
-      h.he = typed * kFeetPerMetre;
+      h.he = typed * almanac::units::kDipFeetPerMetre;
       h.DipHeight = numtext::RoundHalfUp(typed, 1);
       h.Metric = true;
       break;
     case almanac::HeightUnit::Inches:
-      h.he = typed / kInchesPerFoot;
-      h.DipHeight = numtext::RoundHalfUp(typed / kInchesPerFoot, 1);
+      h.he = typed / almanac::units::kInchesPerFoot;
+      h.DipHeight = numtext::RoundHalfUp(typed / almanac::units::kInchesPerFoot, 1);
       break;
     case almanac::HeightUnit::Centimetres:
-      h.he = typed * kFeetPerCentimetre;
+      h.he = typed * almanac::units::kDipFeetPerCentimetre;
       h.DipHeight = numtext::RoundHalfUp(typed / 100, 1);
       h.Metric = true;
       break;
@@ -68,7 +66,7 @@ Heights HeightConversion(const DistanceInputs &in) {
   // Single-precision step: the typed height of the object is rounded to a single, and its
   // metres times the feet in a metre are formed in double from that single.
   h.TypedHO = static_cast<float>(Val(in.HOText));
-  h.ho = in.HOUnit == almanac::HeightUnit::Metres ? h.TypedHO * kFeetPerMetre
+  h.ho = in.HOUnit == almanac::HeightUnit::Metres ? h.TypedHO * almanac::units::kDipFeetPerMetre
                                                   : static_cast<double>(h.TypedHO);
   return h;
 }
@@ -116,7 +114,7 @@ VerticalAngle AltitudeCorrection(const DistanceInputs &in, double dip) {
 
 std::optional<double> WaterlineSeaDistance(double he, double A) {
   const double R = kEarthRadiusMiles, k = kRefraction;
-  const double h = he / kFeetPerMile;
+  const double h = he / almanac::units::kFeetPerNauticalMile;
   const double s = std::sqrt(h / R * kTwiceRefraction);
   const double tanA = std::tan(numtext::Rad(A));
   const double u = (tanA + s) * (1 - s * tanA);
@@ -127,80 +125,107 @@ std::optional<double> WaterlineSeaDistance(double he, double A) {
   return D;
 }
 
+namespace {
+
+DistanceLine TextLine(int column, const std::string &text) { return {{{column, text}}}; }
+
+// A distance in nautical miles and in statute miles.
+DistanceLine MilesLine(int column, double D, const char *pattern) {
+  return TextLine(column, F(D, pattern) + " nm = " + F(D * kStatuteMilesPerMile, pattern) + " mi");
+}
+
+// The dip the vertical angle is corrected for: only an angle to the sea horizon has one.
+double DipForMethod(DistanceMethod m, const Heights &h) {
+  return m == DistanceMethod::SeaHorizonTop ? Dip(h.DipHeight, h.Metric) : 0;
+}
+
+// Why a corrected angle A (degrees) gives no distance by the method; empty when it gives one.
+std::string AngleRefusal(DistanceMethod m, double A) {
+  if (m != DistanceMethod::SeaHorizonTop && A <= 0) return kAngleNotAboveZeroMessage;
+  if (A > 90) return kAngleAbove90Message;
+  return {};
+}
+
+// A method's distance and its printed lines, or why it has none.
+struct MethodDistance {
+  std::string Message;
+  double D = 0;
+  std::vector<DistanceLine> Lines;
+};
+
+MethodDistance WaterlineSeaLines(double he, double A) {
+  MethodDistance m;
+  const std::optional<double> D = WaterlineSeaDistance(he, A);
+  if (!D) {
+    m.Message = kNoDistanceMessage;
+    return m;
+  }
+  m.D = *D;
+  m.Lines = {TextLine(55, "Distance to Object"),
+             TextLine(49, F(m.D, "#0") + " yards = " + F(m.D / kYardsPerMile, "#0.00") +
+                              " nm = " + F(m.D / kYardsPerStatuteMile, "#0.00") + " mi")};
+  return m;
+}
+
+MethodDistance DistanceByMethod(DistanceMethod method, const Heights &h, double A) {
+  const double he = h.he, ho = h.ho;
+  MethodDistance m;
+  switch (method) {
+    case DistanceMethod::Horizon:
+      m.D = kHorizonMilesPerRootFoot * std::sqrt(he);
+      m.Lines = {TextLine(54, "Distance of the Horizon"), MilesLine(56, m.D, "#0.0")};
+      break;
+    case DistanceMethod::GeographicRange:
+      m.D = kHorizonMilesPerRootFoot * (std::sqrt(ho) + std::sqrt(he));
+      m.Lines = {TextLine(49, "Geographical Range of Visibility"), MilesLine(55, m.D, "#0.0")};
+      break;
+    case DistanceMethod::WaterlineTop:
+      m.D = numtext::Divide(ho, std::tan(numtext::Rad(A))) / almanac::units::kFeetPerNauticalMile;
+      m.Lines = {TextLine(55, "Distance to Object"), MilesLine(55, m.D, "#0.00")};
+      break;
+    case DistanceMethod::WaterlineSea: return WaterlineSeaLines(he, A);
+    case DistanceMethod::SeaHorizonTop: {
+      const double t = std::tan(numtext::Rad(A)) / kTable15A;
+      m.D = std::sqrt(t * t + (ho - he) / kTable15B) - t;
+      m.Lines = {TextLine(55, "Distance to Object"), MilesLine(55, m.D, "#0.0")};
+      break;
+    }
+  }
+  return m;
+}
+
+// "(Corrected Vertical Angle ...)": its minutes carried at 60.0', one minus sign before it.
+DistanceLine CorrectedAngleLine(const VerticalAngle &angle) {
+  double deg = std::fabs(static_cast<double>(angle.Deg));
+  double min = angle.Min;
+  numtext::CarrySixty(deg, min, 1);
+  const bool minus = numtext::ShowsMinus(angle.A < 0, deg, min);
+  return TextLine(49, std::string("(Corrected Vertical Angle ") + (minus ? "-" : "") + F(deg, "0") +
+                          numtext::kDegree + F(min, "00.0") + "')");
+}
+
+}  // namespace
+
 DistanceResult CalculateDistance(const DistanceInputs &in) {
   DistanceResult r;
   r.H = HeightConversion(in);
-  const double he = r.H.he, ho = r.H.ho;
-  if (in.Method == DistanceMethod::SeaHorizonTop && he > ho) {
+  if (in.Method == DistanceMethod::SeaHorizonTop && r.H.he > r.H.ho) {
     r.Message = kEyeAboveObjectMessage;
     return r;
   }
-
-  auto line = [&r](int column, const std::string &text) { r.Lines.push_back({{{column, text}}}); };
-  auto milesLine = [&line](int column, double D, const char *pattern) {
-    line(column, F(D, pattern) + " nm = " + F(D * kStatuteMilesPerMile, pattern) + " mi");
-  };
-
   if (UsesAngle(in.Method)) {
-    const double dip =
-        in.Method == DistanceMethod::SeaHorizonTop ? Dip(r.H.DipHeight, r.H.Metric) : 0;
-    r.Angle = AltitudeCorrection(in, dip);
-    const double A = r.Angle.A;
-    if (in.Method != DistanceMethod::SeaHorizonTop && A <= 0) {
-      r.Message = kAngleNotAboveZeroMessage;
-      return r;
-    }
-    if (A > 90) {
-      r.Message = kAngleAbove90Message;
-      return r;
-    }
+    r.Angle = AltitudeCorrection(in, DipForMethod(in.Method, r.H));
+    r.Message = AngleRefusal(in.Method, r.Angle.A);
+    if (!r.Message.empty()) return r;
   }
-
-  switch (in.Method) {
-    case DistanceMethod::Horizon:
-      r.D = kHorizonMilesPerRootFoot * std::sqrt(he);
-      line(54, "Distance of the Horizon");
-      milesLine(56, r.D, "#0.0");
-      break;
-    case DistanceMethod::GeographicRange:
-      r.D = kHorizonMilesPerRootFoot * (std::sqrt(ho) + std::sqrt(he));
-      line(49, "Geographical Range of Visibility");
-      milesLine(55, r.D, "#0.0");
-      break;
-    case DistanceMethod::WaterlineTop:
-      r.D = numtext::Divide(ho, std::tan(numtext::Rad(r.Angle.A))) / kFeetPerMile;
-      line(55, "Distance to Object");
-      milesLine(55, r.D, "#0.00");
-      break;
-    case DistanceMethod::WaterlineSea: {
-      const std::optional<double> D = WaterlineSeaDistance(he, r.Angle.A);
-      if (!D) {
-        r.Message = kNoDistanceMessage;
-        return r;
-      }
-      r.D = *D;
-      line(55, "Distance to Object");
-      line(49, F(r.D, "#0") + " yards = " + F(r.D / kYardsPerMile, "#0.00") +
-                   " nm = " + F(r.D / kYardsPerStatuteMile, "#0.00") + " mi");
-      break;
-    }
-    case DistanceMethod::SeaHorizonTop: {
-      const double t = std::tan(numtext::Rad(r.Angle.A)) / kTable15A;
-      r.D = std::sqrt(t * t + (ho - he) / kTable15B) - t;
-      line(55, "Distance to Object");
-      milesLine(55, r.D, "#0.0");
-      break;
-    }
+  MethodDistance m = DistanceByMethod(in.Method, r.H, r.Angle.A);
+  r.D = m.D;
+  if (!m.Message.empty()) {
+    r.Message = m.Message;
+    return r;
   }
-
-  if (UsesAngle(in.Method)) {
-    double deg = std::fabs(static_cast<double>(r.Angle.Deg));
-    double min = r.Angle.Min;
-    numtext::CarrySixty(deg, min, 1);
-    const bool minus = numtext::ShowsMinus(r.Angle.A < 0, deg, min);
-    line(49, std::string("(Corrected Vertical Angle ") + (minus ? "-" : "") + F(deg, "0") +
-                 numtext::kDegree + F(min, "00.0") + "')");
-  }
+  r.Lines = std::move(m.Lines);
+  if (UsesAngle(in.Method)) r.Lines.push_back(CorrectedAngleLine(r.Angle));
   return r;
 }
 

@@ -51,7 +51,7 @@ struct Heights {
   bool Metric = false;   // DipHeight is in metres
 };
 
-// Reads and converts both heights (3.28095 ft per metre, 12 inches per foot).
+// Reads and converts both heights (the dip table's 3.28095 ft per metre, 12 inches per foot).
 Heights HeightConversion(const DistanceInputs &in);
 
 // Dip of the sea horizon in arc-minutes for a height of eye to 0.1 in feet or in metres.

@@ -2,18 +2,13 @@
 
 #include <cmath>
 
+#include "almanac/units.h"
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
 
 namespace utilities {
 
 namespace {
-
-constexpr double kMetersPerMile = 1852;
-// The international foot, 1 / 0.3048 m, to eight figures: a length of the Earth's figure,
-// not a height of eye (the dip table's own 3.28095 is a little larger).
-constexpr double kFeetPerMeter = 3.2808399;
-constexpr double kFeetPerStatuteMile = 5280;
 
 // Single-precision step: the whole units and the thousandths are rounded from the single's own
 // value and held as singles again.
@@ -22,7 +17,9 @@ float Thousandths(float x) { return static_cast<float>(numtext::RoundHalfUp(x, 3
 
 }  // namespace
 
+// The lengths of the Earth's figure take the international foot, not the dip table's.
 DegreeLengths LengthsOfDegree(double phi) {
+  namespace units = almanac::units;
   DegreeLengths l;
   l.Phi = phi;
   const double r = numtext::Rad(phi);
@@ -34,28 +31,28 @@ DegreeLengths LengthsOfDegree(double phi) {
   DegreeLength &sa = l.SphereLat;
   sa.NauticalMiles = 60;
   sa.Meters = 111120;
-  sa.Feet = static_cast<float>(sa.Meters * kFeetPerMeter);
-  sa.StatuteMiles = static_cast<float>(sa.Feet / kFeetPerStatuteMile);
+  sa.Feet = static_cast<float>(sa.Meters * units::kFeetPerMetre);
+  sa.StatuteMiles = static_cast<float>(sa.Feet / units::kFeetPerStatuteMile);
 
   DegreeLength &so = l.SphereLo;
   so.NauticalMiles = static_cast<float>(60 * std::cos(r));
-  so.Meters = static_cast<float>(so.NauticalMiles * kMetersPerMile);
-  so.Feet = static_cast<float>(so.Meters * kFeetPerMeter);
-  so.StatuteMiles = static_cast<float>(so.Feet / kFeetPerStatuteMile);
+  so.Meters = static_cast<float>(so.NauticalMiles * units::kMetresPerNauticalMile);
+  so.Feet = static_cast<float>(so.Meters * units::kFeetPerMetre);
+  so.StatuteMiles = static_cast<float>(so.Feet / units::kFeetPerStatuteMile);
 
   DegreeLength &wa = l.WGS84Lat;
   wa.Meters = static_cast<float>(111132.92 - 559.82 * std::cos(2 * r) + 1.175 * std::cos(4 * r) -
                                  0.0023 * std::cos(6 * r));
-  wa.Feet = static_cast<float>(wa.Meters * kFeetPerMeter);
-  wa.StatuteMiles = static_cast<float>(wa.Feet / kFeetPerStatuteMile);
-  wa.NauticalMiles = static_cast<float>(wa.Meters / kMetersPerMile);
+  wa.Feet = static_cast<float>(wa.Meters * units::kFeetPerMetre);
+  wa.StatuteMiles = static_cast<float>(wa.Feet / units::kFeetPerStatuteMile);
+  wa.NauticalMiles = static_cast<float>(wa.Meters / units::kMetresPerNauticalMile);
 
   DegreeLength &wo = l.WGS84Lo;
   wo.Meters = static_cast<float>(111412.84 * std::cos(r) - 93.5 * std::cos(3 * r) +
                                  0.118 * std::cos(5 * r));
-  wo.Feet = static_cast<float>(wo.Meters * kFeetPerMeter);
-  wo.StatuteMiles = static_cast<float>(wo.Feet / kFeetPerStatuteMile);
-  wo.NauticalMiles = static_cast<float>(wo.Meters / kMetersPerMile);
+  wo.Feet = static_cast<float>(wo.Meters * units::kFeetPerMetre);
+  wo.StatuteMiles = static_cast<float>(wo.Feet / units::kFeetPerStatuteMile);
+  wo.NauticalMiles = static_cast<float>(wo.Meters / units::kMetresPerNauticalMile);
 
   for (DegreeLength *d : {&sa, &so, &wa, &wo}) {
     d->Feet = Whole(d->Feet);
