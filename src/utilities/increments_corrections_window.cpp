@@ -249,18 +249,30 @@ void Form19::optFwd_Click() {
   ShowForwards(true);
 }
 
+// The backwards boxes are tested only while they are shown: choosing Backwards tests them
+// against the object chosen meanwhile and prints their time, as an object choice does.
 void Form19::optBack_Click() {
   surface_->Cls();
   ShowForwards(false);
+  TestBackwardsAndCalc();
 }
 
 void Form19::optSunPlanets_Click() { ObjectChosen(); }
 void Form19::optAries_Click() { ObjectChosen(); }
 void Form19::optMoon_Click() { ObjectChosen(); }
 
-// The degrees' range and the minutes' limits depend on the object: both boxes are tested
-// again, then the entry is computed once more (even when a test failed).
+// The degrees' range and the minutes' limits depend on the object: in Backwards both boxes are
+// tested again, then the entry is computed once more (even when a test failed). In Forwards the
+// hidden backwards boxes are left alone until Backwards is chosen.
 void Form19::ObjectChosen() {
+  if (optBack->isChecked()) {
+    TestBackwardsAndCalc();
+    return;
+  }
+  IncrementsCalc();
+}
+
+void Form19::TestBackwardsAndCalc() {
   txtDeg->Change();
   txtMin->Change();
   IncrementsCalc();

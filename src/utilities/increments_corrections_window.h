@@ -54,6 +54,8 @@ class Form19 : public platform::Form {
   void BoxChange(platform::InputBox *box);
   void txtMin_Change();
   void ObjectChosen();
+  // The change handlers of the degrees and minutes (range, object limits), then the entry.
+  void TestBackwardsAndCalc();
   // "You must select an object.", the first time a box refuses a key for want of one.
   void AskForObject();
   IncrementObject ChosenObject() const;

@@ -286,8 +286,10 @@ void Form9::buildControls() {
   const auto dms = [this] { return optHsDMS->isChecked(); };
   for (int i = 0; i < kAveragingLines; ++i) {
     const auto k = static_cast<std::size_t>(i);
+    // A time is left only in order with the lines above and below it.
     txtTime[k]->config().keepFocus = [this, i](const QString &t) {
       if (i > 0 && OutOfOrder[static_cast<std::size_t>(i)]) return true;
+      if (i + 1 < kAveragingLines && OutOfOrder[static_cast<std::size_t>(i + 1)]) return true;
       return !t.isEmpty() && (t.length() != 6 || WatchTimeOutOfRange(t));
     };
     txtTime[k]->config().afterChange = [this, i] { txtTime_Change(i); };
@@ -352,19 +354,28 @@ SightLines Form9::Lines() const {
 
 // ---- Time entry and the format ----------------------------------------------------------------
 
+// A time is compared with the line above it and, since a corrected time can overtake the next
+// one, the line below is compared with it again: its red and its flag follow the order.
 void Form9::txtTime_Change(int i) {
+  const QString text = txtTime[static_cast<std::size_t>(i)]->text();
+  if (text.length() == 6 && i <= kAveragingLines - 2) EnableLine(i + 1, true);
+  const bool thisLine = i > 0 && CompareWithLineAbove(i);
+  const bool lineBelow = i + 1 < kAveragingLines && CompareWithLineAbove(i + 1);
+  if (thisLine || lineBelow)
+    platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgButtons::Ok,
+                     platform::MsgIcon::None, QString(), this);
+}
+
+bool Form9::CompareWithLineAbove(int i) {
   const auto k = static_cast<std::size_t>(i);
   const QString text = txtTime[k]->text();
-  if (text.length() == 6 && i <= kAveragingLines - 2) EnableLine(i + 1, true);
-  if (i > 0) {
-    OutOfOrder[k] = false;
-    if (text.length() == 6 && ValOf(txtTime[k - 1]->text()) >= ValOf(text)) {
-      txtTime[k]->setBackColor(platform::ErrorBackColor());
-      platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgButtons::Ok,
-                       platform::MsgIcon::None, QString(), this);
-      OutOfOrder[k] = true;
-    }
-  }
+  const bool was = OutOfOrder[k];
+  OutOfOrder[k] = TimeOutOfOrder(S(txtTime[k - 1]->text()), S(text));
+  if (OutOfOrder[k])
+    txtTime[k]->setBackColor(platform::ErrorBackColor());
+  else if (was && !WatchTimeOutOfRange(text))
+    txtTime[k]->setBackColor(platform::NormalBackColor());
+  return OutOfOrder[k];
 }
 
 void Form9::optHsDMm_Click() { FormatChosen(false); }
@@ -386,14 +397,17 @@ void Form9::FormatChosen(bool seconds) {
 
 void Form9::cmdAnalyze_Click() {
   resultAveraging->begin();
+  // An empty line's tick box hides ticked, as at opening: a sight typed there later takes part
+  // until the student unticks its box.
   const SightLines typed = Lines();
   for (std::size_t k = 0; k < typed.size(); ++k) {
     if (!IsEmptyLine(typed[k])) continue;
     Check1[k]->setVisible(false);
-    Check1[k]->setChecked(false);
+    Check1[k]->setChecked(true);
   }
   const RunCount count = CheckRun(Lines());
   switch (count.Check) {
+    case RunCheck::OutOfOrder: platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage)); return;
     case RunCheck::DataMismatch:
       platform::MsgBox(QString::fromLatin1(kDataMismatchMessage));
       return;
@@ -427,6 +441,10 @@ void Form9::cmdCalculate_Click() {
   const SightLines lines = Lines();
   const RunCount count = CheckRun(lines);
   switch (count.Check) {
+    case RunCheck::OutOfOrder:
+      platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage));
+      BlankAverages();
+      return;
     case RunCheck::DataMismatch:
       platform::MsgBox(QString::fromLatin1(kDataMismatchMessage));
       BlankAverages();
@@ -455,11 +473,14 @@ void Form9::cmdCalculate_Click() {
   resultAveraging->shown();
 }
 
+// The lines are emptied from the bottom up, so that no time is compared with a line that is
+// about to go. The tick boxes hide ticked, as at opening.
 void Form9::cmdClear_Click() {
-  for (std::size_t k = 0; k < static_cast<std::size_t>(kAveragingLines); ++k)
+  for (std::size_t k = kAveragingLines; k-- > 0;)
     for (InputBox *b : {txtTime[k], txtHsDeg[k], txtHsMin[k], txtHsSec[k]}) b->clear();
   BlankAverages();
   platform::ShowAll(Check1, false);
+  for (QCheckBox *tick : Check1) tick->setChecked(true);
   for (int i = 1; i < kAveragingLines; ++i) EnableLine(i, false);
   ShowAnalysisHeadings(false);
   TickAllOnAnalyze = true;

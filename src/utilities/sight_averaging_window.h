@@ -68,6 +68,8 @@ class Form9 : public platform::Form {
   void buildControls();
   void connectHandlers();
   void txtTime_Change(int i);
+  // Sets line i's order flag and red from the line above; true when it is out of order.
+  bool CompareWithLineAbove(int i);
   void optHsDMm_Click();
   void optHsDMS_Click();
   void FormatChosen(bool seconds);

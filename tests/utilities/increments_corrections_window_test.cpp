@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QRadioButton>
 
+#include <vector>
+
 #include "platform/colours.h"
+#include "support/seeded.h"
 #include "utilities/increments_corrections_window.h"
 #include "window_fixture.h"
 
@@ -103,4 +106,150 @@ TEST_F(IncrementsWindow, BackwardsWithoutAnObjectPrintsNothing) {
   ASSERT_TRUE(typeInto(*w, "txtDeg", "1"));
   EXPECT_EQ(lastMessage(), "You must select an object.");
   EXPECT_EQ(w->txtDeg->text(), "");
+}
+
+// The backwards boxes are tested only in Backwards: in Forwards an object choice leaves them
+// alone (no message, no colour), and choosing Backwards tests them against the object chosen
+// meanwhile and prints their time, as an object choice does in Backwards.
+TEST_F(IncrementsWindow, TheBackwardsBoxesAreTestedOnlyInBackwards) {
+  struct Case {
+    const char *name;
+    const char *backObject, *deg, *min;  // the backwards entry first typed
+    const char *between;                 // an object chosen in Backwards after it, or null
+    const char *fwdObject;               // the object chosen in Forwards
+    const char *forwards;                // the forwards line for 10 m 00 s
+    QStringList messages;                // the messages on choosing Backwards
+    QColor degColour, minColour;
+    const char *time;  // the time printed
+  };
+  const QColor normal = platform::NormalBackColor(), error = platform::ErrorBackColor();
+  const Case cases[] = {
+      {"Sun 15 degrees, then the Moon",
+       "optSunPlanets",
+       "15",
+       "0",
+       nullptr,
+       "optMoon",
+       "19:GHA Increment 2\u00B023.2'",
+       {"Out of Range"},
+       error,
+       normal,
+       "25:Time 62m52s"},
+      {"Aries 15 degrees 2.5, then the Sun",
+       "optAries",
+       "15",
+       "2.5",
+       nullptr,
+       "optSunPlanets",
+       "19:GHA Increment 2\u00B030.0'",
+       {"Illegal value"},
+       normal,
+       error,
+       "25:Time 60m10s"},
+      {"red under the Moon, then the Sun",
+       "optSunPlanets",
+       "15",
+       "0",
+       "optMoon",
+       "optSunPlanets",
+       "19:GHA Increment 2\u00B030.0'",
+       {},
+       normal,
+       normal,
+       "25:Time 60m00s"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    restartRun();
+    SetUp();
+    click(*w, "optBack");
+    click(*w, c.backObject);
+    ASSERT_TRUE(typeInto(*w, "txtDeg", c.deg));
+    ASSERT_TRUE(typeInto(*w, "txtMin", c.min));
+    ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    if (c.between) click(*w, c.between);
+    const QColor degBefore = w->txtDeg->backColor(), minBefore = w->txtMin->backColor();
+
+    click(*w, "optFwd");
+    ASSERT_TRUE(typeInto(*w, "txtUTm", "10"));
+    ASSERT_TRUE(typeInto(*w, "txtUTs", "00"));
+    clearMessages();
+    click(*w, c.fwdObject);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(w->txtDeg->backColor(), degBefore);  // the hidden boxes left alone
+    EXPECT_EQ(w->txtMin->backColor(), minBefore);
+    EXPECT_EQ(Printed().value(0), c.forwards);
+
+    click(*w, "optBack");
+    EXPECT_EQ(messages(), c.messages);
+    EXPECT_EQ(w->txtDeg->backColor(), c.degColour);
+    EXPECT_EQ(w->txtMin->backColor(), c.minColour);
+    EXPECT_EQ(Printed(), QStringList{c.time});
+  }
+}
+
+// A seeded history of a student's actions against a fresh window given only what the window
+// shows: the mode, the object and the texts of the shown boxes. Whenever those are an entry the
+// table holds, both print the same; in Forwards the window may also show nothing yet.
+TEST_F(IncrementsWindow, AFreshWindowGivenWhatItShowsPrintsTheSame) {
+  const char *objects[] = {"optSunPlanets", "optAries", "optMoon"};
+  const std::vector<const char *> forwardBoxes = {"txtUTm", "txtUTs", "txtvd"};
+  const std::vector<const char *> backwardBoxes = {"txtDeg", "txtMin"};
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    restartRun();
+    SetUp();
+    wtest::Seeded g(seed);
+    click(*w, objects[g(3)]);
+    for (int step = 0; step < 24; ++step) {
+      switch (g(6)) {
+        case 0: click(*w, objects[g(3)]); break;
+        case 1: click(*w, w->optFwd->isChecked() ? "optBack" : "optFwd"); break;
+        default: {
+          const bool fwd = w->optFwd->isChecked();
+          const char *name = fwd ? forwardBoxes[static_cast<std::size_t>(g(3))]
+                                 : backwardBoxes[static_cast<std::size_t>(g(2))];
+          QString text;
+          if (QString(name) == "txtDeg")
+            text = QString::number(12 + g(4));
+          else if (QString(name) == "txtMin" || QString(name) == "txtvd")
+            text = QString::number(g(200) / 10.0, 'f', 1);
+          else
+            text = QString::number(g(61));
+          if (!typeInto(*w, name, text)) {
+            // A box above its range keeps the focus: the student types a value in range.
+            ASSERT_TRUE(typeInto(*w, qPrintable(focused()->objectName()), "1"));
+          }
+        }
+      }
+    }
+    const bool fwd = w->optFwd->isChecked();
+    int object = 0;
+    while (!find<QRadioButton>(*w, objects[object])->isChecked()) ++object;
+    QStringList texts;
+    bool red = false;
+    for (const char *name : fwd ? forwardBoxes : backwardBoxes) {
+      texts << box(*w, name)->text();
+      red = red || box(*w, name)->backColor() == platform::ErrorBackColor();
+    }
+    const utilities::IncrementObject chosen = static_cast<utilities::IncrementObject>(object + 1);
+    const bool legal =
+        !red &&
+        (fwd || (texts[0].toDouble() <= (chosen == utilities::IncrementObject::Moon ? 14 : 15) &&
+                 !utilities::BeyondTable(chosen, texts[0].toDouble(), texts[1].toDouble())));
+    const QStringList first = Printed();
+    if (!legal) continue;
+    if (fwd && first.isEmpty()) continue;  // Forwards just chosen: nothing printed yet
+
+    restartRun();
+    SetUp();
+    click(*w, objects[object]);
+    if (!fwd) click(*w, "optBack");
+    int i = 0;
+    for (const char *name : fwd ? forwardBoxes : backwardBoxes)
+      if (!texts[i++].isEmpty()) {
+        ASSERT_TRUE(typeInto(*w, name, texts[i - 1]));
+      }
+    EXPECT_EQ(first, Printed()) << texts.join('|').toStdString();
+  }
 }

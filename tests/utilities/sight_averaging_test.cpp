@@ -5,12 +5,16 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "numtext/fault.h"
 #include "platform/colours.h"
 #include "support/ink.h"
 #include "support/program_test.h"
+#include "support/seeded.h"
 #include "support/window_test.h"
 #include "utilities/core/sight_averaging.h"
 #include "utilities/sight_averaging_window.h"
@@ -62,6 +66,12 @@ TEST(SightAveraging, ChecksOfTheRun) {
   EXPECT_EQ(CheckRun(Typed({{"120000", "45", ""}})).Check, RunCheck::TooFewLines);
   SightLines gap = Typed({{"120000", "45", ""}, {"", "", ""}, {"120200", "45", "2"}});
   EXPECT_EQ(CheckRun(gap).Check, RunCheck::MissingData);
+  // A time not later than the one above, wherever it stands.
+  EXPECT_EQ(CheckRun(Typed({{"100300", "30", "0"}, {"100100", "30", "10"}})).Check,
+            RunCheck::OutOfOrder);
+  EXPECT_EQ(
+      CheckRun(Typed({{"100000", "30", "0"}, {"100100", "30", "10"}, {"100100", "30", ""}})).Check,
+      RunCheck::OutOfOrder);
   const RunCount ok = CheckRun(Typed({{"120000", "", "5"}, {"120100", "45", ""}}));
   EXPECT_EQ(ok.Check, RunCheck::Ok);
   EXPECT_EQ(ok.N, 2);
@@ -284,8 +294,8 @@ TEST_F(AveragingWindow, AnalyzeThenAverage) {
   TypeLine(3, "120300", "45", "13.0");
   click(*w, "cmdAnalyze");
   Tick(0)->setChecked(false);
-  Tick(2)->setChecked(false);
-  EXPECT_FALSE(Tick(3)->isChecked());  // ticks are set by the first analysis only
+  EXPECT_FALSE(Tick(2)->isChecked());  // a shown box keeps the student's untick
+  EXPECT_TRUE(Tick(3)->isChecked());   // a line typed after an analysis takes part
   Tick(3)->setChecked(true);
   Tick(2)->setChecked(true);
   Tick(1)->setChecked(false);
@@ -473,9 +483,20 @@ TEST_F(AveragingWindow, RefusalsAndClearAll) {
   EXPECT_EQ(lastMessage(), "Analysis requires at least two sights to be checked.");
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
 
-  // Every checked sight at one time: reported, nothing fails.
+  // A time corrected past the next one is refused, and taken back.
   Tick(0)->setChecked(true);
   ASSERT_TRUE(typeInto(*w, "txtTime(0)", "120200"));
+  EXPECT_EQ(lastMessage(), "Out of chronological order");
+  ASSERT_TRUE(typeInto(*w, "txtTime(0)", "120000"));
+
+  // Every checked sight at one time (two altitudes typed without their times, two times
+  // without their altitudes): reported, nothing fails.
+  TypeLine(3, "120300", "", "");
+  for (const char *b : {"txtTime(0)", "txtTime(1)", "txtHsDeg(2)", "txtHsMin(2)"}) {
+    ASSERT_TRUE(typeInto(*w, b, ""));
+    pressKey(*w, b, Qt::Key_Backspace);
+  }
+  Tick(1)->setChecked(true);
   clearMessages();
   click(*w, "cmdAnalyze");
   ASSERT_EQ(messages().size(), 1);
@@ -489,6 +510,389 @@ TEST_F(AveragingWindow, RefusalsAndClearAll) {
   EXPECT_FALSE(find<QLabel>(*w, "lblResidual")->isVisible());
   EXPECT_TRUE(w->TickAllOnAnalyze);
   EXPECT_FALSE(w->AnalysisShown);
+}
+
+// ---- Which sights take part, and the order of the times -------------------------------------
+
+struct Sight {
+  const char *time, *deg, *min;
+};
+
+// The averages of the sights worked, computed here: the mean watch time to the nearest second
+// and the mean altitude to 0.1' (no case lies on a half).
+QStringList MeanOf(const std::vector<Sight> &sights) {
+  double sumT = 0, sumTenths = 0;
+  for (const Sight &s : sights) {
+    const int t = std::atoi(s.time);
+    sumT += 3600 * (t / 10000) + 60 * (t / 100 % 100) + t % 100;
+    sumTenths += 600 * std::atoi(s.deg) + std::lround(10 * std::atof(s.min));
+  }
+  const auto n = static_cast<double>(sights.size());
+  const long T = std::lround(sumT / n), H = std::lround(sumTenths / n);
+  return {QString::asprintf("%02ld-%02ld-%02ld", T / 3600, T / 60 % 60, T % 60),
+          QString::asprintf("%ld\u00B0%02ld.%ld'", H / 600, H % 600 / 10, H % 10)};
+}
+
+// A student's action on the window.
+struct Act {
+  enum What { Type, Analyze, Calculate, Clear, Untick, Empty } what;
+  int line = 0;
+  Sight sight{};
+};
+
+class AveragingStudent : public AveragingWindow {
+ protected:
+  void EmptyBox(const char *name) {
+    ASSERT_TRUE(typeInto(*w, name, ""));
+    pressKey(*w, name, Qt::Key_Backspace);
+  }
+  void Do(const Act &a) {
+    switch (a.what) {
+      case Act::Type: TypeLine(a.line, a.sight.time, a.sight.deg, a.sight.min); break;
+      case Act::Analyze: click(*w, "cmdAnalyze"); break;
+      case Act::Calculate: click(*w, "cmdCalculate"); break;
+      case Act::Clear: click(*w, "cmdClear"); break;
+      case Act::Untick:
+        ASSERT_TRUE(Tick(a.line)->isVisible() && Tick(a.line)->isChecked());
+        click(*w, Name("Check1", a.line));
+        ASSERT_FALSE(Tick(a.line)->isChecked());
+        break;
+      case Act::Empty:
+        for (const char *box : {"txtTime", "txtHsDeg", "txtHsMin"}) EmptyBox(Name(box, a.line));
+        break;
+    }
+  }
+  QStringList Printed() const {
+    QStringList out;
+    for (const auto &t : surfaceOf(*w).texts()) out << t.text;
+    return out;
+  }
+};
+
+Act TypeAct(int line, Sight s) { return {Act::Type, line, s}; }
+
+// A line takes part unless the student can see its tick box unticked: lines typed after an
+// analysis or after Clear All are averaged with the others; a shown box unticked still leaves
+// its line out.
+TEST_F(AveragingStudent, OnlyAShownUntickedBoxLeavesASightOut) {
+  const Sight a0{"100000", "30", "00.0"}, a1{"100100", "30", "10.0"}, a2{"100200", "30", "20.0"},
+      a3{"100300", "30", "30.0"}, a4{"100400", "30", "40.0"};
+  const Sight b0{"090000", "20", "00.0"}, b1{"090100", "20", "05.0"}, b2{"090200", "20", "10.0"},
+      b3{"090300", "20", "15.0"};
+  const Sight c0{"110000", "40", "00.0"}, c1{"110100", "40", "10.0"}, c2{"110200", "40", "20.0"},
+      c3{"110300", "40", "30.0"};
+  const Sight d3{"100300", "30", "50.0"};
+  struct Case {
+    const char *name;
+    std::vector<Act> acts;
+    std::vector<Sight> worked;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"two lines typed after an analysis",
+       {TypeAct(0, a0),
+        TypeAct(1, a1),
+        TypeAct(2, a2),
+        {Act::Analyze},
+        TypeAct(3, a3),
+        TypeAct(4, a4)},
+       {a0, a1, a2, a3, a4},
+       {"10-02-00", "30\u00B020.0'"}},
+      {"four lines typed after an untick and Clear All",
+       {TypeAct(0, b0),
+        TypeAct(1, b1),
+        TypeAct(2, b2),
+        TypeAct(3, b3),
+        {Act::Analyze},
+        {Act::Untick, 1},
+        {Act::Calculate},
+        {Act::Clear},
+        TypeAct(0, c0),
+        TypeAct(1, c1),
+        TypeAct(2, c2),
+        TypeAct(3, c3)},
+       {c0, c1, c2, c3},
+       {"11-01-30", "40\u00B015.0'"}},
+      {"an unticked line emptied, analysed without it and typed again",
+       {TypeAct(0, a0),
+        TypeAct(1, a1),
+        TypeAct(2, a2),
+        TypeAct(3, a3),
+        {Act::Analyze},
+        {Act::Untick, 3},
+        {Act::Empty, 3},
+        {Act::Analyze},
+        TypeAct(3, d3)},
+       {a0, a1, a2, d3},
+       {"10-01-30", "30\u00B020.0'"}},
+      {"a shown box unticked still leaves its line out",
+       {TypeAct(0, a0),
+        TypeAct(1, a1),
+        TypeAct(2, a2),
+        {Act::Analyze},
+        {Act::Untick, 1},
+        TypeAct(3, a3)},
+       {a0, a2, a3},
+       {"10-01-40", "30\u00B016.7'"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    restartRun();
+    SetUp();
+    for (const Act &a : c.acts) Do(a);
+    click(*w, "cmdCalculate");
+    const QStringList printed = Printed();
+    ASSERT_GE(printed.size(), 4) << printed.join('|').toStdString();
+    EXPECT_EQ(printed.mid(2, 2), c.shown);
+    EXPECT_EQ(printed.mid(2, 2), MeanOf(c.worked));
+    for (int i = 0; i < kAveragingLines; ++i)  // every hidden tick box is ticked
+      if (!Tick(i)->isVisible()) {
+        EXPECT_TRUE(Tick(i)->isChecked()) << i;
+      }
+  }
+}
+
+// A corrected time is compared with the lines above and below it: a time that overtakes the
+// next line turns that line red and keeps the focus, and the commands refuse; the correction
+// (or emptying the time) clears it.
+TEST_F(AveragingStudent, ACorrectedTimeKeepsTheLinesInOrder) {
+  const Sight l0{"100000", "30", "00.0"}, l1{"100100", "30", "10.0"}, l2{"100200", "30", "20.0"},
+      l3{"100300", "30", "30.0"};
+  struct Case {
+    const char *name;
+    int lines;         // lines typed first, from l0
+    int edited;        // the line whose time is corrected
+    const char *bad;   // the time typed there
+    int red;           // the line it puts out of order
+    const char *good;  // then typed there ("" empties it)
+  };
+  const Case cases[] = {
+      {"the first time past the second", 3, 0, "100300", 1, "095900"},
+      {"a middle time past the next, then emptied", 3, 1, "100300", 2, ""},
+      {"a time equal to the next", 4, 2, "100300", 3, "100230"},
+      {"a time not later than the one above", 3, 2, "100100", 2, "100130"},
+  };
+  const Sight typed[] = {l0, l1, l2, l3};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    restartRun();
+    SetUp();
+    for (int i = 0; i < c.lines; ++i) Do(TypeAct(i, typed[i]));
+    ASSERT_TRUE(messages().isEmpty());
+    const QString redBox = Name("txtTime", c.red);
+    ASSERT_TRUE(typeInto(*w, Name("txtTime", c.edited), c.bad));
+    EXPECT_EQ(messages(), QStringList{"Out of chronological order"});
+    EXPECT_EQ(box(*w, qPrintable(redBox))->backColor(), platform::ErrorBackColor());
+    EXPECT_TRUE(w->OutOfOrder[static_cast<std::size_t>(c.red)]);
+    EXPECT_FALSE(moveFocus(*w, Name("txtHsDeg", c.edited)));  // the focus stays
+    EXPECT_EQ(focused(), box(*w, Name("txtTime", c.edited)));
+    click(*w, "cmdAnalyze");
+    click(*w, "cmdCalculate");
+    EXPECT_TRUE(surfaceOf(*w).texts().empty());  // no interval of -120 s
+
+    clearMessages();
+    if (*c.good) {
+      ASSERT_TRUE(typeInto(*w, Name("txtTime", c.edited), c.good));
+    } else {
+      EmptyBox(Name("txtTime", c.edited));
+    }
+    EXPECT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(box(*w, qPrintable(redBox))->backColor(), platform::NormalBackColor());
+    EXPECT_FALSE(w->OutOfOrder[static_cast<std::size_t>(c.red)]);
+    EXPECT_TRUE(moveFocus(*w, Name("txtHsDeg", c.edited)));
+  }
+
+  // A time written by code, with the focus elsewhere: the commands stop all the same.
+  restartRun();
+  SetUp();
+  for (int i = 0; i < 3; ++i) Do(TypeAct(i, typed[i]));
+  setText(*w, "txtTime(0)", "100300");
+  ASSERT_NE(focused(), box(*w, "txtTime(0)"));
+  for (const char *command : {"cmdAnalyze", "cmdCalculate"}) {
+    clearMessages();
+    click(*w, command);
+    EXPECT_EQ(messages(), QStringList{"Out of chronological order"}) << command;
+    EXPECT_TRUE(surfaceOf(*w).texts().empty()) << command;
+  }
+}
+
+// What the student sees of the window: the format, the texts of the shown boxes and the shown
+// tick boxes with their ticks.
+struct ShownAveraging {
+  bool dms = false;
+  std::array<std::array<QString, 4>, kAveragingLines> texts;
+  std::array<int, kAveragingLines> tick{};  // -1 hidden, 0 unticked, 1 ticked
+};
+
+class AveragingHistory : public AveragingStudent {
+ protected:
+  static QString Clock(int t) {
+    return QString::asprintf("%02d%02d%02d", t / 3600, t / 60 % 60, t % 60);
+  }
+  int TimeOf(int i) {
+    const QString t = box(*w, Name("txtTime", i))->text();
+    return 3600 * t.mid(0, 2).toInt() + 60 * t.mid(2, 2).toInt() + t.mid(4, 2).toInt();
+  }
+  int Filled() {
+    int n = 0;
+    while (n < kAveragingLines && !box(*w, Name("txtTime", n))->text().isEmpty()) ++n;
+    return n;
+  }
+  bool Dms() const { return w->optHsDMS->isChecked(); }
+  QString Minutes(wtest::Seeded &g) {
+    return Dms() ? QString::number(g(60)) : QString::asprintf("%.1f", g(600) / 10.0);
+  }
+
+  // One random action of a student; the window's answers to a corrected time are checked as it
+  // goes.
+  void Step(wtest::Seeded &g) {
+    const int filled = Filled();
+    switch (g(13)) {
+      case 0:
+      case 1:
+      case 2:
+      case 10: {  // the next line
+        if (filled == kAveragingLines) break;
+        const int t = filled == 0 ? 8 * 3600 + g(3600) : TimeOf(filled - 1) + 1 + g(120);
+        ASSERT_TRUE(typeInto(*w, Name("txtTime", filled), Clock(t)));
+        ASSERT_TRUE(typeInto(*w, Name("txtHsDeg", filled), QString::number(10 + g(70))));
+        ASSERT_TRUE(typeInto(*w, Name("txtHsMin", filled), Minutes(g)));
+        if (Dms()) {
+          ASSERT_TRUE(typeInto(*w, Name("txtHsSec", filled), QString::number(g(60))));
+        }
+        break;
+      }
+      case 3: click(*w, "cmdAnalyze"); break;
+      case 4: click(*w, "cmdCalculate"); break;
+      case 5:
+      case 11: {  // a shown tick box clicked
+        std::vector<int> shown;
+        for (int i = 0; i < kAveragingLines; ++i)
+          if (Tick(i)->isVisible()) shown.push_back(i);
+        if (!shown.empty())
+          click(*w,
+                Name("Check1", shown[static_cast<std::size_t>(g(static_cast<int>(shown.size())))]));
+        break;
+      }
+      case 6:
+        if (g(3) == 0)
+          click(*w, "cmdClear");
+        else
+          click(*w, Dms() ? "optHsDMm" : "optHsDMS");
+        break;
+      case 7:
+        if (filled > 0) {
+          ASSERT_TRUE(typeInto(*w, Name("txtHsMin", g(filled)), Minutes(g)));
+        }
+        break;
+      case 8:
+        if (filled > 0)
+          for (const char *b : {"txtTime", "txtHsDeg", "txtHsMin", "txtHsSec"})
+            if (box(*w, Name(b, filled - 1))->isVisible()) EmptyBox(Name(b, filled - 1));
+        break;
+      case 9:
+      case 12: {  // a time corrected
+        if (filled == 0) break;
+        const int i = g(filled);
+        const QString was = box(*w, Name("txtTime", i))->text();
+        const int t = TimeOf(i) + g(241) - 120;
+        const bool afterAbove = i == 0 || t > TimeOf(i - 1);
+        const bool beforeBelow = i + 1 == filled || t < TimeOf(i + 1);
+        clearMessages();
+        ASSERT_TRUE(typeInto(*w, Name("txtTime", i), Clock(t)));
+        if (afterAbove && beforeBelow) {
+          EXPECT_FALSE(messages().contains("Out of chronological order"));
+          break;
+        }
+        EXPECT_TRUE(messages().contains("Out of chronological order")) << Clock(t).toStdString();
+        const int red = afterAbove ? i + 1 : i;
+        EXPECT_EQ(box(*w, Name("txtTime", red))->backColor(), platform::ErrorBackColor());
+        EXPECT_FALSE(moveFocus(*w, Name("txtHsDeg", i)));
+        click(*w, "cmdCalculate");  // the changed time took the figures off; none come back
+        EXPECT_TRUE(Printed().isEmpty()) << Printed().join('|').toStdString();
+        ASSERT_TRUE(typeInto(*w, Name("txtTime", i), was));
+        EXPECT_EQ(box(*w, Name("txtTime", red))->backColor(), platform::NormalBackColor());
+        break;
+      }
+    }
+  }
+
+  ShownAveraging Shown() {
+    ShownAveraging s;
+    s.dms = Dms();
+    for (int i = 0; i < kAveragingLines; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      int b = 0;
+      for (const char *name : {"txtTime", "txtHsDeg", "txtHsMin", "txtHsSec"}) {
+        const platform::InputBox *x = box(*w, Name(name, i));
+        s.texts[k][static_cast<std::size_t>(b++)] = x->isVisible() ? x->text() : QString();
+      }
+      s.tick[k] = Tick(i)->isVisible() ? (Tick(i)->isChecked() ? 1 : 0) : -1;
+    }
+    return s;
+  }
+
+  // A fresh window given what `s` shows: the format, the lines typed in order, and an analysis
+  // to show the tick boxes the student unticked.
+  void Give(const ShownAveraging &s) {
+    if (s.dms) click(*w, "optHsDMS");
+    for (int i = 0; i < kAveragingLines; ++i) {
+      int b = 0;
+      for (const char *name : {"txtTime", "txtHsDeg", "txtHsMin", "txtHsSec"}) {
+        const QString &text = s.texts[static_cast<std::size_t>(i)][static_cast<std::size_t>(b++)];
+        if (!text.isEmpty()) {
+          ASSERT_TRUE(typeInto(*w, Name(name, i), text));
+        }
+      }
+    }
+    if (std::find(s.tick.begin(), s.tick.end(), 0) == s.tick.end()) return;
+    click(*w, "cmdAnalyze");
+    for (int i = 0; i < kAveragingLines; ++i)
+      if (s.tick[static_cast<std::size_t>(i)] == 0 && Tick(i)->isVisible())
+        click(*w, Name("Check1", i));
+  }
+
+  // The averages, then an analysis and the averages beside it: the texts printed and the
+  // messages of each command, and the lines the student sees left out (a shown box unticked;
+  // a box shown ticked or hidden takes part alike).
+  QString Commands() {
+    QStringList out;
+    clearMessages();
+    click(*w, "cmdCalculate");
+    out << "averages:" + Printed().mid(0, 4).join('|') << "messages:" + messages().join('|');
+    for (const char *command : {"cmdAnalyze", "cmdCalculate"}) {
+      clearMessages();
+      click(*w, command);
+      out << QString::fromLatin1(command) + ":" + Printed().join('|')
+          << "messages:" + messages().join('|');
+    }
+    QString ticks;
+    for (int i = 0; i < kAveragingLines; ++i)
+      ticks += Tick(i)->isVisible() && !Tick(i)->isChecked() ? "0" : "+";
+    out << "left out:" + ticks;
+    return out.join('\n');
+  }
+};
+
+// A seeded history of a student's actions against a fresh window given only what the window
+// shows at its end: both print the same averages and the same analysis.
+TEST_F(AveragingHistory, AFreshWindowGivenWhatItShowsPrintsTheSame) {
+  for (unsigned seed = 1; seed <= 16; ++seed) {
+    SCOPED_TRACE(seed);
+    restartRun();
+    SetUp();
+    wtest::Seeded g(seed);
+    for (int step = 0; step < 24; ++step) {
+      Step(g);
+      if (HasFatalFailure()) return;
+    }
+    const ShownAveraging shown = Shown();
+    const QString first = Commands();
+    restartRun();
+    SetUp();
+    Give(shown);
+    EXPECT_EQ(Commands().toStdString(), first.toStdString());
+  }
 }
 
 }  // namespace

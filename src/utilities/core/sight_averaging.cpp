@@ -28,13 +28,22 @@ bool HasAltitude(const SightLineText &line) {
 
 bool IsEmptyLine(const SightLineText &line) { return !HasTime(line) && !HasAltitude(line); }
 
+bool TimeOutOfOrder(const std::string &above, const std::string &time) {
+  return time.size() == 6 && Val(above) >= Val(time);
+}
+
 RunCount CheckRun(const SightLines &lines) {
+  RunCount c;
+  for (std::size_t k = 1; k < lines.size(); ++k)
+    if (TimeOutOfOrder(lines[k - 1].Time, lines[k].Time)) {
+      c.Check = RunCheck::OutOfOrder;
+      return c;
+    }
   int times = 0, altitudes = 0;
   for (const SightLineText &l : lines) {
     if (HasTime(l)) ++times;
     if (HasAltitude(l)) ++altitudes;
   }
-  RunCount c;
   if (times != altitudes) {
     c.Check = RunCheck::DataMismatch;
     return c;

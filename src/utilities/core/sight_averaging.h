@@ -43,13 +43,18 @@ double AltitudeSeconds(const SightLineText &line);  // H
 bool HasTime(const SightLineText &line);            // the time box is not empty
 bool HasAltitude(const SightLineText &line);  // a degrees, minutes or seconds box is not empty
 bool IsEmptyLine(const SightLineText &line);
+// Whether a complete time "hhmmss" is not later than the time of the line above it (its six
+// digits read as one number; an empty time above reads as 0): equal times are out of order too.
+bool TimeOutOfOrder(const std::string &above, const std::string &time);
 
-// The checks of Analyze and Calculate Averages on the lines with data.
+// The checks of Analyze and Calculate Averages: the order of the times first, then the lines
+// with data.
 enum class RunCheck {
   Ok,
   DataMismatch,  // the number of lines with a time differs from the number with an altitude
   TooFewLines,   // fewer than two lines with data: nothing happens
   MissingData,   // an empty line among the first N lines
+  OutOfOrder,    // a line's time is not later than the time of the line above
 };
 struct RunCount {
   RunCheck Check = RunCheck::Ok;
