@@ -134,7 +134,6 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-  s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   s.Place.PlannerBody = almanac::planner_body::kSun;
   almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
   AltAz(s, run, ZnRounding::Tenth);
