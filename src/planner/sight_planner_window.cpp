@@ -863,6 +863,10 @@ void Form2::Form_Load() {
   cboLo->setCurrentIndex(0);
   Timer1->start(100);
   data_.RotateActive = false;
+  // Every opening draws toward South, as its options show, whatever the last one was turned to.
+  data_.CircleRotationX = data_.CircleRotationY = 0;
+  data_.HorizonShift = HorizonFacing(Facing::South).Shift;
+  data_.HorizonLeftAzimuth = HorizonFacing(Facing::South).LeftAzimuth;
   if (data_.SetUpDone) return;
   // The set-up of the first opening in a run, after the load steps.
   data_.SetUpDone = true;

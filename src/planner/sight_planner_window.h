@@ -46,7 +46,8 @@ struct Form2Data : platform::FormData {
   bool ViewShown = false;             // a sky or horizon view is on the window
   bool SetUpDone = false;             // the first opening's set-up has run
 
-  // The chart orientations and the regions of the last chart drawn.
+  // The chart orientations (South at every opening, as the options) and the regions of the last
+  // chart drawn.
   double CircleRotationX = 0, CircleRotationY = 0;  // degrees added to Zn + 90
   double HorizonShift = -3240;                      // units added to 36 Zn - 3500
   double HorizonLeftAzimuth = 90;                   // azimuth at the strip's left edge

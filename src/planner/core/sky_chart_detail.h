@@ -24,10 +24,11 @@ void AddText(SkyChart &c, double x, double y, const std::string &text);
 struct ClassStyle {
   BodyClass cls;
   double radius;
-  double nameDx;
+  double nameDx;  // from the centre to a name beside the disc
 };
-inline const ClassStyle kClasses[3] = {
-    {BodyClass::First, 60, 70}, {BodyClass::Second, 40, 50}, {BodyClass::Third, 20, 30}};
+inline const ClassStyle kClasses[3] = {{BodyClass::First, 60, 60 + kNameDiscGap},
+                                       {BodyClass::Second, 40, 40 + kNameDiscGap},
+                                       {BodyClass::Third, 20, 20 + kNameDiscGap}};
 
 // A body of a ticked list where the chart puts it.
 struct Plot {

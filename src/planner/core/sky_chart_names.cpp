@@ -16,7 +16,7 @@ namespace chart_detail {
 namespace {
 
 // The least distance between a name and a disc it is named with other than the first (units,
-// a third of a pixel): the first's own disc stands 10 units off its name.
+// a third of a pixel): the first's own disc stands kNameDiscGap off its name.
 constexpr double kOwnDiscGap = kNameGap / 4;
 
 bool Apart(const ChartRect &a, const ChartRect &b) {
