@@ -1,7 +1,8 @@
 // Form2: the sight planner window: twilights and the Moon line, the day/twilight/night
 // indicator, the visible-body lists with the Sun-Moon fix box and the star finder data, the sky
 // and horizon views with the pointer read-out, and the best-bodies aid. Its definitions stand in
-// sight_planner_window.cpp (controls, handlers, inputs), sight_planner_lists.cpp,
+// sight_planner_layout.cpp (the layout table, the controls built), sight_planner_window.cpp
+// (design states, handlers, inputs), sight_planner_lists.cpp,
 // sight_planner_views.cpp and sight_planner_aids.cpp.
 #pragma once
 
@@ -46,7 +47,8 @@ struct Form2Data : platform::FormData {
   bool ViewShown = false;             // a sky or horizon view is on the window
   bool SetUpDone = false;             // the first opening's set-up has run
 
-  // The chart orientations and the regions of the last chart drawn.
+  // The chart orientations (South at every opening, as the options) and the regions of the last
+  // chart drawn.
   double CircleRotationX = 0, CircleRotationY = 0;  // degrees added to Zn + 90
   double HorizonShift = -3240;                      // units added to 36 Zn - 3500
   double HorizonLeftAzimuth = 90;                   // azimuth at the strip's left edge
@@ -167,6 +169,12 @@ class Form2 : public platform::FormWith<Form2Data>, public places::PlaceTarget {
   void setDesignStates();
   void connectHandlers();
   void connectViewHandlers();
+  // The view command, the projection and orientation options and the class boxes.
+  void connectChartOptionHandlers();
+  // The aid's options, the rotate buttons and their timer.
+  void connectBestBodiesHandlers();
+  // The pointer read-out's timer.
+  void connectReadOutTimer();
 
   void cboDay_Click();
   void cboMonth_Click();

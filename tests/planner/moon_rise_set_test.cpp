@@ -11,6 +11,7 @@
 
 #include "numtext/angles.h"
 #include "planner/core/moon_rise_set.h"
+#include "support/horizon.h"
 #include "support/julian_day.h"
 #include "support/seeded.h"
 
@@ -46,15 +47,8 @@ Topo MoonAltAz(double jd, double lat, double lonW) {
       std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l));
   const double dec =
       std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l));
-  const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kMoonRad;
-  const double H = gmst - lonW * kMoonRad - ra, p = lat * kMoonRad;
-  const double alt =
-      std::asin(std::sin(p) * std::sin(dec) + std::cos(p) * std::cos(dec) * std::cos(H));
-  double zn = std::atan2(-std::cos(dec) * std::sin(H),
-                         std::cos(p) * std::sin(dec) - std::sin(p) * std::cos(dec) * std::cos(H)) /
-              kMoonRad;
-  if (zn < 0) zn += 360.0;
-  return {alt / kMoonRad, zn, par};
+  const wtest::AltZn h = wtest::Horizon(jd, ra, dec, lat, lonW);
+  return {h.alt, h.zn, par};
 }
 
 struct Crossing {

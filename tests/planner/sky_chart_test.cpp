@@ -192,16 +192,16 @@ TEST(SkyChart, BodiesStylesNamesAndRegions) {
   EXPECT_EQ(bodies[8].radius, 40);
   EXPECT_TRUE(bodies[8].filled);
   EXPECT_EQ(bodies[9].radius, 20);
-  // The Moon at azimuth 90 lies left of the zenith; the names 70, 50 and 30 units right of the
+  // The Moon at azimuth 90 lies left of the zenith; the names kNameDiscGap right of the
   // discs and 90 above.
   EXPECT_LT(bodies[2].x1, 0);
   const auto names = Items(c, ChartElement::Name);
   ASSERT_EQ(names.size(), 6u);
   EXPECT_EQ(names[1].text, "Moon");
-  EXPECT_NEAR(names[1].x1, bodies[2].x1 + 70, 1e-9);
+  EXPECT_NEAR(names[1].x1, bodies[2].x1 + 60 + kNameDiscGap, 1e-9);
   EXPECT_NEAR(names[1].y1, bodies[2].y1 + 90, 1e-9);
-  EXPECT_NEAR(names[4].x1, bodies[8].x1 + 50, 1e-9);
-  EXPECT_NEAR(names[5].x1, bodies[9].x1 + 30, 1e-9);
+  EXPECT_NEAR(names[4].x1, bodies[8].x1 + 40 + kNameDiscGap, 1e-9);
+  EXPECT_NEAR(names[5].x1, bodies[9].x1 + 20 + kNameDiscGap, 1e-9);
   // Regions of 8 x 8, 5 x 5 and 4 x 4 pixels; index 0 empty.
   ASSERT_EQ(c.FirstListTips.size(), 5u);
   EXPECT_FALSE(c.FirstListTips[0]);
@@ -676,7 +676,7 @@ bool Intersect(const ChartRect &a, const ChartRect &b) {
 
 // Which side of its disc a name stands on: 0 right, 1 left, 2 above, 3 below, -1 none of them.
 int Side(const Named &n, const NameLayout &l) {
-  const double w = l.WidthOf(n.name.text), dx = n.radius + 10;
+  const double w = l.WidthOf(n.name.text), dx = n.radius + kNameDiscGap;
   const ChartPoint corners[4] = {{n.x + dx, n.y + 90},
                                  {n.x - dx - w, n.y + 90},
                                  {n.x - w / 2, n.y + dx + l.Height},
@@ -747,7 +747,7 @@ TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
       if (c.sides[i] == kNear) {
         // Off every side, no nearer to the disc than the sides and within reach of it.
         EXPECT_EQ(Side(names[k], o.Layout), -1);
-        EXPECT_GE(NameDistance(names[k], o.Layout), 70 - 1e-9);
+        EXPECT_GE(NameDistance(names[k], o.Layout), 60 + kNameDiscGap - 1e-9);
         EXPECT_LE(NameDistance(names[k], o.Layout), 60 + kNameReach);
       } else {
         EXPECT_EQ(Side(names[k], o.Layout), c.sides[i]);
@@ -762,7 +762,7 @@ TEST(SkyChartNames, EachNameTakesTheFirstClearSide) {
   // On the circle a name stays on one side of the horizon: beside a body low in the west (on
   // the right) it stands left of the disc, inside the circle, and beside one low in the south
   // above it.
-  PlannerState s = Lists({Entry("Rigel", 270, 1), Entry("Spica", 180, 2)});
+  PlannerState s = Lists({Entry("Rigel", 270, 5), Entry("Spica", 180, 2)});
   ChartOptions o = Circle(Projection::Overhead, Facing::South);
   o.Names = true;
   const std::vector<Named> names = NamesWithDiscs(DisplayView(s, o));
@@ -821,8 +821,10 @@ TEST(SkyChartNames, APlanetKeepsItsNameBeforeAFainterStar) {
     // In drawing order, the first listed first: each name follows its own disc.
     EXPECT_EQ(names[0].name.text, c.first[0].Name);
     // Drawn in the other order of claims, the two names would meet on the right.
-    const ChartRect a = NameRect(names[0].x + 70, names[0].y + 90, names[0].name.text, o.Layout);
-    const ChartRect b = NameRect(names[1].x + 70, names[1].y + 90, names[1].name.text, o.Layout);
+    const ChartRect a =
+        NameRect(names[0].x + 60 + kNameDiscGap, names[0].y + 90, names[0].name.text, o.Layout);
+    const ChartRect b =
+        NameRect(names[1].x + 60 + kNameDiscGap, names[1].y + 90, names[1].name.text, o.Layout);
     EXPECT_TRUE(Intersect(a, b));
   }
 }
@@ -1026,7 +1028,7 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
         for (const std::string &n : NamesOf(names[i].name.text))
           solar = solar || n == "Sun" || n == "Moon" || BodyColour(n) == kRed;
         EXPECT_TRUE(solar);
-        EXPECT_GE(NameDistance(names[i], o.Layout), names[i].radius + 10 - 1e-9);
+        EXPECT_GE(NameDistance(names[i], o.Layout), names[i].radius + kNameDiscGap - 1e-9);
         EXPECT_LE(NameDistance(names[i], o.Layout), names[i].radius + kNameReach);
         ++near;
       }
@@ -1061,9 +1063,9 @@ TEST(SkyChartNames, NoNameMeetsAnotherAControlADiscOrAFrame) {
     ExpectEachNameByItsOwnDisc(c, o.Layout);
     EXPECT_EQ(Count(c.FirstListTips) + Count(c.SecondListTips) + Count(c.ThirdListTips), k.bodies);
   });
-  // Crowded as the charts are, most bodies are named; some of the Sun, the Moon and the
-  // planets near their discs.
-  EXPECT_GT(placed, drawn / 2);
+  // Crowded as the charts are, nearly half the bodies are named, each off its disc by
+  // kNameDiscGap; some of the Sun, the Moon and the planets near their discs.
+  EXPECT_GT(placed, drawn * 9 / 20);
   EXPECT_GT(near, 0);
 }
 

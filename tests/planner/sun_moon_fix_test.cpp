@@ -9,6 +9,7 @@
 
 #include "numtext/angles.h"
 #include "planner/core/sun_moon_fix.h"
+#include "support/horizon.h"
 #include "support/julian_day.h"
 #include "support/seeded.h"
 
@@ -16,23 +17,10 @@ using namespace planner;
 
 namespace {
 
+using wtest::AltZn;
+using wtest::Horizon;
+
 constexpr double kFixRad = numtext::kPi / 180.0;
-
-struct AltZn {
-  double alt, zn;
-};
-
-AltZn Horizon(double jd, double ra, double dec, double lat, double lonW) {
-  const double gmst = (280.46061837 + 360.98564736629 * (jd - 2451545.0)) * kFixRad;
-  const double H = gmst - lonW * kFixRad - ra, p = lat * kFixRad;
-  const double alt =
-      std::asin(std::sin(p) * std::sin(dec) + std::cos(p) * std::cos(dec) * std::cos(H));
-  double zn = std::atan2(-std::cos(dec) * std::sin(H),
-                         std::cos(p) * std::sin(dec) - std::sin(p) * std::cos(dec) * std::cos(H)) /
-              kFixRad;
-  if (zn < 0) zn += 360.0;
-  return {alt / kFixRad, zn};
-}
 
 // Low-precision Sun and Moon of the astronomical almanac, centres from the geocentre.
 AltZn SunAltZn(double jd, double lat, double lonW) {

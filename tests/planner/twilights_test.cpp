@@ -207,11 +207,11 @@ TEST(Twilights, TwoDigitTexts) {
   EXPECT_THROW(TwoDigits(60), numtext::ComputationFault);
 }
 
-TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
+TEST(Twilights, EveryPrintedTimeFallsInItsDay) {
   // A seeded spread of dates, latitudes up to 55 degrees and zone descriptions, the longitude
   // chosen so that one phenomenon falls at a given zone time: anywhere in the day, or in its
-  // last half minute, which prints 2359 (2400 would be no clock time). Every time of the table
-  // lies within 0000-2359 and within a minute of the crossing worked here.
+  // last half minute, which carries to 2400 as the Moon line's events do. Every time of the
+  // table lies within 0000-2400 and within a minute of the crossing worked here.
   wtest::Seeded g(60202);
   int lastHalfMinute = 0;
   for (int k = 0; k < 160; ++k) {
@@ -262,7 +262,7 @@ TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
       SCOPED_TRACE(std::to_string(r.index) + " " + t);
       if (t == "----") continue;
       ASSERT_EQ(t.size(), 4u);
-      EXPECT_LE(std::stoi(t.substr(0, 2)), 23);
+      EXPECT_TRUE(t == "2400" || std::stoi(t.substr(0, 2)) <= 23) << t;
       EXPECT_LE(std::stoi(t.substr(2, 2)), 59);
       // The crossing in this zone day worked by the independent Sun, of the local day or the
       // day before or after (near midnight a day may hold two): the one nearest the print.
@@ -275,9 +275,13 @@ TEST(Twilights, EveryPrintedTimeIsAClockTimeOfItsDay) {
           expected = c;
       }
       EXPECT_NEAR(Minutes(t), expected, 1.0);
-      // A crossing in the day's last half minute is 2359, not 2400 nor 0000 of the day after.
+      // A crossing in the day's last half minute is 2400 of its own day, not 0000 of the day
+      // after; one in the half minute before it stays 2359.
       if (expected > 1439.6 && expected < 1439.95) {
         ++lastHalfMinute;
+        EXPECT_EQ(t, "2400");
+      }
+      if (expected > 1439.0 && expected < 1439.4) {
         EXPECT_EQ(t, "2359");
       }
       const std::size_t line = static_cast<std::size_t>(r.index <= 4 ? 1 + r.index : r.index - 3);

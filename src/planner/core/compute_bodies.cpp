@@ -14,7 +14,6 @@ void ComputeBodies(PlannerState &s, const almanac::ZoneDateInput &zone, const st
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-  s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   SolarSystem(s, run);
   Stars1(s, run);
   Sorting(s);

@@ -141,6 +141,10 @@ struct NameLayout {
 // The least distance between a name and another name, a control, a disc or a frame (units; a
 // little over one pixel, so that names printed at whole pixels keep apart).
 inline constexpr double kNameGap = 20;
+// The distance from a disc's edge to its name's rectangle beside, above or below it (units:
+// four pixels, so that two stay between the ink of the name and the disc however the name's
+// corner is rounded to a whole pixel and its first or last letter stands in its box).
+inline constexpr double kNameDiscGap = 60;
 // The least distance between a disc and the frame or horizon circle it is drawn inside (units:
 // two pixels, so that a disc plainly stands inside, off the line).
 inline constexpr double kDiscGap = 30;
@@ -193,8 +197,8 @@ std::uint32_t BodyColour(const std::string &name);
 // the strip names only drawn bodies.
 //
 // With Names, each drawn body's name goes on the first side of its disc where it is clear:
-// right (top-left corner 70, 50 or 30 units right of the centre by class, 90 above it), left
-// (as far to the left), above or below (centred, 10 units off the disc). Clear means: inside the
+// right (top-left corner kNameDiscGap right of the disc's edge, 90 above its centre), left (as
+// far to the left), above or below (centred, kNameDiscGap off the disc). Clear means: inside the
 // client area; inside the horizon strip's frame, or on one side of the horizon circle without
 // crossing it; kNameGap away from every control, every other body's disc and every helper's
 // circle, and nearer its own disc than any of those by kNameGap (from a disc's edge to the

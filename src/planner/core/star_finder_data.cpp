@@ -30,10 +30,6 @@ std::string Position(double deg, const std::string &minutes, const std::string &
   return WithDegreeSign(Format(deg, "0")) + Format(Val(minutes), "00.0") + "'" + name;
 }
 
-std::string DegMin(double deg, double min) {
-  return WithDegreeSign(Format(deg, "##0")) + Format(min, "00.0") + "'";
-}
-
 }  // namespace
 
 numtext::PrintPage DisplayData(const PlannerInputs &in, const LatLongResult &pos,
@@ -62,21 +58,21 @@ numtext::PrintPage DisplayData(const PlannerInputs &in, const LatLongResult &pos
   Line({{1, "G Day/Mo/Yr"}, {14, Str(t.GDay) + " " + t.GMonthName + Str(t.GYear)}});
   Line({});
   Line({{1, "GHA Aries      "},
-        {EndingAt(20, e.GHAAriesDeg), DegMin(e.GHAAriesDeg, e.GHAAriesMin)}});
+        {EndingAt(20, e.GHAAriesDeg), numtext::DegMinText(e.GHAAriesDeg, e.GHAAriesMin)}});
   const char *drLo = s.Alt.DRLo > 0   ? "DR Lo       (-)"
                      : s.Alt.DRLo < 0 ? "DR Lo       (+)"
                                       : "DR Lo       ( )";
   Line({{1, drLo}, {EndingAt(20, loDeg), lon}});
   Line({{1, "LHA Aries      "},
-        {EndingAt(20, e.LHAAriesDeg), DegMin(e.LHAAriesDeg, e.LHAAriesMin) + " = " +
+        {EndingAt(20, e.LHAAriesDeg), numtext::DegMinText(e.LHAAriesDeg, e.LHAAriesMin) + " = " +
                                           WithDegreeSign(Format(e.LHAAries, "##0.0"))}});
   Line({});
   Line({{1, "GHA Sun        "},
-        {EndingAt(20, sun.GHADeg), DegMin(sun.GHADeg, sun.GHAMin)},
+        {EndingAt(20, sun.GHADeg), numtext::DegMinText(sun.GHADeg, sun.GHAMin)},
         {45, "GHA Moon       "},
-        {EndingAt(65, moon.GHADeg), DegMin(moon.GHADeg, moon.GHAMin)}});
+        {EndingAt(65, moon.GHADeg), numtext::DegMinText(moon.GHADeg, moon.GHAMin)}});
   auto ra = [](const SSValues &v) {
-    return DegMin(v.RADeg, v.RAMin) + " = " + WithDegreeSign(Format(v.RA, "##0.0"));
+    return numtext::DegMinText(v.RADeg, v.RAMin) + " = " + WithDegreeSign(Format(v.RA, "##0.0"));
   };
   Line({{1, "RA  Sun        "},
         {EndingAt(20, sun.RADeg), ra(sun)},

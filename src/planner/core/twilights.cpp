@@ -87,11 +87,10 @@ RunEnd Passes(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightItera
       continue;
     }
     // 8.
-    // A phenomenon in the day's last half minute keeps its own day: 2359, not 2400.
+    // A phenomenon in the day's last half minute carries to 2400, as the Moon line prints it.
     const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(t2);
-    const bool lastHalfMinute = hm.deg >= 24.0;
-    it.Hours = lastHalfMinute ? 23.0 : hm.deg;
-    it.Minutes = lastHalfMinute ? 59.0 : hm.min;
+    it.Hours = hm.deg;
+    it.Minutes = hm.min;
     // The runs toward a meridian passage stop within 0.008 h of it, from either side, so two
     // phenomena that do not occur may print minutes apart: the last pass decides instead.
     it.Text = meridian
@@ -134,7 +133,6 @@ float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
-  s.Place.YearsJ2000 = (s.Inst.JD - 2451545.0) / 365.2425;
   s.Place.PlannerBody = almanac::planner_body::kSun;
   almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
   AltAz(s, run, ZnRounding::Tenth);
