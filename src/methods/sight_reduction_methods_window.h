@@ -1,6 +1,11 @@
 // Form8: the sight reduction methods window: one sight typed from the almanac (GHA or LHA,
 // declination, Ho, DR position, a watch time), reduced by a published hand method, whose
 // worksheet is printed on the window; the law-of-cosines sights saved for the LoC fix window.
+// Its table is in sight_reduction_methods_layout.cpp, its construction and handlers in
+// sight_reduction_methods_window.cpp, the frame of every method, the law of cosines, Clear, Save,
+// Fix and Meridian Diagram in sight_reduction_methods_commands.cpp, the worksheet area and Print
+// in sight_reduction_methods_print.cpp, and the other methods' commands in
+// table_method_commands.cpp and ho211_stable_ho214_commands.cpp.
 #pragma once
 
 #include <QString>
@@ -138,7 +143,20 @@ class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
  private:
   static const platform::Layout &layout();
   void buildControls();
+  // Connects the handlers, step by step.
   void connectHandlers();
+  // The minutes boxes the degrees lock at their maximum.
+  void LockMinutes();
+  // The method buttons' commands, enabled by the Ho boxes.
+  void ConnectMethods();
+  // The options of the method frames, each re-running its method.
+  void ConnectOptionReruns();
+  // Sadler's technique, Always use DSD and Interpolate Table B.
+  void ConnectCheckBoxes();
+  // Clear All, Clear except DR, and the fix commands.
+  void ConnectClearAndFix();
+  // A check box clicked while a box keeps the focus: its tick put back, true.
+  bool TickRefused(QCheckBox *check);
 
   // A method button takes its command: it is enabled (within the Ho limits) only once it has one.
   void AddMethod(QPushButton *button, std::function<void()> command, const QString &calculation);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "methods/sight_reduction_methods_window.h"
+#include "methods_window_fixture.h"
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "platform/colours.h"
@@ -50,22 +51,9 @@ struct TenthsSight {
   int gha, dec, ho, lat, lo;
 };
 
-class MethodsWindow : public OneWindow<Form8> {
+class MethodsWindow : public MethodsWindowTest {
  protected:
-  // A sight typed box by box: GHA, Dec, Ho, DR L, DR Lo (degrees and minutes) and the names.
-  void Type(const char *ghaDeg, const char *ghaMin, const char *decDeg, const char *decMin,
-            const char *decName, const char *hoDeg, const char *hoMin, const char *lDeg,
-            const char *lMin, const char *lName, const char *loDeg, const char *loMin,
-            const char *loName) {
-    const std::pair<const char *, const char *> boxes[] = {
-        {"txtGHADeg", ghaDeg}, {"txtGHAMin", ghaMin}, {"txtDecDeg", decDeg}, {"txtDecMin", decMin},
-        {"txtHoDeg", hoDeg},   {"txtHoMin", hoMin},   {"txtLDeg", lDeg},     {"txtLMin", lMin},
-        {"txtLoDeg", loDeg},   {"txtLoMin", loMin}};
-    for (const auto &[name, text] : boxes) Enter(name, text);
-    choose(*w, "cboDec", decName);
-    choose(*w, "cboL", lName);
-    choose(*w, "cboLo", loName);
-  }
+  using MethodsWindowTest::Type;
   // A sight in tenths of a minute typed into the boxes; returns it as typed, for a trace.
   std::string Type(const TenthsSight &x) {
     const auto [ghaDeg, ghaMin] = Boxes(x.gha);
@@ -79,11 +67,6 @@ class MethodsWindow : public OneWindow<Form8> {
     return "GHA " + ghaDeg + " " + ghaMin + " Dec " + decDeg + " " + decMin +
            (x.dec < 0 ? "S" : "N") + " Ho " + hoDeg + " " + hoMin + " L " + lDeg + " " + lMin +
            (x.lat < 0 ? "S" : "N") + " Lo " + loDeg + " " + loMin + (x.lo < 0 ? "E" : "W");
-  }
-  // Replaces a box's text as the student does (an empty text: the old one selected and deleted).
-  void Enter(const char *name, const char *text) {
-    ASSERT_TRUE(typeInto(*w, name, QString::fromUtf8(text))) << name;
-    if (!*text) pressKey(*w, name, Qt::Key_Backspace);
   }
   // The worked NASR sight: GHA 20°10.0', Dec 23°12.4' N, Ho 59°45.0', DR 40°12.0' N 50°18.0' W.
   void TypeWorkedSight() {

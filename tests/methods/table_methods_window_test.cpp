@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "methods/sight_reduction_methods_window.h"
+#include "methods_window_fixture.h"
 #include "platform/form.h"
 #include "support/program_test.h"
 
@@ -16,22 +17,8 @@ using methods::Form8;
 
 namespace {
 
-class TableMethods : public OneWindow<Form8> {
+class TableMethods : public MethodsWindowTest {
  protected:
-  // GHA, Dec, Ho, DR L, DR Lo (degrees and minutes) and the names.
-  void Type(const char *ghaDeg, const char *ghaMin, const char *decDeg, const char *decMin,
-            const char *decName, const char *hoDeg, const char *hoMin, const char *lDeg,
-            const char *lMin, const char *lName, const char *loDeg, const char *loMin,
-            const char *loName) {
-    const std::pair<const char *, const char *> boxes[] = {
-        {"txtGHADeg", ghaDeg}, {"txtGHAMin", ghaMin}, {"txtDecDeg", decDeg}, {"txtDecMin", decMin},
-        {"txtHoDeg", hoDeg},   {"txtHoMin", hoMin},   {"txtLDeg", lDeg},     {"txtLMin", lMin},
-        {"txtLoDeg", loDeg},   {"txtLoMin", loMin}};
-    for (const auto &[name, text] : boxes) ASSERT_TRUE(typeInto(*w, name, text)) << name;
-    choose(*w, "cboDec", decName);
-    choose(*w, "cboL", lName);
-    choose(*w, "cboLo", loName);
-  }
   // The forbidden-zone sight of the course: GHA 89 30.0', Dec 5 00.0' N, Ho 3 40.0', DR 40 N 0 W.
   void TypeZoneSight() {
     Type("89", "30", "5", "0", "N ", "3", "40", "40", "0", "N ", "0", "0", "W ");

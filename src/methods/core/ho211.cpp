@@ -253,26 +253,37 @@ void EPLine(Sheet &w, int column, const EPResult &ep, const char *gap) {
 
 }  // namespace ho211print
 
-TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep, HO211Version ver) {
-  using namespace ho211print;
-  const bool compact = ver == HO211Version::Compact;
-  const bool zone = InForbiddenZone(h.K);
-  const auto table = [&](double x) { return TableFormat(x, ver); };
-  Sheet w;
+namespace {
+
+// The compact form: whole minutes, and one more arrow on the long rows.
+bool Compact211(HO211Version ver) { return ver == HO211Version::Compact; }
+
+void Heading211(Sheet &w) {
   w.At(24, "INTERCEPT and AZIMUTH by AGETON'S METHOD (H.O. 211)");
   w.EndLine();
+}
 
+// t and the declination with their A and B, then A(R) and B(R) on the next line, the B the zone
+// interpolates marked "**".
+void MeridianAngleAndDeclinationRows211(Sheet &w, const Inputs &in, const Ho211Values &h,
+                                        HO211Version ver) {
+  using namespace ho211print;
   Row(w, ver, "t*", 12, h.T, false, h.LHA <= 180.0 ? "W" : "E", {{25, "A", h.At}});
   Row(w, ver, "Dec*", 12, h.DecShown, false, HemisphereText(in.DecName),
       {{25, "B+", h.Bd}, {45, "A", h.Ad}});
 
   Value(w, 25, "A", h.AR, SumFormat(h.AR));
-  Value(w, 45, "B-", h.BR, table(h.BR));
-  if (zone) w.Print("**");
-  Value(w, 65, "B", h.BR, table(h.BR));
+  Value(w, 45, "B-", h.BR, TableFormat(h.BR, ver));
+  if (InForbiddenZone(h.K)) w.Print("**");
+  Value(w, 65, "B", h.BR, TableFormat(h.BR, ver));
   Value(w, 85, "A", h.AR, SumFormat(h.AR));
   w.EndLine();
+}
 
+// K, the DR latitude, K ~ L and Hc, with the arrows that carry each value to its next step.
+void KAndAltitudeRows211(Sheet &w, const Inputs &in, const Ho211Values &h, HO211Version ver) {
+  using namespace ho211print;
+  const bool compact = Compact211(ver);
   Row(w, ver, "K", 12, h.KEntry, false,
       HemisphereText(in.DecName) + "  <- <- <- <- <- <- <-" + (compact ? " <- " : ""),
       {{45, "A", h.AK, true}});
@@ -285,28 +296,37 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
   Row(w, ver, "Hc", 12, h.HcEntryParts, h.KL > 90.0,
       std::string("  <- <- <- <- <- <- <- <- <- <- <- <- <- <- ") + (compact ? "<- " : ""),
       {{65, "A", h.AHc, true}, {85, "B-", h.BHc}});
+}
 
+// Ho at the table's precision, and which altitude is the greater.
+void ObservedAltitudeRow211(Sheet &w, const Ho211Values &h, HO211Version ver) {
   w.Print("Ho");
   if (numtext::ShowsMinus(h.HoMin < 0, h.HoDeg, h.HoMin, MinutePlaces211(ver))) w.At(10, "-");
-  Angle(w, 12, h.HoDeg, std::fabs(h.HoMin), ver);
+  ho211print::Angle(w, 12, h.HoDeg, std::fabs(h.HoMin), ver);
   if (h.HoDegrees > h.HcEntry) w.Print("    Observed greater - Toward");
   if (h.HoDegrees < h.HcEntry) w.Print("    Computed greater - Away");
   w.EndLine();
+}
 
+// The intercept (whole miles in the compact form, tenths in the original), toward or away, and
+// Zn and Z from A(Z).
+void InterceptAndAzimuthRow211(Sheet &w, const Inputs &in, const Ho211Values &h, HO211Version ver) {
+  const bool compact = Compact211(ver);
   const double a = std::fabs(h.Intercept);
   w.Print("a");
   w.Tab(16 - Len(Str(Fix(a))));
   w.Print(compact ? Format(RoundHalfUp(a), "0") : Format(numtext::RoundHalfUp(a, 1), "0.0"));
   w.Print(" miles ");
   w.Print(h.HcEntry < h.HoDegrees ? "T" : (h.HcEntry > h.HoDegrees ? "A" : " "));
-  Azimuth(w, {30, " <- <- <- <- <- ", 53, " <- <- <- <- <- ", 85}, in.LName, h.ZN, h.ZEntry,
-          h.LHA <= 180.0, h.AZ, ver);
+  ho211print::Azimuth(w, {30, " <- <- <- <- <- ", 53, " <- <- <- <- <- ", 85}, in.LName, h.ZN,
+                      h.ZEntry, h.LHA <= 180.0, h.AZ, ver);
   w.EndLine();
+}
 
-  EPLine(w, 30, ep, "      ");
-
+// The note on the starred entries, and in the forbidden zone the notes on it.
+void Notes211(Sheet &w, const Ho211Values &h) {
   w.Print("*Table entry values");
-  if (zone) {
+  if (InForbiddenZone(h.K)) {
     w.At(23, std::string("**If K is between 82") + kDegree + " and 98" + kDegree +
                  " this B is interpolated.");
     w.EndLine();
@@ -316,6 +336,19 @@ TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep,
     w.At(36, " or use Sadler Technique.");
   }
   w.EndLine();
+}
+
+}  // namespace
+
+TextBlock Display211(const Inputs &in, const Ho211Values &h, const EPResult &ep, HO211Version ver) {
+  Sheet w;
+  Heading211(w);
+  MeridianAngleAndDeclinationRows211(w, in, h, ver);
+  KAndAltitudeRows211(w, in, h, ver);
+  ObservedAltitudeRow211(w, h, ver);
+  InterceptAndAzimuthRow211(w, in, h, ver);
+  ho211print::EPLine(w, 30, ep, "      ");
+  Notes211(w, h);
   return w.Block();
 }
 

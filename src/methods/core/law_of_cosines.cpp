@@ -126,35 +126,39 @@ void PositionLine(Sheet &w, const char *caption, const EPResult &ep, bool latitu
   w.EndLine();
 }
 
-}  // namespace
-
-TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) {
-  const DecimalValues &v = lv.V;
-  Sheet w;
+void HeadingLOC(Sheet &w) {
   w.Tab(23);
   w.Print("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD");
   w.EndLine();
+}
 
-  // An angle as written (its degrees ending in column 51, its name) and as the formulas take it
-  // (five decimals, the degrees ending in column 79).
-  const auto angleLine = [&](const char *label, double deg, double min, const std::string &name,
-                             const std::string &arrow, double decimal) {
-    w.Tab(45);
-    w.Print(label);
-    w.Tab(53 - Len(Str(deg)));
-    w.Print(DegMinText(deg, min) + name);
-    w.Tab(60);
-    w.Print(arrow);
-    w.Tab(81 - Len(Str(deg)));
-    w.Print(Format(decimal, "0.00000") + kDegree);
-    w.EndLine();
-  };
-  angleLine("LHA", v.LHADeg, v.LHAMin, "", "-------> LHA", v.LHA);
-  angleLine("Lat", Val(in.LDeg), Val(in.LMin), HemisphereText(in.LName), "-------> Lat (+)",
-            std::fabs(v.L));
-  angleLine("Dec", v.DecDeg, v.DecMin, v.DecAbs != 0 ? HemisphereText(in.DecName) : "",
-            "-------> Dec (" + lv.SignStr + ")", std::fabs(v.DecAbs));
+// An angle as written (its degrees ending in column 51, its name) and as the formulas take it
+// (five decimals, the degrees ending in column 79).
+void AngleLineLOC(Sheet &w, const char *label, double deg, double min, const std::string &name,
+                  const std::string &arrow, double decimal) {
+  w.Tab(45);
+  w.Print(label);
+  w.Tab(53 - Len(Str(deg)));
+  w.Print(DegMinText(deg, min) + name);
+  w.Tab(60);
+  w.Print(arrow);
+  w.Tab(81 - Len(Str(deg)));
+  w.Print(Format(decimal, "0.00000") + kDegree);
+  w.EndLine();
+}
 
+// LHA, the latitude and the declination, each as written and as the formulas take it.
+void EnteringAnglesLOC(Sheet &w, const Inputs &in, const LocValues &lv) {
+  const DecimalValues &v = lv.V;
+  AngleLineLOC(w, "LHA", v.LHADeg, v.LHAMin, "", "-------> LHA", v.LHA);
+  AngleLineLOC(w, "Lat", Val(in.LDeg), Val(in.LMin), HemisphereText(in.LName), "-------> Lat (+)",
+               std::fabs(v.L));
+  AngleLineLOC(w, "Dec", v.DecDeg, v.DecMin, v.DecAbs != 0 ? HemisphereText(in.DecName) : "",
+               "-------> Dec (" + lv.SignStr + ")", std::fabs(v.DecAbs));
+}
+
+// The two formulas, with Hc to five decimals and Z with its names.
+void FormulasLOC(Sheet &w, const Inputs &in, const LocValues &lv) {
   w.Print("(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->");
   w.Print("   Hc ");
   w.Print(Format(RoundHalfUp(lv.Hc, 5), "0.00000") + kDegree);
@@ -163,17 +167,22 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.Print("(sin Dec - (sin Lat x sin Hc)) / (cos Lat x cos Hc) = cos Z ----->");
   w.Print("   Z  ");
   w.Print(HemisphereText(in.LName) + " " + Format(lv.Z, "0.0") + kDegree);
-  w.Print(v.LHA <= 180.0 ? " W" : " E");
+  w.Print(lv.V.LHA <= 180.0 ? " W" : " E");
   w.EndLine();
+}
 
-  // Hc: the last digit of the degrees in column 6, a minus sign before a negative one.
+// Hc: the last digit of the degrees in column 6, a minus sign before a negative one.
+void ComputedAltitudeLineLOC(Sheet &w, const LocValues &lv) {
   w.Print("Hc ");
   const int printCol = lv.Hc < 0 ? 7 : 8;
   w.Tab(printCol - Len(Str(lv.HcDeg)));
   if (lv.HcDeg == 0 && numtext::ShowsMinus(lv.Hc < 0, lv.HcDeg, lv.HcMin)) w.Print("-");
   w.Print(Format(lv.HcDeg, "0") + kDegree + Format(lv.HcMin, "00.0") + "'");
   w.EndLine();
+}
 
+// Ho as typed, its degrees under Hc's.
+void ObservedAltitudeLineLOC(Sheet &w, const DecimalValues &v) {
   w.Print("Ho ");
   if (numtext::ShowsMinus(v.HoArcmin < 0, v.HoDeg, v.HoMin)) {
     w.Tab(7 - Len(Str(v.HoDeg)));
@@ -182,7 +191,10 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.Tab(8 - Len(Str(v.HoDeg)));
   w.Print(DegMinText(std::abs(v.HoDeg), std::fabs(v.HoMin)));
   w.EndLine();
+}
 
+// The intercept to 0.1 mile, toward or away, and Zn.
+void InterceptLineLOC(Sheet &w, const LocValues &lv) {
   const double a = std::fabs(lv.Intercept);
   int col = Len(Str(RoundHalfUp(a * 10.0)));
   if (a < 1.0) ++col;
@@ -194,7 +206,18 @@ TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) 
   w.Tab(70);
   w.Print("Zn " + Format(lv.ZN, "000") + kDegree);
   w.EndLine();
+}
 
+}  // namespace
+
+TextBlock DisplayLOC(const Inputs &in, const LocValues &lv, const EPResult &ep) {
+  Sheet w;
+  HeadingLOC(w);
+  EnteringAnglesLOC(w, in, lv);
+  FormulasLOC(w, in, lv);
+  ComputedAltitudeLineLOC(w, lv);
+  ObservedAltitudeLineLOC(w, lv.V);
+  InterceptLineLOC(w, lv);
   PositionLine(w, "EP L  ", ep, true);
   PositionLine(w, "EP Lo ", ep, false);
   return w.Block();

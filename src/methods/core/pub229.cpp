@@ -154,28 +154,30 @@ void AltitudeAt18(Sheet &w, int deg, double min, bool negative) {
   AltitudeAt(w, 18, 14, deg, min, negative, "00.0");
 }
 
-}  // namespace
-
-TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Values &p,
-                     const APPositions &pos) {
-  const AssumedPosition &a = p.Asm;
-  Sheet w;
+// The heading, and the assumed latitude at the right of the first line.
+void HeadingAndAssumedLatitude229(Sheet &w, const Inputs &in, const AssumedPosition &a) {
   w.At(45, "Pub 229");
   w.EndLine();
-
   w.Print("Calc. of Asm Lo and LHA");
   w.At(83, "Asm L ");
   AtWidth(w, 92, a.AsmL,
           Format(std::fabs(a.AsmL), "#0") + kDegree +
               (a.AsmL != 0 ? HemisphereText(in.LName) : std::string(" ")));
   w.EndLine();
+}
 
+// The GHA as typed, and the heading of the declination and latitude's names.
+void TotalGHALine229(Sheet &w, const Inputs &in) {
   w.Print("Tot GHA");
   TypedGHA(w, 18, in);
   w.At(83, "DEC and LAT ");
   w.EndLine();
+}
 
-  AsmLoLine(w, 18, a);
+// The assumed longitude, the declination's whole degrees and increment, and whether its name is
+// the latitude's.
+void DeclinationLine229(Sheet &w, const Inputs &in, const DecimalValues &v, const Pub229Values &p) {
+  AsmLoLine(w, 18, p.Asm);
   w.At(30, "Dec");
   AtWidth(w, 37, v.DecDeg, Format(v.DecDeg, "#0") + kDegree + HemisphereText(in.DecName));
   w.At(48, "Dec Incr " + FormatSingle(p.DecIncr, "00.0") + "'");
@@ -184,7 +186,11 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   else
     w.At(84, "SAME NAME");
   w.EndLine();
+}
 
+// The assumed LHA, d, the double-second difference, the difference of Z and Tab Z.
+void DifferencesLine229(Sheet &w, const Pub229Values &p) {
+  const AssumedPosition &a = p.Asm;
   w.Print("LHA");
   AtWidth(w, 18, a.AsmLHA, Format(a.AsmLHA, "0") + kDegree);
   w.At(30, "d (" + p.TabDSign + ") " + FormatSingle(std::fabs(p.TabD), "0.0") + "'");
@@ -194,22 +200,36 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
   w.At(83, "Tab Z ");
   TenthAngleAt91(w, p.TabZ);
   w.EndLine();
+}
 
+// Tab Hc, the tens part of the correction and the correction of Z.
+void TabulatedAltitudeLine229(Sheet &w, const Pub229Values &p) {
   w.Print("Tab Hc ");
   AltitudeAt18(w, p.TabHcDeg, p.TabHcMin, p.Hc < 0);
   w.At(40, "d1 corr. (" + p.TabDSign + ") ");
   TenthAt54(w, p.Parts.D1Corr);
   w.At(80, "Z corr (" + p.ZDiffSign + ") " + FormatSingle(std::fabs(p.ZCorr), "0.0") + kDegree);
   w.EndLine();
+}
 
-  const double total = std::fabs(static_cast<double>(p.TotalCorr));
+// The total correction's magnitude, minutes.
+double TotalMagnitude229(const Pub229Values &p) {
+  return std::fabs(static_cast<double>(p.TotalCorr));
+}
+
+// The total correction, and the units and tenths part of the correction.
+void TotalCorrectionLine229(Sheet &w, const Pub229Values &p) {
+  const double total = TotalMagnitude229(p);
   w.Print("Tot corr");
   w.At(13, " (" + p.TotalCorrSign + ") ");
   w.At(total >= 10 ? 18 : 19, Format(total, "0.0") + "'");
   w.At(40, "d2 corr. (" + p.TabDSign + ") ");
   TenthAt54(w, p.Parts.D2Corr);
   w.EndLine();
+}
 
+// Hc corrected, the double-second difference's correction (blank when left out) and Z.
+void CorrectedAltitudeLine229(Sheet &w, const Inputs &in, const Pub229Values &p) {
   w.Print("Hc ");
   AltitudeAt18(w, p.HcCorrDeg, p.HcCorrMin, p.HcCorr < 0);
   w.At(40, "DSD corr (+) ");
@@ -219,19 +239,40 @@ TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Value
     TenthAt54(w, p.DSDCorr);
   w.At(85, "Z " + HemisphereText(in.LName));
   TenthAngleAt91(w, p.ZInterp);
-  w.Print(a.LHA <= 180 ? " W" : " E");
+  w.Print(p.Asm.LHA <= 180 ? " W" : " E");
   w.EndLine();
+}
 
+// Ho, and the total correction once more under the three parts it sums.
+void ObservedAltitudeLine229(Sheet &w, const DecimalValues &v, const Pub229Values &p) {
   w.Print("Ho ");
   AltitudeAt18(w, v.HoDeg, v.HoMin, v.HoArcmin < 0);
   w.At(40, "Tot corr (" + p.TotalCorrSign + ") ");
-  TenthAt54(w, total);
+  TenthAt54(w, TotalMagnitude229(p));
   w.EndLine();
+}
 
+// The intercept and Zn, then a blank line.
+void InterceptLine229(Sheet &w, const Pub229Values &p) {
   InterceptMilesLine(w, p.Intercept, p.ZN);
   w.EndLine();
   w.EndLine();
+}
 
+}  // namespace
+
+TextBlock Display229(const Inputs &in, const DecimalValues &v, const Pub229Values &p,
+                     const APPositions &pos) {
+  Sheet w;
+  HeadingAndAssumedLatitude229(w, in, p.Asm);
+  TotalGHALine229(w, in);
+  DeclinationLine229(w, in, v, p);
+  DifferencesLine229(w, p);
+  TabulatedAltitudeLine229(w, p);
+  TotalCorrectionLine229(w, p);
+  CorrectedAltitudeLine229(w, in, p);
+  ObservedAltitudeLine229(w, v, p);
+  InterceptLine229(w, p);
   ClosingLines(w, pos.Apep, pos.Drlop, pos.Ep);
   return w.Block();
 }

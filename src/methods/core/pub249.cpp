@@ -57,58 +57,82 @@ Pub249Values HO249(const Inputs &in, const DecimalValues &v) {
   return p;
 }
 
-TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Values &p,
-                     const APPositions &pos) {
-  const AssumedPosition &a = p.Asm;
-  Sheet w;
+namespace {
+
+// The heading and the heading of the assumed longitude's and LHA's sums.
+void Heading249(Sheet &w) {
   w.At(19, "INTERCEPT and AZIMUTH by Pub. 249 SIGHT REDUCTION TABLES");
   w.EndLine();
   w.Print("Calc. of Asm Lo and Asm LHA");
   w.EndLine();
+}
 
+// The GHA as typed, Tab Hc, d and Tab Z with its names.
+void GHAAndTabulatedLine249(Sheet &w, const Inputs &in, const Pub249Values &p) {
   w.Print("GHA");
   TypedGHA(w, 22, in);
   w.At(30, "Tab Hc ");
   AltitudeAt(w, 42, 38, p.TabHcDeg, p.TabHcMin, p.TabHcSign == -1, "00");
   w.At(56, "d (" + p.TabDSign + ") " + Format(std::fabs(p.TabD), "00") + "'");
   w.At(77, "Tab Z " + HemisphereText(in.LName));
-  AtWidth(w, 89, p.Z, Format(p.Z, "0") + kDegree + (a.LHA <= 180 ? " W" : " E"));
+  AtWidth(w, 89, p.Z, Format(p.Z, "0") + kDegree + (p.Asm.LHA <= 180 ? " W" : " E"));
   w.EndLine();
+}
 
-  AsmLoLine(w, 22, a);
+// The assumed longitude and the correction for d.
+void AssumedLongitudeLine249(Sheet &w, const Pub249Values &p) {
+  AsmLoLine(w, 22, p.Asm);
   w.At(30, "d corr. (" + p.DCorrSign + ") " + Format(std::fabs(p.DCorr), "00") + "'");
   w.EndLine();
+}
 
+// The assumed LHA and Hc corrected.
+void LHAAndHcLine249(Sheet &w, const Pub249Values &p) {
   w.Print("LHA");
-  AtWidth(w, 22, a.AsmLHA, Format(a.AsmLHA, "0") + kDegree);
+  AtWidth(w, 22, p.Asm.AsmLHA, Format(p.Asm.AsmLHA, "0") + kDegree);
   w.At(30, "Hc ");
   AltitudeAt(w, 42, 38, p.HcCorrDeg, p.HcCorrMin, p.HcCorrSign == -1, "00");
   w.EndLine();
+}
 
+// The assumed latitude and Ho to the whole minute.
+void AssumedLatitudeAndHoLine249(Sheet &w, const Inputs &in, const DecimalValues &v,
+                                 const Pub249Values &p) {
+  const double asmL = p.Asm.AsmL;
   w.Print("Asm L ");
-  AtWidth(w, 22, a.AsmL,
-          Format(std::fabs(a.AsmL), "#0") + kDegree +
-              (a.AsmL != 0 ? HemisphereText(in.LName) : std::string(" ")));
+  AtWidth(w, 22, asmL,
+          Format(std::fabs(asmL), "#0") + kDegree +
+              (asmL != 0 ? HemisphereText(in.LName) : std::string(" ")));
   w.At(30, "Ho ");
   AltitudeAt(w, 42, 38, v.HoDeg, RoundHalfUp(v.HoMin), v.HoArcmin < 0, "00");  // whole minutes
   w.EndLine();
+}
 
+// The declination's whole degrees, the intercept in whole miles, toward or away.
+void DeclinationAndInterceptLine249(Sheet &w, const Inputs &in, const DecimalValues &v,
+                                    const Pub249Values &p) {
   w.Print("Asm Dec");
   AtWidth(w, 22, v.DecDeg,
           Format(v.DecDeg, "#0") + kDegree + HemisphereText(in.DecName) + "       a ");
-  const double a_ = RoundHalfUp(std::fabs(p.Intercept));
-  AtWidth(w, 44, a_, numtext::PrintText(a_) + "nm ");
+  const double a = RoundHalfUp(std::fabs(p.Intercept));
+  AtWidth(w, 44, a, numtext::PrintText(a) + "nm ");
   if (p.HcCorr < v.HoDegrees) w.Print("T  Ho > Hc....Toward");
   if (p.HcCorr > v.HoDegrees) w.Print("A  Hc > Ho....Away");
   w.EndLine();
+}
 
+// The whole minutes of the declination's increment and Zn, then a blank line.
+void IncrementAndZnLine249(Sheet &w, const Pub249Values &p) {
   w.Print("Dec Incr");
   AtWidth(w, 22, p.DecIncr, numtext::FormatSingle(p.DecIncr, "00") + "'");
   w.Spc(58);
   w.Print("Zn  " + Format(p.ZN, "000") + kDegree);
   w.EndLine();
   w.EndLine();
+}
 
+// The correction for d worked out: increment x d / 60.
+void CorrectionWorked249(Sheet &w, const Pub249Values &p) {
   w.Spc(33);
   w.Print("d corr. Interpolation");
   w.EndLine();
@@ -118,7 +142,21 @@ TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Value
           Format(std::fabs(p.DCorr), "00"));
   w.EndLine();
   w.EndLine();
+}
 
+}  // namespace
+
+TextBlock Display249(const Inputs &in, const DecimalValues &v, const Pub249Values &p,
+                     const APPositions &pos) {
+  Sheet w;
+  Heading249(w);
+  GHAAndTabulatedLine249(w, in, p);
+  AssumedLongitudeLine249(w, p);
+  LHAAndHcLine249(w, p);
+  AssumedLatitudeAndHoLine249(w, in, v, p);
+  DeclinationAndInterceptLine249(w, in, v, p);
+  IncrementAndZnLine249(w, p);
+  CorrectionWorked249(w, p);
   ClosingLines(w, pos.Apep, pos.Drlop, pos.Ep);
   return w.Block();
 }

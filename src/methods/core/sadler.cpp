@@ -137,46 +137,67 @@ SadlerValues Sadler(const Inputs &in, const DecimalValues &v, HO211Version ver, 
   return s;
 }
 
-TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult &ep,
-                        HO211Version ver) {
-  using namespace ho211print;
-  const bool compact = ver == HO211Version::Compact;
-  Sheet w;
-  // Every row's entry angle has its degree sign in column 13.
-  const auto row = [&](const char *label, const DegMin &angle, bool negative,
-                       std::string_view after, std::initializer_list<Entry> values) {
-    Row(w, ver, label, 13, angle, negative, after, values);
-  };
-  const std::string right = " -> -> -> -> -> -> -> -> ";
-  const char *left = " <- <- <- <- <- <- <- <- ";
-  const DegMin ho = {static_cast<double>(s.HoDeg), std::fabs(s.HoMin)};
+namespace {
 
+// A row of the form: every row's entry angle has its degree sign in column 13.
+void RowSadler(Sheet &w, HO211Version ver, const char *label, const DegMin &angle, bool negative,
+               std::string_view after, std::initializer_list<ho211print::Entry> values) {
+  ho211print::Row(w, ver, label, 13, angle, negative, after, values);
+}
+
+const char kRightArrowsSadler[] = " -> -> -> -> -> -> -> -> ";
+
+// Ho as its degrees and the minutes' magnitude.
+DegMin ObservedSadler(const SadlerValues &s) {
+  return {static_cast<double>(s.HoDeg), std::fabs(s.HoMin)};
+}
+
+void HeadingSadler(Sheet &w) {
   w.At(22, "INTERCEPT and AZIMUTH by SADLER'S TECHNIQUE (H.O. 211)");
   w.EndLine();
+}
 
-  row("t*", s.TEntry, false, (s.LHA <= 180.0 ? "W" : "E") + right,
-      {{45, "B", s.Bt}, {65, "A", s.At}});
-  row("Dec*", {static_cast<double>(static_cast<int>(Val(in.DecDeg))), s.DecMin}, false,
-      HemisphereText(in.DecName), {{25, "A", s.Ad}, {45, "B+", s.Bd}, {65, "B+", s.Bd}});
-  row("DR L",
-      {static_cast<double>(static_cast<int>(Val(in.LDeg))),
-       compact ? RoundHalfUp(Val(in.LMin)) : Val(in.LMin)},
-      false, HemisphereText(in.LName), {{25, "A+", s.AL}, {45, "B+", s.BL}});
-  row("h1", s.H1Parts, s.H1 < 0, "  <-  ", {{25, "A", s.SumA}});
-  row("Ho", ho, s.HoMin < 0, "", {});
-  row("h1+Ho", {static_cast<double>(s.H1HoDeg), s.H1HoMin}, s.H1Ho < 0, "", {});
-  row("(h1+Ho)/2", s.HalfParts, s.Half < 0, right, {{45, "B-", s.BHalf}});
+// t, the declination and the DR latitude with their A and B, and h1 from the sum of the A.
+void FirstArcRowsSadler(Sheet &w, const Inputs &in, const SadlerValues &s, HO211Version ver) {
+  const bool compact = ver == HO211Version::Compact;
+  const std::string right = kRightArrowsSadler;
+  RowSadler(w, ver, "t*", s.TEntry, false, (s.LHA <= 180.0 ? "W" : "E") + right,
+            {{45, "B", s.Bt}, {65, "A", s.At}});
+  RowSadler(w, ver, "Dec*", {static_cast<double>(static_cast<int>(Val(in.DecDeg))), s.DecMin},
+            false, HemisphereText(in.DecName),
+            {{25, "A", s.Ad}, {45, "B+", s.Bd}, {65, "B+", s.Bd}});
+  RowSadler(w, ver, "DR L",
+            {static_cast<double>(static_cast<int>(Val(in.LDeg))),
+             compact ? RoundHalfUp(Val(in.LMin)) : Val(in.LMin)},
+            false, HemisphereText(in.LName), {{25, "A+", s.AL}, {45, "B+", s.BL}});
+  RowSadler(w, ver, "h1", s.H1Parts, s.H1 < 0, "  <-  ", {{25, "A", s.SumA}});
+}
+
+// Ho, h1 + Ho and its half, h2 and Hc = h1 + h2, then Ho once more with the greater altitude.
+void SecondArcRowsSadler(Sheet &w, const SadlerValues &s, HO211Version ver) {
+  const DegMin ho = ObservedSadler(s);
+  RowSadler(w, ver, "Ho", ho, s.HoMin < 0, "", {});
+  RowSadler(w, ver, "h1+Ho", {static_cast<double>(s.H1HoDeg), s.H1HoMin}, s.H1Ho < 0, "", {});
+  RowSadler(w, ver, "(h1+Ho)/2", s.HalfParts, s.Half < 0, kRightArrowsSadler,
+            {{45, "B-", s.BHalf}});
   // h2 shown as the magnitude of the value that entered Hc.
   const double h2 = s.H2Deg + s.H2Min / 60.0;
-  row("h2", Split211(std::fabs(h2), ver, MinuteStep::Entry), h2 < 0, left, {{45, "A", s.Ah2}});
-  row("Hc(h1+h2)", s.HcParts, s.Hc < 0, " -> -> -> -> -> -> -> -> -> -> -> -> -> -> -> ",
-      {{65, "B-", s.BHc}});
-  row("Ho", ho,
-      s.HoMin<0, s.HoDegrees> s.Hc ? "    Observed greater - Toward"
-      : s.HoDegrees < s.Hc         ? "    Computed greater - Away"
-                                   : "",
-      {});
+  RowSadler(w, ver, "h2", Split211(std::fabs(h2), ver, MinuteStep::Entry), h2 < 0,
+            " <- <- <- <- <- <- <- <- ", {{45, "A", s.Ah2}});
+  RowSadler(w, ver, "Hc(h1+h2)", s.HcParts, s.Hc < 0,
+            " -> -> -> -> -> -> -> -> -> -> -> -> -> -> -> ", {{65, "B-", s.BHc}});
+  RowSadler(w, ver, "Ho", ho,
+            s.HoMin<0, s.HoDegrees> s.Hc ? "    Observed greater - Toward"
+            : s.HoDegrees < s.Hc         ? "    Computed greater - Away"
+                                         : "",
+            {});
+}
 
+// The intercept (whole miles in the compact form, tenths in the original), toward or away, and
+// Zn and Z from A(Z).
+void InterceptAndAzimuthSadler(Sheet &w, const Inputs &in, const SadlerValues &s,
+                               HO211Version ver) {
+  const bool compact = ver == HO211Version::Compact;
   const double a = std::fabs(s.Intercept);
   const double shown = compact ? RoundHalfUp(a) : numtext::RoundHalfUp(a, 1);
   w.Print("a");
@@ -184,14 +205,29 @@ TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult 
   w.Print(Format(shown, compact ? "0" : "0.0"));
   w.Print(" miles ");
   w.Print(s.Hc < s.HoDegrees ? "T" : (s.Hc > s.HoDegrees ? "A" : ""));
-  Azimuth(w, {28, " <- <- ", 42, " <- <- ", 65}, in.LName, s.ZN, s.ZParts, s.LHA <= 180.0, s.AZ,
-          ver);
+  ho211print::Azimuth(w, {28, " <- <- ", 42, " <- <- ", 65}, in.LName, s.ZN, s.ZParts,
+                      s.LHA <= 180.0, s.AZ, ver);
   w.EndLine();
+}
 
-  EPLine(w, 25, ep, "    ");
+// The EP, and the note on the starred entries.
+void EPAndNoteSadler(Sheet &w, const EPResult &ep) {
+  ho211print::EPLine(w, 25, ep, "    ");
   w.EndLine();
   w.At(25, "*Table entry values");
   w.EndLine();
+}
+
+}  // namespace
+
+TextBlock DisplaySadler(const Inputs &in, const SadlerValues &s, const EPResult &ep,
+                        HO211Version ver) {
+  Sheet w;
+  HeadingSadler(w);
+  FirstArcRowsSadler(w, in, s, ver);
+  SecondArcRowsSadler(w, s, ver);
+  InterceptAndAzimuthSadler(w, in, s, ver);
+  EPAndNoteSadler(w, ep);
   return w.Block();
 }
 
