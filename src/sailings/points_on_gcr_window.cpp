@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/layout.h"
+#include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/strings.h"
@@ -235,6 +236,12 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
       GCPointLatitude(route_->in, route_->line, platform::S(txtLoPointDeg->text()),
                       platform::S(txtLoPointMin->text()), platform::ListHemisphere(cboLoPoint));
   PrintList();
+  // No longitude typed: the window asks for one, and no answer stands.
+  if (!a.lonTyped) {
+    platform::MsgBox(platform::Q(kMsgEnterPointLongitude));
+    txtLoPointDeg->setFocus();
+    return;
+  }
   surface_->SetCurrent(6550, 2200);
   surface_->Print({platform::PrintItem(platform::Q(a.text))});
   resultPoint->shown();

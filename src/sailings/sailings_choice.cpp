@@ -139,7 +139,21 @@ Layout SailingRows() {
   });
 }
 
-void Form12::RecalculateWhenPositionsDiffer() {
+void Form12::EmptyHiddenInputs() {
+  for (InputBox *b : {txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min, txtCourse, txtDist, txtLog1,
+                      txtLog2, txtSpeed, txtTime1, txtTime2, txtTimeh, txtTimem})
+    if (b->isHidden()) b->clear();
+  RunBoxesFromShownTexts();
+}
+
+bool Form12::ShownBoxOutOfRange() const {
+  const QList<InputBox *> boxes = findChildren<InputBox *>();
+  return std::ranges::any_of(boxes, [this](const InputBox *b) {
+    return b->isVisibleTo(this) && b->backColor() == platform::ErrorBackColor();
+  });
+}
+
+void Form12::RecalculateFromShownInputs() {
   // The latitudes re-tested against the new sailing's bound: one "Out of Range" for the boxes
   // beyond it, and nothing computed from them.
   txtL1Deg_Change();
@@ -159,14 +173,22 @@ void Form12::RecalculateWhenPositionsDiffer() {
     }
   }
   LatLong();
-  const SailingsState &s = data_.State;
+  // A red box is still to be mended: nothing is worked from it.
+  if (ShownBoxOutOfRange()) return;
+  const SailingsInputs in = Inputs();
   // A route with a position still blank is not one to work again: Calculate will ask for it.
-  if (MissingPosition(Inputs())) return;
-  const RouteLine &line = s.LastWorked();
+  if (MissingPosition(in)) return;
+  // A destination needs its course and its run; two positions need only to differ.
+  if (in.Rhumb() ? in.rhumbDestination : in.gcDestination) {
+    if (CourseAndRunTyped(in)) cmdCalculate_Click();
+    return;
+  }
+  const RouteLine &line = data_.State.LastWorked();
   if (line.startLat != line.destLat || line.startLon != line.destLon) cmdCalculate_Click();
 }
 
-// Selecting a rhumb-line sailing keeps the inputs and recalculates when the positions differ.
+// Selecting a rhumb-line sailing keeps the inputs the function shows and works the route again
+// when they hold what the function reads.
 void Form12::RhumbSailingSelected(Sailing sailing) {
   const bool midLat = sailing == Sailing::MidLat;
   const QString tip = midLat ? QStringLiteral("Range 0 to 84") : QStringLiteral("Range 0 to 89");
@@ -193,12 +215,13 @@ void Form12::RhumbSailingSelected(Sailing sailing) {
   else if (optSD->isChecked())
     optSD_Click();
   FlagSailing = false;
+  EmptyHiddenInputs();
 
   ShowAll({optICD, lblInitial, optL2Lo2GC}, false);
   ShowAll({optL2Lo2, optCD, optSD}, true);
   ShowAll({chkML, txtMLDeg, Label4, cboMLmin, Label1, cboML}, midLat);
   cmdPoints->setVisible(false);
-  RecalculateWhenPositionsDiffer();
+  RecalculateFromShownInputs();
 }
 
 void Form12::optMidLat_Click() { RhumbSailingSelected(Sailing::MidLat); }
@@ -224,6 +247,7 @@ void Form12::optGreatCircle_Click() {
   else if (optICD->isChecked())
     optICD_Click();
   FlagSailing = false;
+  EmptyHiddenInputs();
 
   cmdPoints->setVisible(true);
   ShowAll({optL2Lo2, optCD, optSD}, false);
@@ -231,7 +255,7 @@ void Form12::optGreatCircle_Click() {
   surface_->Cls();
   cmdClearSwap->setVisible(true);
   ShowAll({chkML, txtMLDeg, Label4, cboMLmin, Label1, cboML}, false);
-  RecalculateWhenPositionsDiffer();
+  RecalculateFromShownInputs();
 }
 
 void Form12::optL2Lo2_Click() {
@@ -297,6 +321,7 @@ void Form12::FunctionSelected(int function) {
     chkDriftAngle->setVisible(false);
     chkDriftAngle->setChecked(false);  // hides and empties the prior fix when it was ticked
   }
+  CourseFreeOffThePole();
 }
 
 }  // namespace sailings

@@ -104,8 +104,10 @@ int Form12::LatitudeBound() const {
 
 void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
   const double v = deg->value();
+  // A rhumb line has no pole lock: a lock left from the great circle goes with it, also while the
+  // degrees are beyond the rhumb line's bound.
   if (!optGreatCircle->isChecked()) {
-    if (v <= LatitudeBound()) Unlock(min);
+    Unlock(min);
     return;
   }
   if (v != 90) {
@@ -123,6 +125,12 @@ void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
     txtCourse->clear();
     Unlock(txtCourse);
   }
+}
+
+void Form12::CourseFreeOffThePole() {
+  const bool pole =
+      optGreatCircle->isChecked() && optL2Lo2GC->isChecked() && txtL1Deg->value() == 90;
+  if (!pole && !txtCourse->isEnabled()) Unlock(txtCourse);
 }
 
 void Form12::txtL1Deg_Change() { txtL1Deg->Change(); }

@@ -225,6 +225,33 @@ void Form12::Switch(bool anyText, std::initializer_list<InputBox *> boxes) {
   }
 }
 
+void Form12::RunBoxesFromShownTexts() {
+  auto typed = [this](std::initializer_list<const InputBox *> boxes) {
+    for (const InputBox *b : boxes)
+      if (b->isVisibleTo(this) && HasText(b)) return true;
+    return false;
+  };
+  const bool distance = typed({txtDist}), logs = typed({txtLog1, txtLog2}),
+             speed = typed({txtSpeed}), clocks = typed({txtTime1, txtTime2}),
+             run = typed({txtTimeh, txtTimem});
+  const bool longRunMinutes = txtTimem->isVisibleTo(this) && txtTimem->value() > 59;
+  auto close = [](InputBox *b, bool closed) {
+    if (closed) {
+      b->setEnabled(false);
+      b->setBackColor(platform::InactiveBackColor());
+    } else if (!b->isEnabled()) {
+      b->setEnabled(true);
+      b->setBackColor(platform::NormalBackColor());
+    }
+  };
+  close(txtDist, logs || speed || clocks || run);
+  close(txtSpeed, distance || logs);
+  for (InputBox *log : {txtLog1, txtLog2}) close(log, distance || speed || clocks || run);
+  for (InputBox *clock : {txtTime1, txtTime2}) close(clock, distance || logs || run);
+  close(txtTimem, distance || logs || clocks);
+  close(txtTimeh, distance || logs || clocks || longRunMinutes);
+}
+
 void Form12::LogRangeTest(InputBox *box) {
   if (box->value() > 9999.9) {
     box->setBackColor(platform::ErrorBackColor());

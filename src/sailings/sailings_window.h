@@ -129,7 +129,15 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
 
   void RhumbSailingSelected(Sailing sailing);
   void FunctionSelected(int function);
-  void RecalculateWhenPositionsDiffer();
+  // After a change of sailing: the boxes the function hides let go of their texts, and the ways
+  // of giving the run close each other again by the shown boxes alone.
+  void EmptyHiddenInputs();
+  // The route worked again by the new sailing when the shown boxes hold what the function reads
+  // and none of them is red.
+  void RecalculateFromShownInputs();
+  bool ShownBoxOutOfRange() const;
+  // The course stays locked only by a start on a pole under the great-circle destination.
+  void CourseFreeOffThePole();
   int LatitudeBound() const;
   void LatitudeRules(platform::InputBox *deg, platform::InputBox *min, bool start);
   void ShowCompositeInputs(bool on);
@@ -145,6 +153,9 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);
+  // Each way of giving the run closed when a shown box of another way that closes it holds text,
+  // otherwise open (an open box keeps its colour).
+  void RunBoxesFromShownTexts();
   void LogRangeTest(platform::InputBox *box);
 
   // The printed sailing, with the route that the two route-point buttons hand on; the arrival

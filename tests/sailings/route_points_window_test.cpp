@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -91,6 +92,65 @@ TEST_F(RoutePointsWindows, GreatCircleListAndPointLatitude) {
   EXPECT_TRUE(messages().isEmpty());
   ASSERT_TRUE(typeInto(*p, "txtLoPointDeg", "181"));
   EXPECT_EQ(lastMessage(), "Out of Range");
+}
+
+// The latitude at longitude `lo` (degrees, west positive) of the great circle through
+// 35°N 140°W and 40°N 120°E, as printed ("45°13.1'N").
+std::string LatitudeOnTheRoute(double lo) {
+  const double r = std::acos(-1.0) / 180, L1 = 35 * r, Lo1 = 140 * r, L2 = 40 * r, Lo2 = -120 * r;
+  const double lat = std::atan((std::sin(L1) * std::cos(L2) * std::sin(lo * r - Lo2) -
+                                std::sin(L2) * std::cos(L1) * std::sin(lo * r - Lo1)) /
+                               (std::cos(L1) * std::cos(L2) * std::sin(Lo1 - Lo2))) /
+                     r;
+  const long tenths = std::lround(std::fabs(lat) * 600);
+  char text[32];
+  std::snprintf(text, sizeof text, "%ld\u00B0%02ld.%ld'%s", tenths / 600, tenths % 600 / 10,
+                tenths % 10, lat > 0 ? "N" : "S");
+  return text;
+}
+
+// Point Latitude asks for the longitude while both its boxes are empty, whatever was typed and
+// emptied before; a typed 0 (or minutes alone) is a longitude.
+TEST_F(RoutePointsWindows, PointLatitudeAsksForTheLongitude) {
+  click(*w, "optGreatCircle");
+  Route("35", "140", "W ", "40", "120", "E ");
+  click(*w, "cmdCalculate");
+  click(*w, "cmdPoints");
+  auto *p = platform::IfOpen<frmPointsOnGCR>();
+  ASSERT_TRUE(p);
+  showForTest(*p);
+  const QString list = surfaceOf(*p).allText();
+  const struct {
+    const char *deg, *min;
+    double lo;  // the longitude typed; NaN: none, and it is asked for
+  } cases[] = {
+      {"", "", NAN}, {"180", "", 180}, {"", "", NAN}, {"0", "", 0},
+      {"", "0", 0},  {"", "30", 0.5},  {"", "", NAN},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.deg) + " " + c.min);
+    p->txtLoPointDeg->clear();
+    p->txtLoPointMin->clear();
+    if (*c.min) {
+      ASSERT_TRUE(typeInto(*p, "txtLoPointMin", c.min));
+    }
+    if (*c.deg) {
+      ASSERT_TRUE(typeInto(*p, "txtLoPointDeg", c.deg));
+    }
+    clearMessages();
+    click(*p, "cmdWaypoint");
+    const QString shown = surfaceOf(*p).allText();
+    if (std::isnan(c.lo)) {
+      EXPECT_EQ(messages(), QStringList{"Enter a longitude, then press Point Latitude."});
+      EXPECT_EQ(shown, list);  // the list alone, no answer beside it
+      processEvents();
+      EXPECT_EQ(focused(), p->txtLoPointDeg);
+    } else {
+      EXPECT_TRUE(messages().isEmpty());
+      const QString answer = QString::fromStdString(LatitudeOnTheRoute(c.lo));
+      EXPECT_EQ(shown.count(answer), list.count(answer) + 1) << answer.toStdString();
+    }
+  }
 }
 
 TEST_F(RoutePointsWindows, RhumbLinePoint) {

@@ -164,65 +164,77 @@ void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double 
     SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
 }
 
+namespace {
+
+// The title of a great-circle or composite result (none for a composite route with no method
+// chosen), then the print position below it.
+void PrintGreatCircleTitle(const SailingsInputs &in, Printout &out) {
+  if (!in.composite)
+    out.Print({LeftMargin(), Txt("Great Circle Sailing results:")});
+  else if (in.byCrossings)
+    out.Print({LeftMargin(), Txt("Composite Sailing results, Method 1:")});
+  else if (in.byVertices)
+    out.Print({LeftMargin(), Txt("Composite Sailing results, Method 2:")});
+  out.MoveY(kResultsTitled);
+}
+
+// The course line: "Initial Course" on a great circle (further right on a composite route).
+void PrintCourseLine(const SailingsInputs &in, bool gc, const RouteLine &line, Printout &out) {
+  if (gc) out.Print({Tab(in.composite ? 35 : 26), Txt("Initial ")}, true);
+  if (!gc) out.Print({Tab(26)}, true);
+  out.Print({Txt("Course"), Tab(52), Txt(CourseText(line.course))});
+}
+
+// The plain great circle's vertex, its longitude unless it is a pole, and its final course.
+void PrintVertexAndFinalCourse(const GreatCircleVertex &vertex, double finalCourse, Printout &out) {
+  std::vector<numtext::PrintOp> printed = {Tab(26), Txt("Maximum latitude"), Tab(52),
+                                           Txt(DegMinText(vertex.latDeg, vertex.latMin))};
+  if (vertex.lat > 0) printed.push_back(Txt("N"));
+  if (vertex.lat < 0) printed.push_back(Txt("S"));
+  const bool pole = VertexLongitude(vertex, printed);
+  out.Print(printed, pole);
+  out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(finalCourse))});
+}
+
+// The composite route's meetings with the limit and its legs (none to or from an end on the
+// limit), its total and its final course.
+void PrintCompositeLegs(const CompositeRoute &composite, double finalCourse, Printout &out) {
+  auto meeting = [](int deg, double min, double lo) { return DegMinText(deg, min) + WestEast(lo); };
+  auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
+  if (!composite.startOnLimit)
+    out.Print({Tab(19), Txt("Route reaches latitude limit at        "),
+               Txt(meeting(composite.reachLonDeg, composite.reachLonMin, composite.reachLon))});
+  if (!composite.destOnLimit)
+    out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
+               Txt(meeting(composite.leaveLonDeg, composite.leaveLonMin, composite.leaveLon))});
+  if (!composite.startOnLimit)
+    out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
+               Txt(nm(composite.firstDist))});
+  out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "),
+             Txt(nm(composite.parallelDist))});
+  if (!composite.destOnLimit)
+    out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
+               Txt(nm(composite.lastDist))});
+  out.Print({Tab(18), Txt("Total composite sailing distance       "),
+             Txt(numtext::FormatSingle(composite.totalDist, "0.0") + " nm")});
+  out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(finalCourse))});
+}
+
+}  // namespace
+
 bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
                double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
                const CompositeRoute &composite, Printout &out) {
   if (!StartResults(midLatRefused, out)) return false;
-
   const bool gc = in.sailing == Sailing::GreatCircle;
   const bool compositeRoute = gc && in.composite;
-  if (gc) {
-    if (!in.composite)
-      out.Print({LeftMargin(), Txt("Great Circle Sailing results:")});
-    else if (in.byCrossings)
-      out.Print({LeftMargin(), Txt("Composite Sailing results, Method 1:")});
-    else if (in.byVertices)
-      out.Print({LeftMargin(), Txt("Composite Sailing results, Method 2:")});
-    out.MoveY(kResultsTitled);
-  }
-
-  if (gc) out.Print({Tab(in.composite ? 35 : 26), Txt("Initial ")}, true);
-  if (!gc) out.Print({Tab(26)}, true);
-  out.Print({Txt("Course"), Tab(52), Txt(CourseText(line.course))});
-
+  if (gc) PrintGreatCircleTitle(in, out);
+  PrintCourseLine(in, gc, line, out);
   if (!compositeRoute)
     out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(line.distance, "0.0")), Txt(" nm")});
-
   if (in.Mercator()) MeridionalPartsLines(parts, false, out);
-
-  if (gc && !in.composite) {
-    std::vector<numtext::PrintOp> printed = {Tab(26), Txt("Maximum latitude"), Tab(52),
-                                             Txt(DegMinText(vertex.latDeg, vertex.latMin))};
-    if (vertex.lat > 0) printed.push_back(Txt("N"));
-    if (vertex.lat < 0) printed.push_back(Txt("S"));
-    const bool pole = VertexLongitude(vertex, printed);
-    out.Print(printed, pole);
-    out.Print({Tab(26), Txt("Final Course"), Tab(52), Txt(CourseText(finalCourse))});
-  }
-
-  if (compositeRoute) {
-    auto meeting = [](int deg, double min, double lo) {
-      return DegMinText(deg, min) + WestEast(lo);
-    };
-    auto nm = [](double d) { return Format(d, "0.0") + " nm"; };
-    if (!composite.startOnLimit)
-      out.Print({Tab(19), Txt("Route reaches latitude limit at        "),
-                 Txt(meeting(composite.reachLonDeg, composite.reachLonMin, composite.reachLon))});
-    if (!composite.destOnLimit)
-      out.Print({Tab(20), Txt("Route leaves latitude limit at         "),
-                 Txt(meeting(composite.leaveLonDeg, composite.leaveLonMin, composite.leaveLon))});
-    if (!composite.startOnLimit)
-      out.Print({Tab(10), Txt("Distance from departure to latitude limit       "),
-                 Txt(nm(composite.firstDist))});
-    out.Print({Tab(12), Txt("Distance along limiting latitude parallel       "),
-               Txt(nm(composite.parallelDist))});
-    if (!composite.destOnLimit)
-      out.Print({Tab(9), Txt("Distance from latitude limit to destination       "),
-                 Txt(nm(composite.lastDist))});
-    out.Print({Tab(18), Txt("Total composite sailing distance       "),
-               Txt(numtext::FormatSingle(composite.totalDist, "0.0") + " nm")});
-    out.Print({Tab(36), Txt("Final Course"), Tab(52), Txt(CourseText(finalCourse))});
-  }
+  if (gc && !in.composite) PrintVertexAndFinalCourse(vertex, finalCourse, out);
+  if (compositeRoute) PrintCompositeLegs(composite, finalCourse, out);
   return true;
 }
 

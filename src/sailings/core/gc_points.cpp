@@ -295,6 +295,11 @@ RhumbLeg PointsOnGCR(const Route &route, Printout &out) {
 GCPointAnswer GCPointLatitude(const RouteInputs &in, const RouteLine &line,
                               const std::string &lonDeg, const std::string &lonMin,
                               Hemisphere lonSide) {
+  GCPointAnswer a;
+  if (lonDeg.empty() && lonMin.empty()) {
+    a.lonTyped = false;
+    return a;
+  }
   const double L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
   const double Lo1 = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
   double L2 = line.destLat, Lo2 = line.destLon;
@@ -303,7 +308,6 @@ GCPointAnswer GCPointLatitude(const RouteInputs &in, const RouteLine &line,
     Lo2 = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   }
   const double lo = Typed(lonDeg, lonMin, lonSide);
-  GCPointAnswer a;
   a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo);
   const numtext::DegMin p = numtext::SplitMagnitudeUnrounded(a.lat);
   a.deg = static_cast<int>(p.deg);

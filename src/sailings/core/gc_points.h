@@ -51,13 +51,18 @@ double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo);
 // Point Latitude of the point window: the latitude of the route's great circle at the typed
 // longitude (`lonDeg`, `lonMin`, `lonSide`), through the start as typed in the
 // sailings window and the destination as typed (Initial Course and Distance) or as computed
-// (Destination L and Lo). `text` is the answer as printed: "49°19.2'N".
+// (Destination L and Lo). `text` is the answer as printed: "49°19.2'N". With both longitude
+// boxes empty no longitude is typed (`lonTyped` false): nothing is worked, and the window asks
+// for one (kMsgEnterPointLongitude).
 struct GCPointAnswer {
+  bool lonTyped = true;
   double lat = 0;
   int deg = 0;
   double min = 0;  // unrounded, 60.0 carried
   std::string text;
 };
+inline constexpr const char kMsgEnterPointLongitude[] =
+    "Enter a longitude, then press Point Latitude.";
 GCPointAnswer GCPointLatitude(const RouteInputs &in, const RouteLine &line,
                               const std::string &lonDeg, const std::string &lonMin,
                               Hemisphere lonSide);

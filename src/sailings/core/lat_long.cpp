@@ -68,6 +68,16 @@ std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse)
   return std::nullopt;
 }
 
+bool CourseAndRunTyped(const SailingsInputs &in) {
+  if (in.course.empty()) return false;
+  if (!in.distance.empty()) return true;
+  if (!in.Rhumb()) return false;
+  const bool logs = !in.logStart.empty() && !in.logEnd.empty();
+  const bool runTime = !in.runHours.empty() || !in.runMinutes.empty();
+  const bool clockTimes = !in.clockStart.empty() && !in.clockEnd.empty();
+  return logs || (!in.speed.empty() && (runTime || clockTimes));
+}
+
 bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse) {
   const std::optional<Position> missing = MissingPosition(in, traverse);
   if (!missing) return false;

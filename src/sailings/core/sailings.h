@@ -442,6 +442,9 @@ enum class Position { Start, Second, PriorFix };
 // minute boxes are all empty; none when each has some text (a typed 0 counts). An empty box of a
 // position that has another box typed still reads 0.
 std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse = false);
+// The course and a distance run are typed, as a destination is worked from them: the distance,
+// or on a rhumb line both log readings, or the speed with the run time or with both clock times.
+bool CourseAndRunTyped(const SailingsInputs &in);
 // Clears the results and asks for the missing position: true when one is missing, and nothing
 // is to be computed.
 bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse = false);

@@ -1,0 +1,388 @@
+// The sailings window across changes of sailing and function: what a function hides holds no
+// text, every shown box of the run is open unless a shown box closes it, and nothing is worked or
+// printed from a box the student cannot see. Each state is checked against a fresh window given
+// only what the first one shows.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/colours.h"
+#include "sailings/sailings_window.h"
+#include "support/program_test.h"
+#include "support/seeded.h"
+#include "support/window_test.h"
+
+using namespace wtest;
+using platform::InputBox;
+using sailings::Form12;
+
+namespace {
+
+// Variables of a window's own, built before it.
+struct ApartData {
+  sailings::Form12Data apartData;
+};
+
+// A sailings window built apart from the program's own, loaded and shown.
+class SailingsApart : private ApartData, public Form12 {
+ public:
+  SailingsApart() : Form12(apartData) {
+    Form_Load();
+    showForTest(*this);
+  }
+};
+
+const char *const kSailings[] = {"optMidLat", "optMercatorE", "optMercatorS", "optAccurateRhumb",
+                                 "optGreatCircle"};
+const char *const kFunctions[] = {"optCD", "optL2Lo2", "optSD", "optICD", "optL2Lo2GC"};
+
+// The boxes in the order a fresh window is given them: the minutes before their degrees (a pole
+// or 180 then empties them, as it did in the window copied), the positions before the course (the
+// start's latitude rules write the course), the run's boxes last.
+const char *const kBoxes[] = {"txtL1Min",   "txtL1Deg",   "txtLo1Min", "txtLo1Deg", "txtL2Min",
+                              "txtL2Deg",   "txtLo2Min",  "txtLo2Deg", "txtFix1LM", "txtFix1LD",
+                              "txtFix1LoM", "txtFix1LoD", "txtMLDeg",  "txtL3Min",  "txtL3Deg",
+                              "txtCourse",  "txtDist",    "txtLog1",   "txtLog2",   "txtSpeed",
+                              "txtTime1",   "txtTime2",   "txtTimeh",  "txtTimem"};
+const char *const kLists[] = {"cboL1",     "cboLo1", "cboL2",    "cboLo2", "cboFix1L",
+                              "cboFix1Lo", "cboML",  "cboMLmin", "cboL3"};
+
+bool Shown(const Form12 &w, const QWidget *c) { return c->isVisibleTo(&w); }
+
+// A fresh window given what `a` shows: its sailing and function, its shown ticks, list choices
+// and box texts; Calculate pressed when `a` shows results.
+void GiveWhatItShows(const Form12 &a, Form12 &b) {
+  for (const char *o : kSailings)
+    if (find<QRadioButton>(a, o)->isChecked()) click(b, o);
+  for (const char *o : kFunctions) {
+    auto *option = find<QRadioButton>(a, o);
+    if (Shown(a, option) && option->isChecked()) click(b, o);
+  }
+  for (const char *t : {"chkDriftAngle", "chkML", "chkComposite"}) {
+    auto *tick = find<QCheckBox>(a, t);
+    if (Shown(a, tick) && tick->isChecked() != find<QCheckBox>(b, t)->isChecked()) click(b, t);
+  }
+  for (const char *l : kLists) {
+    auto *list = find<QComboBox>(a, l);
+    if (Shown(a, list) && list->currentIndex() >= 0) choose(b, l, list->currentText());
+  }
+  for (const char *name : kBoxes) {
+    const InputBox *box = wtest::box(a, name);
+    if (Shown(a, box)) setText(b, name, box->text());
+  }
+  if (!surfaceOf(a).empty()) click(b, "cmdCalculate");
+}
+
+// The two windows alike as the student sees them: every control shown or not, and each shown one
+// with its text, tick, choice, enabled state and colour; the same printed lines. False, after the
+// failures, when they differ.
+bool ExpectAlike(const Form12 &a, const Form12 &b, const std::string &trace) {
+  SCOPED_TRACE(trace);
+  bool alike = true;
+  auto same = [&alike](const auto &x, const auto &y, const std::string &what) {
+    EXPECT_EQ(x, y) << what;
+    alike = alike && x == y;
+  };
+  for (const QWidget *c : a.findChildren<QWidget *>()) {
+    const QString name = c->objectName();
+    if (name.isEmpty() || name.startsWith("qt_")) continue;
+    const QWidget *d = b.findChild<QWidget *>(name);
+    if (!d) continue;
+    const std::string n = name.toStdString();
+    same(Shown(a, c), Shown(b, d), n + " shown");
+    if (!Shown(a, c)) continue;
+    same(c->isEnabled(), d->isEnabled(), n + " enabled");
+    if (auto *x = qobject_cast<const InputBox *>(c)) {
+      auto *y = qobject_cast<const InputBox *>(d);
+      same(x->text(), y->text(), n);
+      same(x->backColor().name(), y->backColor().name(), n + " colour");
+    } else if (auto *x = qobject_cast<const QAbstractButton *>(c)) {
+      auto *y = qobject_cast<const QAbstractButton *>(d);
+      same(x->isChecked(), y->isChecked(), n + " checked");
+      same(x->text(), y->text(), n);
+    } else if (auto *x = qobject_cast<const QComboBox *>(c)) {
+      same(x->currentText(), qobject_cast<const QComboBox *>(d)->currentText(), n);
+    }
+  }
+  same(surfaceLines(a), surfaceLines(b), "printed lines");
+  return alike;
+}
+
+// Builds a fresh window, gives it what `a` shows, compares, and gives the activation back to `a`.
+bool ExpectAsFresh(Form12 &a, const std::string &trace) {
+  bool alike = false;
+  {
+    SailingsApart b;
+    GiveWhatItShows(a, b);
+    alike = ExpectAlike(a, b, trace);
+  }
+  showForTest(a);
+  return alike;
+}
+
+class SailingsSwitch : public ProgramTest {
+ protected:
+  void SetUp() override {
+    w = std::make_unique<SailingsApart>();
+    clearMessages();
+  }
+  void TearDown() override { w.reset(); }
+
+  // A step of a case: a control clicked ("optSD"), a box typed ("txtL1Deg=40") or a list chosen
+  // ("cboLo2=E ").
+  void Do(const std::string &step) {
+    const auto eq = step.find('=');
+    if (eq == std::string::npos) {
+      click(*w, step.c_str());
+      return;
+    }
+    const std::string name = step.substr(0, eq);
+    const QString value = QString::fromStdString(step.substr(eq + 1));
+    if (name.rfind("cbo", 0) == 0)
+      choose(*w, name.c_str(), value);
+    else
+      EXPECT_TRUE(typeInto(*w, name.c_str(), value)) << step;
+  }
+
+  std::unique_ptr<SailingsApart> w;
+};
+
+// Each run box the window shows is open unless a shown box that closes it holds text.
+void ExpectRunBoxesOpen(const Form12 &w, const std::vector<const char *> &closed) {
+  for (const char *name : {"txtL2Deg", "txtL2Min", "txtLo2Deg", "txtLo2Min"}) {
+    const InputBox *b = box(w, name);
+    if (!Shown(w, b)) {
+      EXPECT_TRUE(b->text().isEmpty()) << name << " hidden with a text";
+    }
+  }
+  for (const char *name : {"txtCourse", "txtDist", "txtLog1", "txtLog2", "txtSpeed", "txtTime1",
+                           "txtTime2", "txtTimeh", "txtTimem"}) {
+    const InputBox *b = box(w, name);
+    if (!Shown(w, b)) {
+      EXPECT_TRUE(b->text().isEmpty()) << name << " hidden with a text";
+      continue;
+    }
+    bool shut = false;
+    for (const char *c : closed) shut = shut || std::string(c) == name;
+    EXPECT_EQ(b->isEnabled(), !shut) << name;
+    if (!shut) {
+      EXPECT_NE(b->backColor(), platform::InactiveBackColor()) << name;
+    }
+  }
+}
+
+struct SwitchCase {
+  const char *name;
+  std::vector<std::string> steps;         // from the window as it opens
+  std::vector<const char *> closed;       // the shown run boxes a shown box closes
+  bool printed;                           // the last change of sailing printed a result
+  std::vector<std::string> then;          // typed next, then Calculate
+  std::vector<std::string> expectedText;  // printed after that Calculate (packed, in order)
+};
+
+QString Packed(QString s) { return s.remove(' '); }
+
+// The cases of faults seen, and more: a change of sailing under a function that hides boxes typed
+// for another function.
+TEST_F(SailingsSwitch, AChangeOfSailingWorksOnlyFromTheBoxesTheFunctionShows) {
+  const SwitchCase cases[] = {
+      {"a great circle's distance left behind under Set and Drift",
+       {"optSD", "optGreatCircle", "optL2Lo2GC", "txtL1Deg=40", "txtL1Min=00.0", "txtLo1Deg=10",
+        "txtLo1Min=00.0", "txtCourse=120.3", "txtDist=9000", "cmdCalculate", "optMercatorE"},
+       {},
+       false,
+       {"txtL2Deg=40", "txtLo2Deg=9", "txtTimeh=4"},
+       {"Set", "TotalDrift", "Drift", "M1"}},
+      {"set and drift's run time left behind under the great-circle destination",
+       {"optGreatCircle", "optL2Lo2GC", "optMidLat", "optSD", "txtL1Deg=40", "txtL1Min=00.0",
+        "txtLo1Deg=10", "txtLo1Min=00.0", "txtL2Deg=40", "txtL2Min=00.0", "txtLo2Deg=9",
+        "txtLo2Min=00.0", "txtTimeh=4", "cmdCalculate", "optGreatCircle"},
+       {},
+       false,
+       {"txtCourse=90", "txtDist=100"},
+       {"L239°58.8'N", "Lo27°49.5'W", "Maximumlatitude", "Finalcourse"}},
+      {"a rhumb destination's speed and clock times left behind",
+       {"optGreatCircle", "optL2Lo2GC", "optMidLat", "optL2Lo2", "txtL1Deg=40", "txtLo1Deg=10",
+        "txtCourse=090", "txtSpeed=10", "txtTime1=0800", "txtTime2=1000", "cmdCalculate",
+        "optGreatCircle"},
+       {},
+       false,
+       {"txtCourse=90", "txtDist=100"},
+       {"L239°58.8'N", "Lo27°49.5'W", "Maximumlatitude", "Finalcourse"}},
+      {"a rhumb destination's logs left behind",
+       {"optGreatCircle", "optL2Lo2GC", "optMidLat", "optL2Lo2", "txtL1Deg=40", "txtLo1Deg=10",
+        "txtCourse=090", "txtLog1=100", "txtLog2=160", "cmdCalculate", "optGreatCircle"},
+       {},
+       false,
+       {"txtCourse=45", "txtDist=60"},
+       {"L240°42.2'N", "Lo29°04.0'W", "Maximumlatitude", "Finalcourse"}},
+      {"a red speed",
+       {"optMercatorS", "optL2Lo2", "txtL1Deg=40", "txtLo1Deg=10", "txtCourse=090", "txtTimeh=2",
+        "txtSpeed=200", "cmdCalculate", "optMidLat"},
+       {"txtDist", "txtLog1", "txtLog2", "txtTime1", "txtTime2"},
+       false,
+       {"txtSpeed=20"},
+       {"L240°00.0'N", "Lo2", "Distance40.0nm"}},
+      {"a great circle's second position left behind, then a destination worked again",
+       {"optL2Lo2", "optGreatCircle", "txtL1Deg=40", "txtLo1Deg=10", "txtL2Deg=41", "txtLo2Deg=11",
+        "cmdCalculate", "optMercatorE", "txtCourse=045", "txtSpeed=10", "txtTimeh=3",
+        "optAccurateRhumb"},
+       {"txtDist", "txtLog1", "txtLog2", "txtTime1", "txtTime2"},
+       true,
+       {},
+       {"L240°21.2'N", "Lo2", "Distance30.0nm"}},
+      {"a course locked at the pole, then a rhumb destination",
+       {"optGreatCircle", "optL2Lo2GC", "txtL1Deg=90", "optICD", "optMidLat", "optL2Lo2"},
+       {},
+       false,
+       {"txtL1Deg=40", "txtLo1Deg=10", "txtCourse=180", "txtDist=60"},
+       {"L239°00.0'N", "Lo210°00.0'W"}},
+  };
+  for (const SwitchCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    w = std::make_unique<SailingsApart>();
+    clearMessages();
+    for (const std::string &s : c.steps) Do(s);
+    ExpectRunBoxesOpen(*w, c.closed);
+    EXPECT_EQ(!surfaceOf(*w).empty(), c.printed) << surfaceOf(*w).allText().toStdString();
+    if (!c.printed) {
+      EXPECT_FALSE(w->cmdPoints->isEnabled());
+      EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+    }
+    ExpectAsFresh(*w, c.name);
+    for (const std::string &s : c.then) Do(s);
+    // What was typed went where it was typed.
+    for (const std::string &s : c.then) {
+      const auto eq = s.find('=');
+      EXPECT_EQ(box(*w, s.substr(0, eq).c_str())->text().toStdString(), s.substr(eq + 1));
+    }
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+    const QString printed = Packed(surfaceOf(*w).allText());
+    qsizetype from = 0;
+    for (const std::string &t : c.expectedText) {
+      const qsizetype at = printed.indexOf(QString::fromStdString(t), from);
+      EXPECT_GE(at, 0) << t << " in " << printed.toStdString();
+      if (at >= 0) from = at + 1;
+    }
+    ExpectAsFresh(*w, std::string(c.name) + ", calculated");
+  }
+}
+
+// The values a student types into each box: mostly in range, a few out of it.
+struct BoxValues {
+  const char *box;
+  std::vector<const char *> values;
+};
+const BoxValues kTyping[] = {
+    {"txtL1Deg", {"0", "12", "40", "45", "84", "86", "90"}},
+    {"txtL1Min", {"0", "30.5", "59.9"}},
+    {"txtLo1Deg", {"0", "10", "120", "179", "180"}},
+    {"txtLo1Min", {"0", "15", "45.5"}},
+    {"txtL2Deg", {"0", "12", "41", "44", "85", "90"}},
+    {"txtL2Min", {"0", "30", "12.5"}},
+    {"txtLo2Deg", {"0", "9", "11", "170", "180"}},
+    {"txtLo2Min", {"0", "20", "45.5"}},
+    {"txtFix1LD", {"39", "40"}},
+    {"txtFix1LM", {"30"}},
+    {"txtFix1LoD", {"10", "11"}},
+    {"txtCourse", {"0", "45", "90", "120.3", "180", "270", "359.9"}},
+    {"txtDist", {"100", "600", "9000", "10801"}},
+    {"txtLog1", {"100", "160"}},
+    {"txtLog2", {"160", "250"}},
+    {"txtSpeed", {"10", "12.5", "200"}},
+    {"txtTime1", {"0800", "2330"}},
+    {"txtTime2", {"1000", "0130"}},
+    {"txtTimeh", {"0", "2", "4"}},
+    {"txtTimem", {"30", "75", "120"}},
+};
+
+constexpr std::size_t kFirstRunBox = 11;  // the course, then the distance and the run
+
+// A box holding the focus with a value it refuses is mended first, as the student must.
+void MendHeldFocus(Form12 &w) {
+  auto *held = qobject_cast<InputBox *>(focused());
+  if (!held || held->window() != &w || !held->keepsFocus()) return;
+  const bool clock = held == w.txtTime1 || held == w.txtTime2;
+  EXPECT_TRUE(typeInto(w, held->objectName().toLatin1().constData(), clock ? "0900" : "1"));
+}
+
+// Seeded histories of a student's actions: the window after each one against a fresh window given
+// only what it shows.
+TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
+  recordMessages();
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    Seeded next(6300 + seed);
+    w = std::make_unique<SailingsApart>();
+    std::string history;
+    for (int step = 0; step < 24; ++step) {
+      const int kind = next(20);
+      std::string act;
+      if (kind < 5) {
+        act = kSailings[next(5)];
+        click(*w, act.c_str());
+      } else if (kind < 7) {
+        const int k = w->optGreatCircle->isChecked() ? 3 + next(2) : next(3);
+        act = kFunctions[k];
+        click(*w, act.c_str());
+      } else if (kind < 16) {
+        // The run's boxes as often as the positions.
+        std::vector<const BoxValues *> open, run;
+        for (std::size_t k = 0; k < std::size(kTyping); ++k) {
+          const InputBox *x = box(*w, kTyping[k].box);
+          if (!Shown(*w, x) || !x->isEnabled()) continue;
+          open.push_back(&kTyping[k]);
+          if (k >= kFirstRunBox) run.push_back(&kTyping[k]);
+        }
+        if (!run.empty() && next(2) == 0) open = run;
+        if (open.empty()) continue;
+        MendHeldFocus(*w);
+        const BoxValues &b = *open[next(static_cast<int>(open.size()))];
+        const char *value = b.values[next(static_cast<int>(b.values.size()))];
+        act = std::string(b.box) + "=" + value;
+        EXPECT_TRUE(typeInto(*w, b.box, value)) << act;
+      } else if (kind < 18) {
+        act = "cmdCalculate";
+        click(*w, act.c_str());
+      } else if (kind < 19) {
+        const char *lists[] = {"cboL1", "cboLo1", "cboL2", "cboLo2"};
+        const char *l = lists[next(4)];
+        auto *list = find<QComboBox>(*w, l);
+        if (!Shown(*w, list)) continue;
+        const QString other = list->itemText(list->currentIndex() == 0 ? 1 : 0);
+        act = std::string(l) + "=" + other.toStdString();
+        choose(*w, l, other);
+      } else {
+        if (!Shown(*w, w->chkDriftAngle)) continue;
+        act = "chkDriftAngle";
+        click(*w, act.c_str());
+      }
+      history += act + " ";
+      const std::string trace = "seed " + std::to_string(seed) + ": " + history;
+      bool hiddenEmpty = true;
+      for (const BoxValues &typed : kTyping) {
+        const char *name = typed.box;
+        const InputBox *b = box(*w, name);
+        hiddenEmpty = hiddenEmpty && (Shown(*w, b) || b->text().isEmpty());
+        EXPECT_TRUE(Shown(*w, b) || b->text().isEmpty())
+            << name << " hidden with a text; " << trace;
+      }
+      // One difference is enough to follow the history that led to it.
+      if (!hiddenEmpty || !ExpectAsFresh(*w, trace)) break;
+    }
+  }
+}
+
+}  // namespace
