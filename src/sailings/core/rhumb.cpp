@@ -196,7 +196,7 @@ bool DLonBySailing(const SailingsInputs &in, double chosenMidLat, bool atPole, R
 
 // The longitude reached from `startLon` across the difference of longitude `dLon` (degrees):
 // whole turns off (exactly as subtracting 360 until below 360), then across 180.
-double ArrivalLongitude(double startLon, double dLon) {
+double LongitudeReached(double startLon, double dLon) {
   double lo2 = startLon + dLon;
   if (lo2 >= 360 || lo2 <= -360) lo2 = std::fmod(lo2, 360.0) + 0.0;
   if (std::fabs(lo2) > 180) lo2 = -Sgn(lo2) * (360.0 - std::fabs(lo2));
@@ -216,7 +216,7 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
   const bool atPole = OnLimit(line.destLat, 90);
   if (atPole) line.destLat = std::copysign(90.0, line.destLat);
   if (!DLonBySailing(in, chosenMidLat, atPole, line, w, parts, out)) return false;
-  line.destLon = ArrivalLongitude(line.startLon, w.dLon);
+  line.destLon = LongitudeReached(line.startLon, w.dLon);
   return true;
 }
 
