@@ -317,7 +317,9 @@ RhumbLeg ListGreatCircle(const RouteInputs &in, const RouteLine &line, const Lis
                          const DisplayedPosition &arrival, Printout &out) {
   const bool composite = in.composite && in.byCrossings;
   const LimitRun run{composite, composite && startOn, composite && destOn, limit, parallelDist};
-  ListWalk walk{.fromL = line.startLat, .fromLo = span.Lo1};
+  ListWalk walk;
+  walk.fromL = line.startLat;
+  walk.fromLo = span.Lo1;
   if (run.startOnLimit) walk.stretch = Stretch::AlongLimit;
   PrintStart(in, line, out);
   ListMeridians(line, span, run, walk, out);
