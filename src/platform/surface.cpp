@@ -365,68 +365,88 @@ void Surface::PSet(double x, double y, std::optional<QColor> color) {
 
 // ---- Painting ---------------------------------------------------------------------------------
 
+namespace {
+
+// A text at its pixel, its base line its ascent below its top, unsmoothed.
+void PaintText(QPainter &p, const SurfaceText &t) {
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setFont(t.font);
+  p.setPen(t.color);
+  p.drawText(QPointF(std::round(t.pixel.x()), std::round(t.pixel.y()) + t.ascent), t.text);
+}
+
+// The path of an arc of the circle `s` from its start angle to its end (radians,
+// counter-clockwise from +x; a negative angle draws the radius to that end too, both a closed
+// sector).
+QPainterPath ArcPath(const SurfaceShape &s) {
+  const QRectF box(s.p1.x() - s.rx, s.p1.y() - s.ry, 2 * s.rx, 2 * s.ry);
+  const double a0 = std::fabs(s.start.value_or(0.0));
+  const double a1 = std::fabs(s.end.value_or(2 * kPi));
+  const double startDeg = Deg(a0);
+  double span = Deg(a1 - a0);
+  if (span <= 0) span += 360;
+  const bool toStart = s.start && *s.start < 0;
+  const bool toEnd = s.end && *s.end < 0;
+  QPainterPath path;
+  const QPointF centre = s.p1;
+  const QPointF first(centre.x() + s.rx * std::cos(a0), centre.y() - s.ry * std::sin(a0));
+  if (toStart) {
+    path.moveTo(centre);
+    path.lineTo(first);
+  } else {
+    path.moveTo(first);
+  }
+  path.arcTo(box, startDeg, span);
+  if (toEnd) path.lineTo(centre);
+  if (toStart && toEnd) path.closeSubpath();
+  return path;
+}
+
+// A circle, smoothed: the whole ellipse, or the arc between its angles.
+void PaintCircle(QPainter &p, const SurfaceShape &s) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  if (!s.start && !s.end) {
+    p.drawEllipse(QRectF(s.p1.x() - s.rx, s.p1.y() - s.ry, 2 * s.rx, 2 * s.ry));
+    return;
+  }
+  p.drawPath(ArcPath(s));
+}
+
+// A line, point, box or circle in its colour, width and style, filled when it is.
+void PaintShape(QPainter &p, const SurfaceShape &s) {
+  QPen pen(s.color);
+  pen.setWidth(s.width);
+  pen.setStyle(PenStyleOf(s.style));
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  p.setBrush(s.filled ? QBrush(s.fillColor) : QBrush(Qt::NoBrush));
+  switch (s.kind) {
+    case SurfaceShape::Kind::Line:
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.drawLine(s.p1, s.p2);
+      break;
+    case SurfaceShape::Kind::Point:
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.drawPoint(s.p1);
+      break;
+    case SurfaceShape::Kind::Box:
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.drawRect(QRectF(s.p1, s.p2).normalized());
+      break;
+    case SurfaceShape::Kind::Circle: PaintCircle(p, s); break;
+  }
+}
+
+}  // namespace
+
 void Surface::paintEvent(QPaintEvent *) {
   QPainter p(this);
   if (back_) p.fillRect(rect(), *back_);
   for (const Ref &ref : order_) {
-    if (ref.text) {
-      const SurfaceText &t = texts_[ref.index];
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setFont(t.font);
-      p.setPen(t.color);
-      p.drawText(QPointF(std::round(t.pixel.x()), std::round(t.pixel.y()) + t.ascent), t.text);
-      continue;
-    }
-    const SurfaceShape &s = shapes_[ref.index];
-    QPen pen(s.color);
-    pen.setWidth(s.width);
-    pen.setStyle(PenStyleOf(s.style));
-    pen.setCapStyle(Qt::FlatCap);
-    p.setPen(pen);
-    p.setBrush(s.filled ? QBrush(s.fillColor) : QBrush(Qt::NoBrush));
-    switch (s.kind) {
-      case SurfaceShape::Kind::Line:
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.drawLine(s.p1, s.p2);
-        break;
-      case SurfaceShape::Kind::Point:
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawPoint(s.p1);
-        break;
-      case SurfaceShape::Kind::Box:
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.drawRect(QRectF(s.p1, s.p2).normalized());
-        break;
-      case SurfaceShape::Kind::Circle: {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        const QRectF box(s.p1.x() - s.rx, s.p1.y() - s.ry, 2 * s.rx, 2 * s.ry);
-        if (!s.start && !s.end) {
-          p.drawEllipse(box);
-          break;
-        }
-        const double a0 = std::fabs(s.start.value_or(0.0));
-        const double a1 = std::fabs(s.end.value_or(2 * kPi));
-        const double startDeg = Deg(a0);
-        double span = Deg(a1 - a0);
-        if (span <= 0) span += 360;
-        const bool toStart = s.start && *s.start < 0;
-        const bool toEnd = s.end && *s.end < 0;
-        QPainterPath path;
-        const QPointF centre = s.p1;
-        const QPointF first(centre.x() + s.rx * std::cos(a0), centre.y() - s.ry * std::sin(a0));
-        if (toStart) {
-          path.moveTo(centre);
-          path.lineTo(first);
-        } else {
-          path.moveTo(first);
-        }
-        path.arcTo(box, startDeg, span);
-        if (toEnd) path.lineTo(centre);
-        if (toStart && toEnd) path.closeSubpath();
-        p.drawPath(path);
-        break;
-      }
-    }
+    if (ref.text)
+      PaintText(p, texts_[ref.index]);
+    else
+      PaintShape(p, shapes_[ref.index]);
   }
 }
 

@@ -169,29 +169,143 @@ void PrintDestination(const RouteInputs &in, const RouteLine &line,
   out.Print({});
 }
 
-// The last leg, from the last point listed (`fromL`, `fromLo` on the list scale) to the
-// destination (along the limiting parallel, `parallelDist` nautical miles, when the destination is
-// on it), and the total distance. Returns the last leg, which the window keeps.
+// Where the list stands on a composite route: on the great circle before the limit, along the
+// limit, on the great circle after it.
+enum class Stretch { BeforeLimit, AlongLimit, AfterLimit };
+
+// The list as it is walked: the last point listed (latitude, longitude on the list scale), the
+// running total, the last leg and its whole course, and the stretch of a composite route.
+struct ListWalk {
+  double fromL = 0, fromLo = 0;
+  // Single-precision step: the running total is a single; each leg's distance (and the stretch
+  // along the limiting parallel) is rounded to a single and added in single precision, so the
+  // rounding accumulates leg by leg, up to the last leg added in FinishAtDestination.
+  float total = 0;
+  int prevCourse = 0;
+  RhumbLeg last;
+  Stretch stretch = Stretch::BeforeLimit;
+};
+
+// A composite route by method 1 along the limit: whether the list runs one, its limiting
+// latitude (degrees), whether it starts or ends on it, and the distance along it (nautical
+// miles).
+struct LimitRun {
+  bool composite = false, startOnLimit = false, destOnLimit = false;
+  double limit = 0, parallelDist = 0;
+};
+
+// The last leg, from the last point listed to the destination (along the limiting parallel,
+// `parallelDist` nautical miles, when the destination is on it), and the total distance. Returns
+// the last leg, which the window keeps.
 RhumbLeg FinishAtDestination(const RouteInputs &in, const RouteLine &line,
-                             const DisplayedPosition &arrival, double parallelDist, Printout &out,
-                             double fromL, double fromLo, int prevCourse, bool destOnLimit,
-                             float total, RhumbLeg last) {
+                             const DisplayedPosition &arrival, double parallelDist,
+                             bool destOnLimit, const ListWalk &walk, Printout &out) {
   const Fix end = LastLegEnd(in, line, arrival);
   const double toL = end.lat;
   double toLo = end.lon;
   if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
+  RhumbLeg last = walk.last;
   if (destOnLimit) {
-    last.course = prevCourse > 0 && prevCourse < 180 ? 90 : 270;
+    last.course = walk.prevCourse > 0 && walk.prevCourse < 180 ? 90 : 270;
     last.distance = parallelDist;
   } else {
-    last = Leg(fromL, fromLo, toL, toLo);
+    last = Leg(walk.fromL, walk.fromLo, toL, toLo);
   }
+  float total = walk.total;
   total += static_cast<float>(last.distance);
   PrintLeg(out, last.course, last.distance);
   PrintDestination(in, line, arrival, out);
 
   PrintTotal(out, TotalRounded(total));
   return last;
+}
+
+// The start line: the start as typed.
+void PrintStart(const RouteInputs &in, const RouteLine &line, Printout &out) {
+  PrintPosition(out, Val(in.start.lonDeg), Val(in.start.lonMin), HemisphereText(in.start.lonSide),
+                Val(in.start.latDeg), Val(in.start.latMin),
+                line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
+}
+
+// The leg to the point (`lat`, `ptLo` on the list scale) and the point, unless the leg has no
+// length; the walk moves on to the point.
+void ListPoint(ListWalk &walk, double lat, double ptLo, Printout &out) {
+  walk.last = Leg(walk.fromL, walk.fromLo, lat, ptLo);
+  walk.total += static_cast<float>(walk.last.distance);
+  walk.prevCourse = static_cast<int>(walk.last.course);
+  if (walk.last.distance != 0) {
+    PrintLeg(out, walk.last.course, walk.last.distance);
+    PrintPoint(out, lat, ptLo);
+  }
+  walk.fromL = lat;
+  walk.fromLo = ptLo;
+}
+
+// The stretch along the limiting parallel as one leg, ending at the leaving point.
+void ListLeaving(const ListSpan &span, const LimitRun &run, ListWalk &walk, Printout &out) {
+  const double course = span.step > 0 ? 270 : 90;
+  walk.total += static_cast<float>(run.parallelDist);
+  walk.prevCourse = static_cast<int>(course);
+  walk.last.course = course;
+  walk.last.distance = run.parallelDist;
+  PrintLeg(out, course, run.parallelDist);
+  PrintPoint(out, run.limit, span.Lim2);
+  walk.fromL = run.limit;
+  walk.fromLo = span.Lim2;
+}
+
+// Distance along the route from its start in the direction of travel, degrees of longitude.
+double AlongRoute(const ListSpan &span, double x) {
+  return (x - span.Lo1) * (span.step > 0 ? 1 : -1);
+}
+
+// A composite route at the meridian `lo5`: the points where it reaches and leaves the limit when
+// the meridian is at or past them. True when the meridian's own point is not to be listed: it is
+// one of those, or lies along the limit.
+bool ListedOnTheLimit(int lo5, const ListSpan &span, const LimitRun &run, ListWalk &walk,
+                      Printout &out) {
+  bool listed = false;
+  if (walk.stretch == Stretch::BeforeLimit &&
+      AlongRoute(span, lo5) >= AlongRoute(span, span.Lim1)) {
+    ListPoint(walk, run.limit, span.Lim1, out);
+    walk.stretch = Stretch::AlongLimit;
+    listed = AlongRoute(span, lo5) == AlongRoute(span, span.Lim1);
+  }
+  if (walk.stretch == Stretch::AlongLimit && !run.destOnLimit &&
+      AlongRoute(span, lo5) >= AlongRoute(span, span.Lim2)) {
+    ListLeaving(span, run, walk, out);
+    walk.stretch = Stretch::AfterLimit;
+    listed = listed || AlongRoute(span, lo5) == AlongRoute(span, span.Lim2);
+  }
+  if (walk.stretch == Stretch::AlongLimit) listed = true;
+  return listed;
+}
+
+// The route's crossings of every whole 5 degrees of longitude between its ends (on a composite
+// route, with the points where it reaches and leaves the limit).
+void ListMeridians(const RouteLine &line, const ListSpan &span, const LimitRun &run, ListWalk &walk,
+                   Printout &out) {
+  const double m = Mod5(span.Lo1);
+  const int first = detail::WholeNumber(span.Lo1 - m) + (span.step > 0 && m != 0 ? 5 : 0);
+  const bool before = span.step > 0 ? first < span.Lo2 : first > span.Lo2;
+  if (!before) return;
+  for (int lo5 = first;; lo5 += span.step) {
+    const bool listed = run.composite && ListedOnTheLimit(lo5, span, run, walk, out);
+    if (!listed)
+      ListPoint(walk, GCLatitudeAt(line.startLat, span.Lo1, line.destLat, span.Lo2, lo5), lo5, out);
+    if (std::fabs(lo5 - span.Lo2) <= 5) break;
+  }
+}
+
+// A composite route past its last meridian: where it reaches the limit, if not listed yet, and
+// where it leaves it unless it ends on it.
+void ListRestOfLimit(const ListSpan &span, const LimitRun &run, ListWalk &walk, Printout &out) {
+  if (!run.composite) return;
+  if (walk.stretch == Stretch::BeforeLimit) {
+    ListPoint(walk, run.limit, span.Lim1, out);
+    walk.stretch = Stretch::AlongLimit;
+  }
+  if (walk.stretch == Stretch::AlongLimit && !run.destOnLimit) ListLeaving(span, run, walk, out);
 }
 
 // The list of a great circle or of a composite route by method 1 along `line`, from its start as
@@ -201,85 +315,16 @@ RhumbLeg FinishAtDestination(const RouteInputs &in, const RouteLine &line,
 RhumbLeg ListGreatCircle(const RouteInputs &in, const RouteLine &line, const ListSpan &span,
                          double parallelDist, double limit, bool startOn, bool destOn,
                          const DisplayedPosition &arrival, Printout &out) {
-  const auto [Lo1, Lo2, Lim1, Lim2, step] = span;
-
-  // Distance along the route in the direction of travel, degrees of longitude.
-  auto along = [&](double x) { return (x - Lo1) * (step > 0 ? 1 : -1); };
-
   const bool composite = in.composite && in.byCrossings;
-  const bool startOnLimit = composite && startOn;
-  const bool destOnLimit = composite && destOn;
-
-  // Single-precision step: the running total is a single; each leg's distance (and the stretch
-  // along the limiting parallel) is rounded to a single and added in single precision, so the
-  // rounding accumulates leg by leg, up to the last leg added in FinishAtDestination.
-  float total = 0;
-  int prevCourse = 0;
-  RhumbLeg last;
-
-  // The start line.
-  PrintPosition(out, Val(in.start.lonDeg), Val(in.start.lonMin), HemisphereText(in.start.lonSide),
-                Val(in.start.latDeg), Val(in.start.latMin),
-                line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
-  double fromL = line.startLat, fromLo = Lo1;
-
-  auto listPoint = [&](double lat, double ptLo) {
-    last = Leg(fromL, fromLo, lat, ptLo);
-    total += static_cast<float>(last.distance);
-    prevCourse = static_cast<int>(last.course);
-    if (last.distance != 0) {
-      PrintLeg(out, last.course, last.distance);
-      PrintPoint(out, lat, ptLo);
-    }
-    fromL = lat;
-    fromLo = ptLo;
-  };
-  // The stretch along the limiting parallel as one leg, ending at the leaving point.
-  auto listLeaving = [&] {
-    const double course = step > 0 ? 270 : 90;
-    total += static_cast<float>(parallelDist);
-    prevCourse = static_cast<int>(course);
-    last.course = course;
-    last.distance = parallelDist;
-    PrintLeg(out, course, parallelDist);
-    PrintPoint(out, limit, Lim2);
-    fromL = limit;
-    fromLo = Lim2;
-  };
-
-  // 0: on the great circle before the limit; 1: along the limit; 2: on the great circle after.
-  int phase = startOnLimit ? 1 : 0;
-  const double m = Mod5(Lo1);
-  const int first = detail::WholeNumber(Lo1 - m) + (step > 0 && m != 0 ? 5 : 0);
-  const bool before = step > 0 ? first < Lo2 : first > Lo2;
-  if (before) {
-    for (int lo5 = first;; lo5 += step) {
-      bool listed = false;
-      if (composite) {
-        if (phase == 0 && along(lo5) >= along(Lim1)) {
-          listPoint(limit, Lim1);
-          phase = 1;
-          listed = along(lo5) == along(Lim1);
-        }
-        if (phase == 1 && !destOnLimit && along(lo5) >= along(Lim2)) {
-          listLeaving();
-          phase = 2;
-          listed = listed || along(lo5) == along(Lim2);
-        }
-        if (phase == 1) listed = true;
-      }
-      if (!listed) listPoint(GCLatitudeAt(line.startLat, Lo1, line.destLat, Lo2, lo5), lo5);
-      if (std::fabs(lo5 - Lo2) <= 5) break;
-    }
-  }
-  if (composite && phase == 0) {
-    listPoint(limit, Lim1);
-    phase = 1;
-  }
-  if (composite && phase == 1 && !destOnLimit) listLeaving();
-
-  return FinishAtDestination(in, line, arrival, parallelDist, out, fromL, fromLo, prevCourse,
-                             destOnLimit, total, last);
+  const LimitRun run{composite, composite && startOn, composite && destOn, limit, parallelDist};
+  ListWalk walk;
+  walk.fromL = line.startLat;
+  walk.fromLo = span.Lo1;
+  if (run.startOnLimit) walk.stretch = Stretch::AlongLimit;
+  PrintStart(in, line, out);
+  ListMeridians(line, span, run, walk, out);
+  ListRestOfLimit(span, run, walk, out);
+  return FinishAtDestination(in, line, arrival, parallelDist, run.destOnLimit, walk, out);
 }
 
 }  // namespace

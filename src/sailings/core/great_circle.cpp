@@ -88,7 +88,68 @@ bool PassedOverPole(const RouteLine &line) {
   return Sgn(line.startLon) != Sgn(lo2);
 }
 
-// The highest point of the route and the final course.
+// The latitude (degrees) of the end of `line` farther from the equator (the destination's when
+// level).
+double FartherEndLat(const RouteLine &line) {
+  return std::fabs(line.destLat) < std::fabs(line.startLat) ? line.startLat : line.destLat;
+}
+
+// The side of the equator (+1 north, -1 south) of the vertex the route along `line` on the
+// initial course `c` (degrees) heads for: that of the end farther from the equator, and for ends
+// of equal latitude in opposite hemispheres that of the course.
+int VertexSide(const RouteLine &line, double c) {
+  int sign = std::fabs(line.startLat) > std::fabs(line.destLat)   ? Sgn(line.startLat)
+             : std::fabs(line.destLat) > std::fabs(line.startLat) ? Sgn(line.destLat)
+             : Sgn(line.startLat) == Sgn(line.destLat)            ? Sgn(line.startLat)
+                                                                  : 0;
+  if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
+  return sign;
+}
+
+// The difference of longitude (radians) from the start of `line` to the vertex at `vertexRad`
+// on the side `sign`, for the initial course `c` (degrees, `x` = |sin C cos L1|) and the
+// direction `dLonSign` of the route. The vertex on the route is found along it: its difference
+// of longitude from the start can pass 90 degrees (the ends on either side of the equator), where
+// an arc sine of cos C / sin Lv would give its supplement. A vertex at the pole has no longitude
+// of its own: the arc sine's figure stands there.
+double VertexDLon(const RouteLine &line, int dLonSign, double c, double x, int sign,
+                  double vertexRad) {
+  const auto onRoute =
+      x > 0 ? detail::StretchVertex(line.startLat, line.startLon, line.destLat, line.destLon, sign)
+            : std::nullopt;
+  if (onRoute) return Rad(std::remainder(onRoute->lon - line.startLon, 360.0));
+  const double dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
+  return dLonSign == -1 ? -dLonRad : dLonRad;
+}
+
+// The vertex of the great circle off the equator on the initial course `c` (degrees, `x` =
+// |sin C cos L1|), after the final course: the farther end where both courses lie in one
+// quadrant, else the highest point of the circle.
+void VertexOffTheEquator(const SailingsInputs &in, SailingsState &s, Printout &out, double c,
+                         double x) {
+  const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
+  FinalGCCourse(in, s, out);
+  if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
+    const bool start = std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat);
+    s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
+    s.Vertex.lon = start ? s.Line.startLon : s.Line.destLon;
+    return;
+  }
+  const int sign = VertexSide(s.Line, c);
+  const double vertexRad = sign * lv;
+  s.Vertex.dLonRad = VertexDLon(s.Line, s.GC.dLonSign, c, x, sign, vertexRad);
+  s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Line.startLon);
+  s.Vertex.lat = Deg(vertexRad);
+}
+
+// A destination run along a meridian (course `c` 000 or 180): its vertex's latitude, the pole
+// when the run passed over it, else the end farther from the equator.
+double MeridianRunVertexLat(const RouteLine &line, double c) {
+  if (PassedOverPole(line)) return c == 0 ? 90.0 : -90.0;
+  return FartherEndLat(line);
+}
+
+// The highest point of the route on the initial course `c` (degrees) and the final course.
 void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
   const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
   if (x == 1) {
@@ -96,49 +157,12 @@ void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c,
     s.Vertex.lat = s.Line.destLat;
     s.Vertex.lon = s.Line.startLon;
   } else {
-    const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
-    FinalGCCourse(in, s, out);
-    if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
-      const bool start = std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat);
-      s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
-      s.Vertex.lon = start ? s.Line.startLon : s.Line.destLon;
-    } else {
-      int sign = std::fabs(s.Line.startLat) > std::fabs(s.Line.destLat)   ? Sgn(s.Line.startLat)
-                 : std::fabs(s.Line.destLat) > std::fabs(s.Line.startLat) ? Sgn(s.Line.destLat)
-                 : Sgn(s.Line.startLat) == Sgn(s.Line.destLat)            ? Sgn(s.Line.startLat)
-                                                                          : 0;
-      // Ends of equal latitude in opposite hemispheres: the vertex the route heads for.
-      if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
-      const double vertexRad = sign * lv;
-      // The vertex on the route, found along it: its difference of longitude from the start can
-      // pass 90 degrees (the ends on either side of the equator), where an arc sine of
-      // cos C / sin Lv would give its supplement. A vertex at the pole has no longitude of its
-      // own: the arc sine's figure stands there.
-      const auto onRoute = x > 0 ? detail::StretchVertex(s.Line.startLat, s.Line.startLon,
-                                                         s.Line.destLat, s.Line.destLon, sign)
-                                 : std::nullopt;
-      if (onRoute) {
-        s.Vertex.dLonRad = Rad(std::remainder(onRoute->lon - s.Line.startLon, 360.0));
-      } else {
-        s.Vertex.dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
-        if (s.GC.dLonSign == -1) s.Vertex.dLonRad = -s.Vertex.dLonRad;
-      }
-      s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Line.startLon);
-      s.Vertex.lat = Deg(vertexRad);
-    }
+    VertexOffTheEquator(in, s, out, c, x);
   }
   SplitLoVertex(s.Vertex);
-  if (destination && (c == 0 || c == 180)) {
-    if (PassedOverPole(s.Line))
-      s.Vertex.lat = c == 0 ? 90.0 : -90.0;
-    else
-      s.Vertex.lat =
-          std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat) ? s.Line.startLat : s.Line.destLat;
-  }
+  if (destination && (c == 0 || c == 180)) s.Vertex.lat = MeridianRunVertexLat(s.Line, c);
   FinalGCCourse(in, s, out);
-  if (s.GC.initialQuadrant == s.GC.finalQuadrant)
-    s.Vertex.lat =
-        std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat) ? s.Line.startLat : s.Line.destLat;
+  if (s.GC.initialQuadrant == s.GC.finalQuadrant) s.Vertex.lat = FartherEndLat(s.Line);
 }
 
 // A route along one meridian: its course and final course (degrees true), its distance (nautical
@@ -183,72 +207,80 @@ void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
   gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
 }
 
-// True when the composite option was dropped and the plain great circle worked.
-bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+// The routes that have no course: the same two positions, antipodes, and a composite route
+// off one meridian with no method selected. True, after the message, for one of them.
+bool RefusedRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
   if (s.Line.startLat == s.Line.destLat && sameMeridian) {
     out.Message(kMsgSamePositions);
     s.SamePositions = true;
-    return false;
+    return true;
   }
   if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
     out.Cls();
     out.Message(kMsgAntipodes);
-    return false;
+    return true;
   }
   if (!sameMeridian && in.composite && !in.byCrossings && !in.byVertices) {
     out.Message(kMsgSelectMethod);
+    return true;
+  }
+  return false;
+}
+
+// A route along one meridian, worked and printed as a plain great circle. True when a ticked
+// composite option was dropped for it.
+bool RouteAlongOneMeridian(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  const bool dropped = in.composite;
+  if (dropped) {
+    out.Message(kMsgCompositeNotNeeded);
+    out.UntickComposite();
+  }
+  AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
+  detail::ShowCD(WithoutComposite(in), s, out);
+  return dropped;
+}
+
+// A composite route between opposite meridians. Over the pole on the limit's side the route is
+// held below the limit, on the other side it never nears it. True when the option was dropped
+// (the plain great circle was worked and printed: that is the result).
+bool CompositeAcrossThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
+  s.BeyondLimit = false;
+  const bool dropped = CompositeOverThePole(in, s, out);
+  if (s.BeyondLimit) {
+    out.Cls();
     return false;
   }
+  if (!dropped) detail::ShowCD(in, s, out);
+  return dropped;
+}
 
-  if (sameMeridian) {
-    const bool dropped = in.composite;
-    if (dropped) {
-      out.Message(kMsgCompositeNotNeeded);
-      out.UntickComposite();
-    }
-    AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
-    detail::ShowCD(WithoutComposite(in), s, out);
-    return dropped;
-  }
-
-  if (OppositeMeridians(s.Line.startLon, s.Line.destLon) && in.composite) {
-    // Over the pole on the limit's side the route is held below the limit, on the other side it
-    // never nears it.
+// A plain route between opposite meridians, over the pole, or one from or to a pole. An end at a
+// pole refuses a composite route: none keeps below a limit from there.
+void RouteOverOrToAPole(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
     OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
-    s.BeyondLimit = false;
-    const bool dropped = CompositeOverThePole(in, s, out);
-    if (s.BeyondLimit) {
+  } else {
+    if (in.composite) {
+      out.Message(kMsgBeyondLimit);
+      s.BeyondLimit = true;
       out.Cls();
-      return false;
+      return;
     }
-    // Dropped, the plain great circle was worked and printed: that is the result.
-    if (!dropped) detail::ShowCD(in, s, out);
-    return dropped;
+    FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
   }
+  detail::ShowCD(in, s, out);
+}
 
-  if (OppositeMeridians(s.Line.startLon, s.Line.destLon) || std::fabs(s.Line.startLat) == 90 ||
-      std::fabs(s.Line.destLat) == 90) {
-    if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
-      OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
-    } else {
-      // An end at a pole: no composite route keeps below a limit from there.
-      if (in.composite) {
-        out.Message(kMsgBeyondLimit);
-        s.BeyondLimit = true;
-        out.Cls();
-        return false;
-      }
-      FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
-    }
-    detail::ShowCD(in, s, out);
-    return false;
-  }
-
-  // The general route.
+// The general route: the initial course and distance, the final course, then the composite route
+// by the selected method or the plain great circle's vertex. True when the composite option was
+// dropped: the route was then worked and printed as the plain great circle, all of it, and that
+// is the result (worked again here it would start from the course as printed, to 0.01, and put
+// the vertex off the route's own).
+bool GeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
   InitialCourse(s.Line, s.GC);
   FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
-
   if (in.composite) {
     s.BeyondLimit = false;
     bool dropped = false;
@@ -260,14 +292,25 @@ bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
       out.Cls();
       return false;
     }
-    // A route that dropped the option was worked and printed as the plain great circle, all of
-    // it: that is the result. Worked again here it would start from the course as printed, to
-    // 0.01, and put the vertex off the route's own.
     if (dropped) return true;
   }
   Vertex(in, s, out, s.Line.course, false);
   detail::ShowCD(in, s, out);
   return false;
+}
+
+// True when the composite option was dropped and the plain great circle worked.
+bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (RefusedRoute(in, s, out)) return false;
+  const RouteLine &line = s.Line;
+  if (SameMeridian(line.startLon, line.destLon)) return RouteAlongOneMeridian(in, s, out);
+  const bool opposite = OppositeMeridians(line.startLon, line.destLon);
+  if (opposite && in.composite) return CompositeAcrossThePole(in, s, out);
+  if (opposite || std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90) {
+    RouteOverOrToAPole(in, s, out);
+    return false;
+  }
+  return GeneralRoute(in, s, out);
 }
 
 // The destination from `line`'s start along the great circle on the typed initial course for the

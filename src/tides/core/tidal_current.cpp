@@ -100,29 +100,27 @@ double Table3BFactor(int slackDesiredInterval, int slackMaxInterval, double r) {
   return 1.0;
 }
 
-CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentWork &w) {
-  CurrentStart start;
+namespace {
+
+// The first required entry left blank: its message, and into `focus` the box that takes the
+// focus with it (none for a missing slack, maximum or velocity). Null when all are there.
+const char *MissingEntry(const CurrentBoxes &in, std::optional<CurrentField> &focus) {
   if (in.DesTime.empty()) {
-    start.Message = kNoDesiredTimeMessage;
-    start.Focus = CurrentField::DesTime;
-    return start;
+    focus = CurrentField::DesTime;
+    return kNoDesiredTimeMessage;
   }
   if ((in.TimeSlackBeforeFlood.empty() && in.TimeSlackBeforeEbb.empty()) ||
-      (in.TimeFlood.empty() && in.TimeEbb.empty())) {
-    start.Message = kNoSlackOrMaximumMessage;
-    return start;
-  }
-  if (in.VelFlood.empty() && in.VelEbb.empty()) {
-    start.Message = kNoVelocityMessage;
-    return start;
-  }
+      (in.TimeFlood.empty() && in.TimeEbb.empty()))
+    return kNoSlackOrMaximumMessage;
+  if (in.VelFlood.empty() && in.VelEbb.empty()) return kNoVelocityMessage;
+  return nullptr;
+}
 
-  // The omitted Table 2 entries: no difference, a ratio of one.
+// The omitted Table 2 entries completed: no difference, a ratio of one.
+CurrentBoxes CompletedTable2(const CurrentBoxes &in, std::vector<BoxWrite<CurrentField>> &writes) {
   CurrentBoxes b = in;
-  auto complete = [&start](std::string &text, CurrentField field, const char *empty,
-                           const char *minus) {
-    CompleteBox(text, field, empty, minus, start.Writes);
-  };
+  auto complete = [&writes](std::string &text, CurrentField field, const char *empty,
+                            const char *minus) { CompleteBox(text, field, empty, minus, writes); };
   complete(b.Tab2SlackFHour, CurrentField::Tab2SlackFHour, "+0", "-0");
   complete(b.Tab2SlackFMin, CurrentField::Tab2SlackFMin, "0", nullptr);
   complete(b.Tab2FloodHour, CurrentField::Tab2FloodHour, "+0", "-0");
@@ -133,13 +131,20 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
   complete(b.Tab2EbbHour, CurrentField::Tab2EbbHour, "+0", "-0");
   complete(b.Tab2EbbMin, CurrentField::Tab2EbbMin, "0", nullptr);
   complete(b.Tab2EbbMult, CurrentField::Tab2EbbMult, "1", nullptr);
+  return b;
+}
 
+// The reference station's event times and the desired time, minutes of the day.
+void EventTimes(const CurrentBoxes &b, CurrentWork &w) {
   w.EventTime[kSlackBeforeFlood] = ClockMinutes(b.TimeSlackBeforeFlood);
   w.EventTime[kSlackBeforeEbb] = ClockMinutes(b.TimeSlackBeforeEbb);
   w.EventTime[kMaxFlood] = ClockMinutes(b.TimeFlood);
   w.EventTime[kMaxEbb] = ClockMinutes(b.TimeEbb);
   w.DesiredTime = ClockMinutes(b.DesTime);
+}
 
+// The events at the substation: each reference time with its Table 2 difference, in the day.
+void LocalizeEvents(const CurrentBoxes &b, CurrentWork &w) {
   w.LocalizedTime[kSlackBeforeFlood] =
       LocalizeInDay(w.EventTime[kSlackBeforeFlood], b.Tab2SlackFHour, b.Tab2SlackFMin);
   w.LocalizedTime[kSlackBeforeEbb] =
@@ -147,10 +152,28 @@ CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentW
   w.LocalizedTime[kMaxFlood] =
       LocalizeInDay(w.EventTime[kMaxFlood], b.Tab2FloodHour, b.Tab2FloodMin);
   w.LocalizedTime[kMaxEbb] = LocalizeInDay(w.EventTime[kMaxEbb], b.Tab2EbbHour, b.Tab2EbbMin);
+}
 
+// The flood and ebb velocities at the substation: to tenths under the 50-90 rule, else to
+// hundredths.
+void LocalizeVelocities(const CurrentBoxes &b, CurrentMethod method, CurrentWork &w) {
   const bool tenths = method == CurrentMethod::Rule5090;
   w.LocalizedVelocity[0] = LocalVelocity(b.Tab2FloodMult, b.VelFlood, tenths);
   w.LocalizedVelocity[1] = LocalVelocity(b.Tab2EbbMult, b.VelEbb, tenths);
+}
+
+}  // namespace
+
+CurrentStart StartCurrent(const CurrentBoxes &in, CurrentMethod method, CurrentWork &w) {
+  CurrentStart start;
+  if (const char *missing = MissingEntry(in, start.Focus)) {
+    start.Message = missing;
+    return start;
+  }
+  const CurrentBoxes b = CompletedTable2(in, start.Writes);
+  EventTimes(b, w);
+  LocalizeEvents(b, w);
+  LocalizeVelocities(b, method, w);
   start.Ok = true;
   return start;
 }

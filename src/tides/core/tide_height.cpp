@@ -235,65 +235,81 @@ void PredictedHeight(TideWork &w, bool twelfths, bool nearerHigh, bool highPrece
 
 }  // namespace
 
+namespace {
+
+// The run stopped for `why`, with its message and the box that takes the focus.
+TideCalculation Stopped(TideCalculation run, TideStop why, const char *message,
+                        std::optional<TideField> focus = std::nullopt) {
+  run.Stop = why;
+  run.Message = message;
+  run.Focus = focus;
+  return run;
+}
+
+// The first of the required times left blank: into `run` its stop, message and box. False when
+// all three are typed.
+bool RequiredTimeMissing(const TideBoxes &in, TideCalculation &run) {
+  if (in.DesTime.empty())
+    run = Stopped(run, TideStop::NoDesiredTime, kNoDesiredTimeMessage, TideField::DesTime);
+  else if (in.TimeHigh.empty())
+    run = Stopped(run, TideStop::NoHighTime, kNoHighTimeMessage, TideField::TimeHigh);
+  else if (in.TimeLow.empty())
+    run = Stopped(run, TideStop::NoLowTime, kNoLowTimeMessage, TideField::TimeLow);
+  else
+    return false;
+  return true;
+}
+
+// Table 3 is entered with the duration on its 20-minute steps: false when that is 0.
+bool Table3Duration(TideWork &w) {
+  w.Duration = Table3Step(w.Duration);
+  return w.Duration != 0;
+}
+
+// The nearer tide (a tie goes to the high) and the preceding tide, into `run`. Within the tides
+// one precedes: the earlier, or the later when the desired time is at it (a tide at the desired
+// time counts as the preceding one, its interval 0).
+void NearerAndPreceding(const TideWork &w, TideCalculation &run) {
+  run.NearerHigh = w.IntervalHigh <= w.IntervalLow;
+  run.HighPrecedes = w.LocalHigh <= w.DesiredMinutes;
+  run.LowPrecedes = w.LocalLow < w.DesiredMinutes;
+  if (WithinTides(w, w.DesiredMinutes)) {
+    const bool highFirst = w.LocalHigh < w.LocalLow;
+    const bool atLater = w.DesiredMinutes == std::max(w.LocalHigh, w.LocalLow);
+    run.HighPrecedes = highFirst != atLater;
+    run.LowPrecedes = !run.HighPrecedes;
+  }
+}
+
+// The correction by the method and the predicted height, into `w`: the cosine curve from the
+// nearer tide, then either rule from the preceding tide.
+void CorrectionAndHeight(TideMethod method, const TideCalculation &run, TideWork &w) {
+  const auto [table3, rule, altRule, rules] = KindOf(method);
+  CosineCurve(w, table3, run.NearerHigh ? w.LocalHigh : w.LocalLow);
+  if (rule) RuleOfTwelfths(w, run.HighPrecedes, run.LowPrecedes);
+  if (altRule) AltRuleOfTwelfths(w, run.HighPrecedes, run.LowPrecedes);
+  PredictedHeight(w, rules, run.NearerHigh, run.HighPrecedes, run.LowPrecedes);
+}
+
+}  // namespace
+
 TideCalculation ComputeTide(const TideBoxes &in, TideMethod method, TideWork &w) {
   TideCalculation run;
-  const auto [table3, rule, altRule, rules] = KindOf(method);
-
-  auto stop = [&run](TideStop why, const char *message,
-                     std::optional<TideField> focus = std::nullopt) {
-    run.Stop = why;
-    run.Message = message;
-    run.Focus = focus;
-    return run;
-  };
-
-  // The required times.
-  if (in.DesTime.empty())
-    return stop(TideStop::NoDesiredTime, kNoDesiredTimeMessage, TideField::DesTime);
-  if (in.TimeHigh.empty())
-    return stop(TideStop::NoHighTime, kNoHighTimeMessage, TideField::TimeHigh);
-  if (in.TimeLow.empty()) return stop(TideStop::NoLowTime, kNoLowTimeMessage, TideField::TimeLow);
-
+  if (RequiredTimeMissing(in, run)) return run;
   ReferenceTimes(in, w);
   const TideBoxes b = CompletedBoxes(in, run.Writes);
   LocalizeTides(b, w);
   if (w.LocalHighHeight <= w.LocalLowHeight)
-    return stop(TideStop::TideHeights, kTideHeightsMessage);
-  if (!TideIntervals(b, w)) return stop(TideStop::NoDuration, kCheckDataMessage);
-
-  // Table 3 is entered with the duration on its 20-minute steps.
-  if (table3) {
-    w.Duration = Table3Step(w.Duration);
-    if (w.Duration == 0) return stop(TideStop::Table3NoDuration, kTable3DurationMessage);
-  }
-
-  // The nearer tide (a tie goes to the high) and the preceding tide.
-  const bool nearerHigh = w.IntervalHigh <= w.IntervalLow;
-  const int nearerTime = nearerHigh ? w.LocalHigh : w.LocalLow;
-  bool highPrecedes = w.LocalHigh <= w.DesiredMinutes;
-  bool lowPrecedes = w.LocalLow < w.DesiredMinutes;
-  // Within the tides one precedes: the earlier, or the later when the desired time is at it (a
-  // tide at the desired time counts as the preceding one, its interval 0).
-  if (WithinTides(w, w.DesiredMinutes)) {
-    const bool highFirst = w.LocalHigh < w.LocalLow;
-    const bool atLater = w.DesiredMinutes == std::max(w.LocalHigh, w.LocalLow);
-    highPrecedes = highFirst != atLater;
-    lowPrecedes = !highPrecedes;
-  }
-  run.NearerHigh = nearerHigh;
-  run.HighPrecedes = highPrecedes;
-  run.LowPrecedes = lowPrecedes;
-
-  CosineCurve(w, table3, nearerTime);
-  if (rule) RuleOfTwelfths(w, highPrecedes, lowPrecedes);
-  if (altRule) AltRuleOfTwelfths(w, highPrecedes, lowPrecedes);
-  PredictedHeight(w, rules, nearerHigh, highPrecedes, lowPrecedes);
+    return Stopped(run, TideStop::TideHeights, kTideHeightsMessage);
+  if (!TideIntervals(b, w)) return Stopped(run, TideStop::NoDuration, kCheckDataMessage);
+  if (KindOf(method).table3 && !Table3Duration(w))
+    return Stopped(run, TideStop::Table3NoDuration, kTable3DurationMessage);
+  NearerAndPreceding(w, run);
+  CorrectionAndHeight(method, run, w);
   run.HeightWritten = true;
-
   // The worksheet holds only a desired time between the localized tides or at one of them.
   if (!WithinTides(w, w.DesiredMinutes))
-    return stop(TideStop::DesiredTimeOutside, kTideWindowMessage);
-
+    return Stopped(run, TideStop::DesiredTimeOutside, kTideWindowMessage);
   return run;
 }
 
@@ -315,84 +331,108 @@ void PrintLocalizedData(numtext::PrintPage &ws, const TideWork &w, const std::st
       .EndLine();
 }
 
+// Line 2: the heading of the time intervals.
+void PrintIntervalHeading(numtext::PrintPage &ws, bool rules) {
+  ws.Text("  Time Interval Between:", true);
+  if (!rules) ws.Text("(Use smaller of the two.)").Tab(104).Text("Time Interval");
+  ws.EndLine();
+}
+
+// Lines 3 and 4 of the cosine methods: the intervals from the desired time to each tide, the
+// smaller in bold.
+void PrintIntervalsToTides(numtext::PrintPage &ws, const TideWork &w) {
+  ws.Text("     Desired Time & Time of Local High Tide  ")
+      .Text("DT~H", w.IntervalHigh < w.IntervalLow)
+      .Tab(105)
+      .Text(Interval(w.IntervalHighHM))
+      .EndLine();
+  ws.Text("     Desired Time & Time of Local Low Tide  ")
+      .Text("DT~L", w.IntervalHigh > w.IntervalLow)
+      .Tab(105)
+      .Text(Interval(w.IntervalLowHM))
+      .EndLine();
+}
+
+// Lines 5 to 7 of the cosine methods: the duration of rise or fall and the interval from the
+// nearer tide. Rise or fall is that of the pair, the earlier tide to the later: at the later tide
+// the desired time has that one as its preceding tide, and the pair still rose or fell to it.
+void PrintCosineArguments(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
+                          bool table3) {
+  const bool nearerHigh = calc.NearerHigh;
+  ws.Text(table3 ? "  Entering Arguments for Table 3:" : "  Values for Calculation:", true)
+      .EndLine();
+  const bool rise = w.LocalLow < w.LocalHigh;
+  ws.Text("     Duration of ")
+      .Text("Rise (L-H)", rise)
+      .Text(" or ")
+      .Text("Fall (H-L)", !rise)
+      .Tab(105)
+      .Text(Interval(w.DurationHM))
+      .EndLine();
+  ws.Text("     Time Interval of ")
+      .Text("H", nearerHigh)
+      .Text(" or ")
+      .Text("L", !nearerHigh)
+      .Text(" (whichever is closer)")
+      .Tab(105)
+      .Text(Interval(nearerHigh ? w.IntervalHighHM : w.IntervalLowHM))
+      .EndLine();
+}
+
+// The interval from the preceding tide to the desired time.
+std::string PrecedingInterval(const TideCalculation &calc, const TideWork &w) {
+  return Interval(calc.HighPrecedes ? w.IntervalHighHM : w.IntervalLowHM);
+}
+
+// Lines 3 and 4 of the rules: the interval from the preceding tide and the duration.
+void PrintRuleIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w) {
+  ws.Text("     Desired Time & Time of preceding Local ")
+      .Text("High", calc.HighPrecedes)
+      .Text(" or ")
+      .Text("Low", calc.LowPrecedes)
+      .Text(" Tide")
+      .Tab(105)
+      .Text(PrecedingInterval(calc, w))
+      .EndLine();
+  ws.Text("     Time of Local High Tide & Time of Local Low Tide  ")
+      .Tab(105)
+      .Text(Interval(w.DurationHM))
+      .EndLine();
+}
+
+// Lines 5 to 7 of the rules (`altRule` the alternate): the interval from the preceding tide and
+// the fraction of the range as a percentage.
+void PrintRuleValues(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
+                     bool altRule) {
+  ws.Text(std::string("  Values for Rule of Twelfths") + (altRule ? " (alternate)" : "") + ":",
+          true)
+      .EndLine();
+  ws.Text("     Time Interval from ")
+      .Text("H", calc.HighPrecedes)
+      .Text(" or ")
+      .Text("L", calc.LowPrecedes)
+      .Text(" (whichever precedes desired time)")
+      .Tab(105)
+      .Text(PrecedingInterval(calc, w))
+      .EndLine();
+  ws.Text("     Rounded Time Interval (as percent change)")
+      .Tab(107)
+      // Single-precision step: the percentage is rounded to a single before it is printed.
+      .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) + "%")
+      .EndLine();
+}
+
 // Lines 2 to 7: the time intervals and the entering values, of the cosine methods or the rules.
 void PrintIntervals(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
                     TideMethod method) {
   const auto [table3, rule, altRule, rules] = KindOf(method);
-  const bool nearerHigh = calc.NearerHigh;
-  const bool highPrecedes = calc.HighPrecedes;
-  const bool lowPrecedes = calc.LowPrecedes;
-
-  // Line 2.
-  ws.Text("  Time Interval Between:", true);
-  if (!rules) ws.Text("(Use smaller of the two.)").Tab(104).Text("Time Interval");
-  ws.EndLine();
-
-  const std::string highInterval = Interval(w.IntervalHighHM);
-  const std::string lowInterval = Interval(w.IntervalLowHM);
-  const std::string precedingInterval = highPrecedes ? highInterval : lowInterval;
+  PrintIntervalHeading(ws, rules);
   if (!rules) {
-    // Lines 3 to 7 of the cosine methods.
-    ws.Text("     Desired Time & Time of Local High Tide  ")
-        .Text("DT~H", w.IntervalHigh < w.IntervalLow)
-        .Tab(105)
-        .Text(highInterval)
-        .EndLine();
-    ws.Text("     Desired Time & Time of Local Low Tide  ")
-        .Text("DT~L", w.IntervalHigh > w.IntervalLow)
-        .Tab(105)
-        .Text(lowInterval)
-        .EndLine();
-    ws.Text(table3 ? "  Entering Arguments for Table 3:" : "  Values for Calculation:", true)
-        .EndLine();
-    // Rise or fall is that of the pair, the earlier tide to the later: at the later tide the
-    // desired time has that one as its preceding tide, and the pair still rose or fell to it.
-    const bool rise = w.LocalLow < w.LocalHigh;
-    ws.Text("     Duration of ")
-        .Text("Rise (L-H)", rise)
-        .Text(" or ")
-        .Text("Fall (H-L)", !rise)
-        .Tab(105)
-        .Text(Interval(w.DurationHM))
-        .EndLine();
-    ws.Text("     Time Interval of ")
-        .Text("H", nearerHigh)
-        .Text(" or ")
-        .Text("L", !nearerHigh)
-        .Text(" (whichever is closer)")
-        .Tab(105)
-        .Text(nearerHigh ? highInterval : lowInterval)
-        .EndLine();
+    PrintIntervalsToTides(ws, w);
+    PrintCosineArguments(ws, calc, w, table3);
   } else {
-    // Lines 3 to 7 of the rules.
-    ws.Text("     Desired Time & Time of preceding Local ")
-        .Text("High", highPrecedes)
-        .Text(" or ")
-        .Text("Low", lowPrecedes)
-        .Text(" Tide")
-        .Tab(105)
-        .Text(precedingInterval)
-        .EndLine();
-    ws.Text("     Time of Local High Tide & Time of Local Low Tide  ")
-        .Tab(105)
-        .Text(Interval(w.DurationHM))
-        .EndLine();
-    ws.Text(std::string("  Values for Rule of Twelfths") + (altRule ? " (alternate)" : "") + ":",
-            true)
-        .EndLine();
-    ws.Text("     Time Interval from ")
-        .Text("H", highPrecedes)
-        .Text(" or ")
-        .Text("L", lowPrecedes)
-        .Text(" (whichever precedes desired time)")
-        .Tab(105)
-        .Text(precedingInterval)
-        .EndLine();
-    ws.Text("     Rounded Time Interval (as percent change)")
-        .Tab(107)
-        // Single-precision step: the percentage is rounded to a single before it is printed.
-        .Text(numtext::PrintTextSingle(static_cast<float>(100.0 * w.TimeFactor)) + "%")
-        .EndLine();
+    PrintRuleIntervals(ws, calc, w);
+    PrintRuleValues(ws, calc, w, altRule);
   }
 }
 
@@ -403,20 +443,31 @@ std::string CorrectionSign(const std::string &correction, bool toHigh) {
   return toHigh ? "-" : "+";
 }
 
-// Lines 8 to 13: the range, the correction and its application to the chosen tide.
-void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
-                      TideMethod method) {
-  const auto [table3, rule, altRule, rules] = KindOf(method);
-  const bool nearerHigh = calc.NearerHigh;
-  const bool highPrecedes = calc.HighPrecedes;
+// The method as lines 9, 10 and 12 name it: the source of the correction, the heading of its
+// application and the correction's caption.
+struct MethodTexts {
+  const char *source, *application, *correction;
+};
 
-  // Lines 8 to 13: the chosen tide is the nearer one (cosine methods) or the preceding one.
-  const bool chosenHigh = rules ? highPrecedes : nearerHigh;
-  const char *source = method == TideMethod::Calculation ? "calculation"
-                       : table3                          ? "Table 3"
-                       : rule                            ? "Rule of Twelfths"
-                                                         : "Rule of Twelfths (alternate)";
-  const std::string correction = FormatSingle(w.Correction, "0.0");
+MethodTexts TextsOf(TideMethod method) {
+  switch (method) {
+    case TideMethod::Calculation:
+      return {"calculation",
+              "  Application of Calculated Correction:", "     Calculated Correction:  "};
+    case TideMethod::Table3:
+      return {"Table 3", "  Application of Table 3 Correction:", "     Table 3 Correction:  "};
+    case TideMethod::RuleOfTwelfths:
+      return {"Rule of Twelfths", "  Application of Rule of Twelfths Correction:",
+              "     Rule of Twelfths Correction:  "};
+    case TideMethod::AltRuleOfTwelfths: break;
+  }
+  return {"Rule of Twelfths (alternate)",
+          "  Application of Rule of Twelfths Correction:", "     Rule of Twelfths Correction:  "};
+}
+
+// Lines 8 and 9: the range and the correction (`correction` as printed).
+void PrintRangeAndCorrection(numtext::PrintPage &ws, const TideWork &w, const MethodTexts &texts,
+                             const std::string &correction) {
   ws.Text("     Range of Tide at Local (Table 2) Substation")
       .Tab(107)
       .Text(FormatSingle(w.ActualRange, "0.0"))
@@ -424,16 +475,18 @@ void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const
       .EndLine();
   ws.Tab(31)
       .Text("Height of Tide Correction from ")
-      .Text(source)
+      .Text(texts.source)
       .Tab(107)
       .Text(correction)
       .Text(" ft")
       .EndLine();
-  ws.Text(method == TideMethod::Calculation ? "  Application of Calculated Correction:"
-          : table3                          ? "  Application of Table 3 Correction:"
-                                            : "  Application of Rule of Twelfths Correction:",
-          true)
-      .EndLine();
+}
+
+// Lines 10 to 13: the correction applied to the chosen tide (the high when `chosenHigh`; the
+// preceding one by the rules) and the predicted height.
+void PrintApplied(numtext::PrintPage &ws, const TideWork &w, const MethodTexts &texts, bool rules,
+                  bool chosenHigh, const std::string &correction) {
+  ws.Text(texts.application, true).EndLine();
   ws.Text("     Ht. of Tide at Local Substation:  ")
       .Text("H", chosenHigh)
       .Text(" or ")
@@ -443,9 +496,7 @@ void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const
       .Text(SignedHeight(chosenHigh ? w.LocalHighHeight : w.LocalLowHeight))
       .Text(" ft")
       .EndLine();
-  ws.Text(method == TideMethod::Calculation ? "     Calculated Correction:  "
-          : table3                          ? "     Table 3 Correction:  "
-                                            : "     Rule of Twelfths Correction:  ")
+  ws.Text(texts.correction)
       .Text(" Subtract from H", chosenHigh)
       .Text(" or ")
       .Text("Add to L", !chosenHigh)
@@ -459,6 +510,18 @@ void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const
       .Text(SignedHeightSingle(w.TideHeight))
       .Text(" ft")
       .EndLine();
+}
+
+// Lines 8 to 13: the range, the correction and its application to the chosen tide, the nearer
+// one (cosine methods) or the preceding one (the rules).
+void PrintApplication(numtext::PrintPage &ws, const TideCalculation &calc, const TideWork &w,
+                      TideMethod method) {
+  const bool rules = KindOf(method).rules;
+  const bool chosenHigh = rules ? calc.HighPrecedes : calc.NearerHigh;
+  const MethodTexts texts = TextsOf(method);
+  const std::string correction = FormatSingle(w.Correction, "0.0");
+  PrintRangeAndCorrection(ws, w, texts, correction);
+  PrintApplied(ws, w, texts, rules, chosenHigh, correction);
 }
 
 }  // namespace
