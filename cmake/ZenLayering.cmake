@@ -2,10 +2,12 @@
 # once every folder has made its libraries). Dependencies point down: a core links and includes
 # only cores below it and never Qt; a window library links only cores and the libraries below the
 # windows; a library below the windows links only cores, Qt and other such libraries; the window
-# table (src/shell) and the program link what they need above them. Each of these includes only
-# headers of libraries it reaches through its links, and links no core whose headers it does not
-# include; a window's header includes no other window's header, and no two windows include each
-# other's headers.
+# table (src/shell) and the program link what they need above them. No library links one that
+# links it, directly or through others: a cycle of links is refused, and so is an include that
+# reaches up to a library linking the includer (what both need moves below both). Each of these
+# includes only headers of libraries it reaches through its links, and links no core whose headers
+# it does not include; a window's header includes no other window's header, and no two windows
+# include each other's headers.
 #
 # A library's own files are its sources, the header beside each (foo.h beside foo.cpp), and the
 # headers of the same folder these include, and the headers those include in turn: the files its
@@ -79,6 +81,110 @@ function(zen_reached target out)
     list(APPEND _todo ${_more})
   endwhile()
   set(${out} ${_reached} PARENT_SCOPE)
+endfunction()
+
+# The shortest chain of links from `from` down to `to`, both included ("sight_core;almanac"):
+# empty when `from` does not reach `to`. Only the project's own libraries are followed, not those
+# of Qt or the system.
+function(zen_link_path from to out)
+  set(_seen ${from})
+  set(_todo ${from})
+  set(${out} "" PARENT_SCOPE)
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    zen_direct_links(${_t} _links)
+    foreach(_l IN LISTS _links)
+      if(NOT TARGET ${_l})
+        continue()
+      endif()
+      get_target_property(_imported ${_l} IMPORTED)
+      if(_imported)
+        continue()
+      endif()
+      string(MAKE_C_IDENTIFIER "${_l}" _key)
+      if(_l STREQUAL to)
+        set(_path ${_l})
+        set(_at ${_t})
+        while(NOT _at STREQUAL from)
+          list(PREPEND _path ${_at})
+          string(MAKE_C_IDENTIFIER "${_at}" _k)
+          set(_at ${_via_${_k}})
+        endwhile()
+        list(PREPEND _path ${from})
+        set(${out} ${_path} PARENT_SCOPE)
+        return()
+      endif()
+      if(NOT _l IN_LIST _seen)
+        list(APPEND _seen ${_l})
+        list(APPEND _todo ${_l})
+        set(_via_${_key} ${_t})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# The place of `lib`'s folder in ZEN_FOLDERS, which lists the folders bottom up (-1 for a library
+# of no such folder).
+function(zen_folder_rank lib out)
+  get_property(_dir GLOBAL PROPERTY ZEN_CORE_DIR_${lib})
+  if(NOT _dir)
+    get_property(_dir GLOBAL PROPERTY ZEN_LIBRARY_DIR_${lib})
+  endif()
+  if(NOT _dir)
+    get_target_property(_dir ${lib} SOURCE_DIR)
+  endif()
+  file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR}/src ${_dir})
+  string(REGEX MATCH "^[^/]+" _folder "${_rel}")
+  list(FIND ZEN_FOLDERS "${_folder}" _rank)
+  set(${out} ${_rank} PARENT_SCOPE)
+endfunction()
+
+# Refuses a cycle of links between the libraries `libs`: a library that links itself, directly
+# or through others. Links point down, so no library links one that links it; the message names
+# the cycle and, where the folders' order (ZEN_FOLDERS, bottom up) tells it, the link that reaches
+# up.
+function(zen_check_no_cycle libs)
+  foreach(_lib IN LISTS libs)
+    zen_direct_links(${_lib} _direct)
+    foreach(_l IN LISTS _direct)
+      if(NOT TARGET ${_l})
+        continue()
+      endif()
+      if(_l STREQUAL _lib)
+        set(_back ${_lib})
+      else()
+        zen_link_path(${_l} ${_lib} _back)
+      endif()
+      if(NOT _back)
+        continue()
+      endif()
+      set(_cycle ${_lib} ${_back})
+      list(JOIN _cycle " -> " _shown)
+      # The link that reaches up: from a folder below to one above it.
+      set(_up "")
+      set(_from "")
+      foreach(_to IN LISTS _cycle)
+        if(_from AND NOT _up)
+          zen_folder_rank(${_from} _rf)
+          zen_folder_rank(${_to} _rt)
+          if(_rf GREATER_EQUAL 0 AND _rt GREATER _rf)
+            set(_up "${_from} links ${_to}, which stands above it (ZEN_FOLDERS): ")
+          endif()
+        endif()
+        set(_from ${_to})
+      endforeach()
+      if(_l STREQUAL _lib)
+        message(FATAL_ERROR "${_lib} links itself: drop that link")
+      elseif(_up)
+        set(_mend "${_up}move what both need below both (into a core both link) and drop that link")
+      else()
+        string(CONCAT _mend "Move what both need below both (into a core both link) and drop "
+                            "the link that reaches up")
+      endif()
+      message(FATAL_ERROR "the libraries link in a cycle: ${_shown}. Links point down: no "
+                          "library links one that links it, directly or through others. ${_mend}")
+    endforeach()
+  endforeach()
 endfunction()
 
 # The library whose sources are in folder `dir` (empty when none is).
@@ -294,10 +400,16 @@ function(zen_check_includes target)
                             "includes a window of another library (what two windows share lives "
                             "below them)")
       endif()
-      if(_is_core AND NOT _owner STREQUAL target AND NOT _owner IN_LIST _direct)
-        message(FATAL_ERROR "${_rel} includes ${_header}: ${target} must link ${_owner}")
-      endif()
-      if(NOT _owner IN_LIST _reached)
+      if(_is_core AND NOT _owner STREQUAL target AND NOT _owner IN_LIST _direct OR
+         NOT _owner IN_LIST _reached)
+        zen_link_path(${_owner} ${target} _down)
+        if(_down)
+          list(JOIN _down " -> " _shown)
+          message(FATAL_ERROR "${_rel} includes ${_header}, a header of ${_owner}, which stands "
+                              "above ${target} (${_shown}): the include reaches up, and linking "
+                              "${_owner} would make a cycle; move what both need below both (into "
+                              "a core both link)")
+        endif()
         message(FATAL_ERROR "${_rel} includes ${_header}: ${target} must link ${_owner}")
       endif()
     endforeach()
@@ -322,12 +434,18 @@ function(zen_check_includes target)
   endforeach()
 endfunction()
 
-# Checks every library and the program. The links first: a core links only core libraries, all
+# Checks every library and the program. The links first: no library links itself, directly or
+# through others (zen_check_no_cycle); a core links only core libraries, all
 # the way down (so never Qt); then the window libraries and the libraries below them
 # (zen_check_windows). Then the includes of each one's own files (zen_check_includes), once every
 # library's own files are known.
 function(zen_check_cores)
   get_property(_cores GLOBAL PROPERTY ZEN_CORES)
+  get_property(_qt GLOBAL PROPERTY ZEN_QT_LIBRARIES)
+  get_property(_tables GLOBAL PROPERTY ZEN_TABLE_LIBRARIES)
+  get_property(_programs GLOBAL PROPERTY ZEN_PROGRAMS)
+  set(_libraries ${_cores} ${_qt} ${_tables})
+  zen_check_no_cycle("${_libraries}")
   foreach(_core IN LISTS _cores)
     set(_todo ${_core})
     set(_seen)
@@ -348,9 +466,6 @@ function(zen_check_cores)
   endforeach()
   zen_check_windows()
 
-  get_property(_qt GLOBAL PROPERTY ZEN_QT_LIBRARIES)
-  get_property(_tables GLOBAL PROPERTY ZEN_TABLE_LIBRARIES)
-  get_property(_programs GLOBAL PROPERTY ZEN_PROGRAMS)
   set(_all ${_cores} ${_qt} ${_tables} ${_programs})
   foreach(_lib IN LISTS _all)
     zen_own_files(${_lib} _own)

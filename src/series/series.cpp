@@ -4,8 +4,11 @@
 #include "series/series.h"
 
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "numtext/fault.h"
 #include "series/tables.h"
@@ -136,48 +139,110 @@ constexpr Evaluator kCatalogue[] = {
 
 }  // namespace
 
+namespace {
+
 // tau^power times the sum of A cos(B + C tau) over the terms in their order.
 // Every step is one rounded double operation: x = C tau, x = x + B, the
 // cosine of the unreduced x (radians), times A, added to the sum; then the sum
 // is multiplied by tau `power` times in turn (not by a power of tau formed
 // apart). A non-finite product or result throws (a non-finite sum stays
-// non-finite to the result). With no terms and power 0, tau is never read.
-double Evaluate(const Evaluator &evaluator, double tau) {
+// non-finite to the result), naming the evaluator. With no terms and power 0,
+// tau is never read.
+double EvaluateTerms(std::span<const Term> terms, int power, std::string_view name, double tau) {
   double sum = 0.0;
-  for (const Term &term : evaluator.terms) {
+  for (const Term &term : terms) {
     double x = term.C * tau;
     x = x + term.B;
     const double product = std::cos(x) * term.A;
     if (!std::isfinite(product)) [[unlikely]] {
-      SeriesFault(evaluator.name);
+      SeriesFault(name);
     }
     sum = sum + product;
   }
-  for (int k = 0; k < evaluator.power; ++k) {
+  for (int k = 0; k < power; ++k) {
     sum = sum * tau;
   }
   if (!std::isfinite(sum)) [[unlikely]] {
-    SeriesFault(evaluator.name);
+    SeriesFault(name);
   }
   return sum;
 }
 
+}  // namespace
+
+double Evaluate(const Evaluator &evaluator, double tau) {
+  return EvaluateTerms(evaluator.terms, evaluator.power, evaluator.name, tau);
+}
+
 namespace {
 
-// A variable of a planet: its evaluators' values added from the left in the catalogue's order
-// (each evaluated in turn, the first standing alone, not added to a zero); a non-finite total
-// throws, naming the variable.
-double Variable(std::string_view planet, char variable, double tau) {
-  double v = 0.0;
-  bool first = true;
-  for (const Evaluator &e : kCatalogue) {
-    if (e.variable != variable || !e.name.starts_with(planet)) continue;
-    const double part = Evaluate(e, tau);
-    v = first ? part : v + part;
-    first = false;
+// The evaluators of one variable of a planet: the run of the catalogue whose names begin with the
+// planet's and which add to the variable, found once, when the catalogue is compiled. The
+// catalogue keeps each variable's evaluators together; a variable scattered through it, or with
+// no evaluator, stops the compilation.
+consteval std::span<const Evaluator> EvaluatorsOf(std::string_view planet, char variable) {
+  const std::span<const Evaluator> all = kCatalogue;
+  std::size_t first = all.size();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    if (all[i].variable != variable || !all[i].name.starts_with(planet)) continue;
+    if (count == 0) {
+      first = i;
+    } else if (i != first + count) {
+      throw "a variable's evaluators stand together in the catalogue";
+    }
+    ++count;
   }
+  if (count == 0) throw "every variable has an evaluator";
+  return all.subspan(first, count);
+}
+
+// A variable: its name ("EarthL", for the fault) and its evaluators.
+struct PlanetVariable {
+  std::string_view name;
+  std::span<const Evaluator> evaluators;
+};
+
+constexpr PlanetVariable kEarthL{"EarthL", EvaluatorsOf("Earth", 'L')};
+constexpr PlanetVariable kEarthB{"EarthB", EvaluatorsOf("Earth", 'B')};
+constexpr PlanetVariable kEarthR{"EarthR", EvaluatorsOf("Earth", 'R')};
+constexpr PlanetVariable kVenusL{"VenusL", EvaluatorsOf("Venus", 'L')};
+constexpr PlanetVariable kVenusB{"VenusB", EvaluatorsOf("Venus", 'B')};
+constexpr PlanetVariable kVenusR{"VenusR", EvaluatorsOf("Venus", 'R')};
+constexpr PlanetVariable kMarsL{"MarsL", EvaluatorsOf("Mars", 'L')};
+constexpr PlanetVariable kMarsB{"MarsB", EvaluatorsOf("Mars", 'B')};
+constexpr PlanetVariable kMarsR{"MarsR", EvaluatorsOf("Mars", 'R')};
+constexpr PlanetVariable kJupiterL{"JupiterL", EvaluatorsOf("Jupiter", 'L')};
+constexpr PlanetVariable kJupiterB{"JupiterB", EvaluatorsOf("Jupiter", 'B')};
+constexpr PlanetVariable kJupiterR{"JupiterR", EvaluatorsOf("Jupiter", 'R')};
+constexpr PlanetVariable kSaturnL{"SaturnL", EvaluatorsOf("Saturn", 'L')};
+constexpr PlanetVariable kSaturnB{"SaturnB", EvaluatorsOf("Saturn", 'B')};
+constexpr PlanetVariable kSaturnR{"SaturnR", EvaluatorsOf("Saturn", 'R')};
+
+// The value of the evaluator `i` of the variable V: its terms, power and name are constants of the
+// call, taken from the catalogue when this is compiled.
+template <const PlanetVariable &V, std::size_t i>
+double Part(double tau) {
+  constexpr const Evaluator &e = V.evaluators[i];
+  return EvaluateTerms(e.terms, e.power, e.name, tau);
+}
+
+// The evaluators' values added from the left in the catalogue's order, each evaluated in turn,
+// the first standing alone, not added to a zero (i runs over all but the first).
+template <const PlanetVariable &V, std::size_t... i>
+double AddParts(double tau, std::index_sequence<i...>) {
+  double sum = Part<V, 0>(tau);
+  ((sum = sum + Part<V, i + 1>(tau)), ...);
+  return sum;
+}
+
+// A variable's value: the sum of its evaluators (AddParts); a non-finite total throws, naming the
+// variable.
+template <const PlanetVariable &V>
+double Variable(double tau) {
+  const double v = AddParts<V>(tau, std::make_index_sequence<V.evaluators.size() - 1>());
   if (!std::isfinite(v)) [[unlikely]] {
-    SeriesFault(std::string(planet) + variable);
+    SeriesFault(V.name);
   }
   return v;
 }
@@ -186,20 +251,20 @@ double Variable(std::string_view planet, char variable, double tau) {
 
 std::span<const Evaluator> Catalogue() { return kCatalogue; }
 
-double EarthL(double tau) { return Variable("Earth", 'L', tau); }
-double EarthB(double tau) { return Variable("Earth", 'B', tau); }
-double EarthR(double tau) { return Variable("Earth", 'R', tau); }
-double VenusL(double tau) { return Variable("Venus", 'L', tau); }
-double VenusB(double tau) { return Variable("Venus", 'B', tau); }
-double VenusR(double tau) { return Variable("Venus", 'R', tau); }
-double MarsL(double tau) { return Variable("Mars", 'L', tau); }
-double MarsB(double tau) { return Variable("Mars", 'B', tau); }
-double MarsR(double tau) { return Variable("Mars", 'R', tau); }
-double JupiterL(double tau) { return Variable("Jupiter", 'L', tau); }
-double JupiterB(double tau) { return Variable("Jupiter", 'B', tau); }
-double JupiterR(double tau) { return Variable("Jupiter", 'R', tau); }
-double SaturnL(double tau) { return Variable("Saturn", 'L', tau); }
-double SaturnB(double tau) { return Variable("Saturn", 'B', tau); }
-double SaturnR(double tau) { return Variable("Saturn", 'R', tau); }
+double EarthL(double tau) { return Variable<kEarthL>(tau); }
+double EarthB(double tau) { return Variable<kEarthB>(tau); }
+double EarthR(double tau) { return Variable<kEarthR>(tau); }
+double VenusL(double tau) { return Variable<kVenusL>(tau); }
+double VenusB(double tau) { return Variable<kVenusB>(tau); }
+double VenusR(double tau) { return Variable<kVenusR>(tau); }
+double MarsL(double tau) { return Variable<kMarsL>(tau); }
+double MarsB(double tau) { return Variable<kMarsB>(tau); }
+double MarsR(double tau) { return Variable<kMarsR>(tau); }
+double JupiterL(double tau) { return Variable<kJupiterL>(tau); }
+double JupiterB(double tau) { return Variable<kJupiterB>(tau); }
+double JupiterR(double tau) { return Variable<kJupiterR>(tau); }
+double SaturnL(double tau) { return Variable<kSaturnL>(tau); }
+double SaturnB(double tau) { return Variable<kSaturnB>(tau); }
+double SaturnR(double tau) { return Variable<kSaturnR>(tau); }
 
 }  // namespace series

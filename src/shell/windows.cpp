@@ -26,7 +26,8 @@ namespace {
 
 // The shell's own windows, which every program links; the other windows' classes are in the parts
 // of the table this program links (LinkedWindows). To add a window: give it a line in the list
-// (shell/window_list.h) and name its class in its library's part (table/<library>.cpp).
+// (shell/window_list.h) and name its class in its library's part (table/<library>.cpp); every
+// place a new window or window library needs is in src/shell/CMakeLists.txt.
 const Registration kShellClasses[] = {Registered<Form3>(),      Registered<Form6>(),
                                       Registered<frmAbout>(),   Registered<frmSelectPrinter>(),
                                       Registered<frmCredits>(), Registered<frmPrintHelp>()};

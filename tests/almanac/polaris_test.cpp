@@ -1,26 +1,13 @@
 // The Polaris means over the year.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "almanac/polaris.h"
 #include "almanac/records.h"
+#include "support/julian_day.h"
 
 using namespace almanac;
 
 namespace {
-
-// The Julian date of a Gregorian calendar date at 0h, worked independently (Meeus,
-// Astronomical Algorithms, 7.1 with its full century term).
-double CalendarJD(int y, int m, int d) {
-  if (m <= 2) {
-    y -= 1;
-    m += 12;
-  }
-  const int a = y / 100;
-  const int b = 2 - a + a / 4;
-  return std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + d + b - 1524.5;
-}
 
 double EpochJD(int16_t year, int16_t epoch, AlmanacInstant &inst) {
   GreenwichForPolaris(year, epoch, inst);
@@ -55,7 +42,7 @@ TEST(Polaris, TheTwelveEpochsOfACommonAndOfALeapYear) {
   for (const Year &y : years) {
     for (int16_t k = 1; k <= 12; ++k) {
       const Epoch &e = y.epochs[k - 1];
-      EXPECT_EQ(EpochJD(y.year, k, inst), CalendarJD(y.year, e.month, e.day))
+      EXPECT_EQ(EpochJD(y.year, k, inst), wtest::JulianDay0h(y.year, e.month, e.day))
           << y.year << " epoch " << k;
     }
   }
@@ -89,7 +76,7 @@ TEST(Polaris, EpochsAreAtTheRecordsUTClockTime) {
   inst.UTm = 30;
   inst.UTs = 36;
   inst.DeltaT = 69.0;
-  EXPECT_DOUBLE_EQ(EpochJD(2025, 4, inst), CalendarJD(2025, 5, 1) + 18.51 / 24.0);
+  EXPECT_DOUBLE_EQ(EpochJD(2025, 4, inst), wtest::JulianDay0h(2025, 5, 1) + 18.51 / 24.0);
   EXPECT_DOUBLE_EQ(inst.T, (inst.JD - 2451545.0 + 69.0 / 86400.0) / 36525.0);
 }
 
@@ -109,7 +96,8 @@ TEST(Polaris, MeansDependOnlyOnTheYearAndTheUTClockTime) {
   // The instant is the sight's; the other records describe the twelfth epoch, 30 December.
   EXPECT_EQ(b.inst.JD, 2455000.0);
   EXPECT_EQ(b.inst.GYear, 1950);
-  EXPECT_EQ(a.place.YearsJ2000, (CalendarJD(2024, 12, 30) + 3.0 / 24.0 - 2451545.0) / 365.25);
+  EXPECT_EQ(a.place.YearsJ2000,
+            (wtest::JulianDay0h(2024, 12, 30) + 3.0 / 24.0 - 2451545.0) / 365.25);
   // 2024: SHA about 315 deg, declination about 89 22'.
   EXPECT_NEAR(a.place.PolSHAMean, 315.0, 1.5);
   EXPECT_NEAR(a.place.PolDecMean, 89.0 + 22.0 / 60.0, 0.02);

@@ -21,6 +21,6 @@ void Link(SharedLinks &shared) {
 
 }  // namespace
 
-const WindowPart kMethodsWindows{kClasses, &Link};
+extern const WindowPart kMethodsWindows{kClasses, &Link};
 
 }  // namespace shell

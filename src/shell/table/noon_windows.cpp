@@ -14,6 +14,6 @@ void Link(SharedLinks &shared) {
 
 }  // namespace
 
-const WindowPart kNoonWindows{kClasses, &Link};
+extern const WindowPart kNoonWindows{kClasses, &Link};
 
 }  // namespace shell

@@ -27,6 +27,6 @@ void Link(SharedLinks &) {
 
 }  // namespace
 
-const WindowPart kPilotingWindows{kClasses, &Link};
+extern const WindowPart kPilotingWindows{kClasses, &Link};
 
 }  // namespace shell

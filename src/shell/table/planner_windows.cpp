@@ -14,6 +14,6 @@ void Link(SharedLinks &shared) {
 
 }  // namespace
 
-const WindowPart kPlannerWindows{kClasses, &Link};
+extern const WindowPart kPlannerWindows{kClasses, &Link};
 
 }  // namespace shell

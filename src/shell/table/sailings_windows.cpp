@@ -28,6 +28,6 @@ void Link(SharedLinks &) {
 
 }  // namespace
 
-const WindowPart kSailingsWindows{kClasses, &Link};
+extern const WindowPart kSailingsWindows{kClasses, &Link};
 
 }  // namespace shell

@@ -27,6 +27,6 @@ void Link(SharedLinks &shared) {
 
 }  // namespace
 
-const WindowPart kSightWindows{kClasses, &Link};
+extern const WindowPart kSightWindows{kClasses, &Link};
 
 }  // namespace shell

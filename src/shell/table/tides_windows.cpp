@@ -19,6 +19,6 @@ void Link(SharedLinks &) {
 
 }  // namespace
 
-const WindowPart kTidesWindows{kClasses, &Link};
+extern const WindowPart kTidesWindows{kClasses, &Link};
 
 }  // namespace shell

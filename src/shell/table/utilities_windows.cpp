@@ -21,6 +21,6 @@ void Link(SharedLinks &) {}
 
 }  // namespace
 
-const WindowPart kUtilitiesWindows{kClasses, &Link};
+extern const WindowPart kUtilitiesWindows{kClasses, &Link};
 
 }  // namespace shell
