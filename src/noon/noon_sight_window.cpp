@@ -75,9 +75,10 @@ platform::Places AltitudePlaces() {
       {.name = "lblIEsec", .left = 5530, .top = 1980},
       {.name = "cboIE", .left = 5640, .top = 1980, .width = 1560, .tab = 32},
       {.name = "lblHorizon", .left = 3480, .top = 2315},
-      {.name = "optHorizonNatural", .left = 3840, .top = 2300, .width = 820, .tab = 33},
-      {.name = "optHorizonArtificial", .left = 4660, .top = 2300, .width = 860, .tab = 34},
-      {.name = "optHorizonDipShort", .left = 5520, .top = 2300, .width = 940, .tab = 35},
+      // Three pixels of the face between each caption and the next option's button.
+      {.name = "optHorizonNatural", .left = 3840, .top = 2300, .width = 790, .tab = 33},
+      {.name = "optHorizonArtificial", .left = 4630, .top = 2300, .width = 860, .tab = 34},
+      {.name = "optHorizonDipShort", .left = 5490, .top = 2300, .width = 940, .tab = 35},
       {.name = "optHorizonBubble", .left = 6460, .top = 2300, .width = 780, .tab = 36},
       {.name = "lblHE", .left = 3480, .top = 2630},
       {.name = "txtHE", .left = 3840, .top = 2600, .width = 600, .tab = 37},
