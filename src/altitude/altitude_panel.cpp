@@ -138,29 +138,29 @@ void AltitudePanel::optUpper_Click() {
   if (optHorizonBubble->isChecked()) limbFrame_.caution();
 }
 void AltitudePanel::optCenter_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
   if (optHorizonNatural->isChecked() || optHorizonDipShort->isChecked()) limbFrame_.caution();
 }
 
+void AltitudePanel::ShowHorizonRows() {
+  const bool dipShort = optHorizonDipShort->isChecked();
+  ShowHeightOfEyeRow(optHorizonNatural->isChecked() || dipShort);
+  ShowDsRow(dipShort);
+}
+
 void AltitudePanel::optHorizonNatural_Click() {
-  ShowHeightOfEyeRow(true);
-  ShowDsRow(false);
+  ShowHorizonRows();
   if (limbFrame_.hasLimbs() && limbFrame_.center->isChecked()) limbFrame_.caution();
 }
 void AltitudePanel::optHorizonArtificial_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
+  ShowHorizonRows();
   if (limbFrame_.horizonWithoutDip) limbFrame_.horizonWithoutDip();
 }
 void AltitudePanel::optHorizonDipShort_Click() {
-  ShowHeightOfEyeRow(true);
-  ShowDsRow(true);
+  ShowHorizonRows();
   if (limbFrame_.hasLimbs() && limbFrame_.center->isChecked()) limbFrame_.caution();
 }
 void AltitudePanel::optHorizonBubble_Click() {
-  ShowHeightOfEyeRow(false);
-  ShowDsRow(false);
+  ShowHorizonRows();
   if (limbFrame_.horizonWithoutDip) limbFrame_.horizonWithoutDip();
   if (limbFrame_.hasLimbs() && !limbFrame_.center->isChecked()) limbFrame_.caution();
 }

@@ -37,6 +37,9 @@ struct AltitudePanel {
   void ShowDsRow(bool on);
   void ShowTemperatureRows(bool on);
   void ShowSecondsBoxes(bool on);
+  // The rows the chosen horizon reads: the height of eye for the natural and dip-short horizons,
+  // the dip-short distance for the dip-short one; neither for the artificial or bubble horizon.
+  void ShowHorizonRows();
 
   // Handlers of the panel's own controls, connected by ConnectPanelHandlers (the window calls it
   // where it connects its own).
@@ -59,13 +62,15 @@ struct AltitudePanel {
   };
   // Connects the limb options and the horizon options to the rules below.
   void ConnectLimbAndHorizonHandlers(LimbFrame frame);
-  // A limb chosen: the centre hides the height of eye and dip-short rows; the caution for a
-  // limb on a bubble horizon or the centre on a natural or dip-short one.
+  // A limb chosen: the caution for a limb on a bubble horizon or the centre on a natural or
+  // dip-short one. The limb leaves the height of eye and dip-short rows to the horizon: a dip
+  // is worked from the height of eye whatever the limb, so its row stays in sight.
   void optLower_Click();
   void optUpper_Click();
   void optCenter_Click();
-  // A horizon chosen: the height of eye and dip-short rows it needs; the caution for a body
-  // with limbs whose centre is taken on a horizon with dip, or a limb on a bubble horizon.
+  // A horizon chosen: the height of eye and dip-short rows it needs (ShowHorizonRows); the
+  // caution for a body with limbs whose centre is taken on a horizon with dip, or a limb on a
+  // bubble horizon.
   void optHorizonNatural_Click();
   void optHorizonArtificial_Click();
   void optHorizonDipShort_Click();

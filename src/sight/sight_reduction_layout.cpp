@@ -117,9 +117,10 @@ platform::Places AltitudePlaces() {
       {.name = "lblIEsec", .left = 8410, .top = 550},
       {.name = "cboIE", .left = 8520, .top = 550, .width = 1500, .tab = 29},
       {.name = "lblHorizon", .left = 6240, .top = 855},
-      {.name = "optHorizonNatural", .left = 6650, .top = 840, .width = 840, .tab = 30},
-      {.name = "optHorizonArtificial", .left = 7490, .top = 840, .width = 860, .tab = 31},
-      {.name = "optHorizonDipShort", .left = 8350, .top = 840, .width = 940, .tab = 32},
+      // Three pixels of the face between each caption and the next option's button.
+      {.name = "optHorizonNatural", .left = 6650, .top = 840, .width = 825, .tab = 30},
+      {.name = "optHorizonArtificial", .left = 7475, .top = 840, .width = 845, .tab = 31},
+      {.name = "optHorizonDipShort", .left = 8320, .top = 840, .width = 940, .tab = 32},
       {.name = "optHorizonBubble", .left = 9305, .top = 840, .width = 800, .tab = 59},
       {.name = "lblHE", .left = 6240, .top = 1110},
       {.name = "txtHE", .left = 6600, .top = 1080, .width = 600, .tab = 33},

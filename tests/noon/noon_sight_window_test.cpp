@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStyle>
 
 #include <cmath>
@@ -22,10 +23,12 @@
 #include "platform/surface.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
+#include "support/dip_short.h"
 #include "support/ink.h"
 #include "support/list_values.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
+#include "support/shown_controls.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -491,7 +494,7 @@ TEST_F(NoonWindow, RefusalsOfTheNoonSight) {
 TEST_F(NoonWindow, LimbsAndHorizons) {
   click(*w, "optCenter");
   EXPECT_EQ(lastMessage(), "Caution:  Improper combination of limb and horizon.");
-  EXPECT_FALSE(Visible("txtHE"));
+  EXPECT_TRUE(Visible("txtHE"));  // the natural horizon's dip reads it
   clearMessages();
   click(*w, "optHorizonBubble");
   EXPECT_TRUE(messages().isEmpty());
@@ -505,6 +508,224 @@ TEST_F(NoonWindow, LimbsAndHorizons) {
   click(*w, "optHorizonNatural");
   EXPECT_TRUE(Visible("txtHE"));
   EXPECT_FALSE(Visible("txtDsDist"));
+}
+
+// The height of eye is in sight whenever the horizon chosen has a dip (natural or dip short),
+// and the dip-short distance with the dip-short horizon, whatever limb was chosen before or
+// after; the worksheet's dip is worked from those boxes (none on the artificial or bubble
+// horizon). 10 ft dips 3.1' on the natural horizon; a waterline 1500 ft off dips as worked in
+// the test. Every limb and horizon, in either order.
+TEST_F(NoonWindow, TheHorizonAloneShowsTheHeightOfEyeAndTheDipIsWorkedFromIt) {
+  TypeLongitudeAndGetLAN();
+  TypeAltitude();
+  click(*w, "optAzS");
+  const QString naturalDip = QStringLiteral("Dip (-) 3.1'");
+  const QString shortDip = QStringLiteral("Dip (-) %1'").arg(DipShortMinutes(10, 1500), 0, 'f', 1);
+  ASSERT_EQ(shortDip.toStdString(), "Dip (-) 23.0'");
+  auto act = [this](const char *step) {
+    click(*w, step);
+    if (std::string(step) == "optHorizonDipShort" && Text("txtDsDist") != "1500") {
+      EXPECT_TRUE(typeInto(*w, "txtDsDist", "1500"));
+    }
+  };
+  auto run = [&](const std::vector<const char *> &steps) {
+    std::string what;
+    for (const char *s : steps) what += std::string(s) + " ";
+    SCOPED_TRACE(what);
+    // From the lower limb on the natural horizon, each horizon's own rows in sight.
+    for (const char *s : {"optLower", "optHorizonArtificial", "optHorizonNatural"}) act(s);
+    std::string horizon = "optHorizonNatural";
+    for (const char *s : steps) {
+      act(s);
+      if (std::string(s).rfind("optHorizon", 0) == 0) horizon = s;
+    }
+    const bool dipShort = horizon == "optHorizonDipShort";
+    const bool withDip = dipShort || horizon == "optHorizonNatural";
+    EXPECT_EQ(Visible("txtHE"), withDip);
+    EXPECT_EQ(Visible("lblHE"), withDip);
+    EXPECT_EQ(Visible("txtDsDist"), dipShort);
+    click(*w, "cmdNoonSight");
+    QString dip;
+    for (const QString &l : surfaceLines(*w))
+      if (l.startsWith("   Dip")) dip = l.left(30).simplified();
+    EXPECT_EQ(dip.toStdString(),
+              (dipShort ? shortDip : (withDip ? naturalDip : QStringLiteral("Dip"))).toStdString())
+        << messages().join('|').toStdString();
+    clearMessages();
+  };
+  const std::vector<std::vector<const char *>> kCases = {
+      {},
+      {"optCenter"},
+      {"optCenter", "optLower"},
+      {"optCenter", "optUpper"},
+      {"optCenter", "optHorizonDipShort", "optHorizonNatural"},
+      {"optHorizonBubble", "optCenter", "optHorizonDipShort", "optUpper"},
+  };
+  for (const auto &c : kCases) run(c);
+  for (const char *limb : {"optLower", "optUpper", "optCenter"})
+    for (const char *horizon :
+         {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort", "optHorizonBubble"}) {
+      run({limb, horizon});
+      run({horizon, limb});
+    }
+}
+
+// The zenith distance prints as its size in degrees and minutes, with a minus where Ho passes
+// 90 degrees (none on 0°00.0'), in both forms of the worksheet, worked here from the Ho printed;
+// the latitude is the declination printed less (the Sun to the north) or plus (to the south)
+// that zenith distance. 20 May 2001, 42°28.3' W, UT, hs 89°56.8' at 11-58-41 with 0.3' on the
+// arc and 34 ft, the Sun to the north: Ho 90°06.7', z -0°06.7', latitude 20°09.6' N. Then the
+// same Sun to the south, an Ho of 90° itself, and a southern summer's Sun past the zenith.
+TEST_F(NoonWindow, TheZenithDistancePrintsItsSizeAndSign) {
+  struct Case {
+    const char *day, *month, *year, *loDeg, *lo, *time, *hsDeg, *hsMin, *side;
+    const char *ho;  // as printed, where the case is a worked example
+  };
+  const Case kCases[] = {
+      {"20", "May", "2001", "42", "W ", "115841", "89", "56.8", "optAzN", "90°06.7'"},
+      {"20", "May", "2001", "42", "W ", "115841", "89", "56.8", "optAzS", "90°06.7'"},
+      {"20", "May", "2001", "42", "W ", "115841", "89", "50.1", "optAzN", "90°00.0'"},
+      {"21", "Dec", "2024", "150", "E ", "015800", "89", "58.0", "optAzS", nullptr},
+  };
+  // An angle of minutes as the worksheet prints it: its size, a minus unless it shows as 0°00.0'.
+  auto angle = [](double minutes) {
+    const long tenths = std::lround(std::fabs(minutes) * 10);
+    return QStringLiteral("%1%2°%3'")
+        .arg(minutes < 0 && tenths > 0 ? "-" : "")
+        .arg(tenths / 600)
+        .arg((tenths % 600) / 10.0, 4, 'f', 1, QLatin1Char('0'));
+  };
+  // The minutes of an angle as printed ("90°06.7'"), from the start of `text`.
+  auto minutesOf = [](const QString &text) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("(-?)(\\d+)°(\\d\\d\\.\\d)'")).match(text);
+    EXPECT_TRUE(m.hasMatch()) << text.toStdString();
+    const double v = m.captured(2).toDouble() * 60 + m.captured(3).toDouble();
+    return m.captured(1).isEmpty() ? v : -v;
+  };
+  for (const Case &c : kCases) {
+    SCOPED_TRACE(std::string(c.day) + " " + c.month + " " + c.hsMin + " " + c.side);
+    choose(*w, "cboDay", c.day);
+    choose(*w, "cboMonth", c.month);
+    ASSERT_TRUE(typeInto(*w, "txtYear", c.year));
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", c.loDeg));
+    ASSERT_TRUE(typeInto(*w, "txtLoMin", "28.3"));
+    choose(*w, "cboLo", c.lo);
+    click(*w, "optZDUT");
+    ASSERT_TRUE(typeInto(*w, "txtTime", c.time));
+    ASSERT_TRUE(typeInto(*w, "txtHsDeg", c.hsDeg));
+    ASSERT_TRUE(typeInto(*w, "txtHsMin", c.hsMin));
+    ASSERT_TRUE(typeInto(*w, "txtIEmin", "0.3"));
+    ASSERT_TRUE(typeInto(*w, "txtHE", "34"));
+    click(*w, c.side);
+    for (const char *form : {"optNew", "optOld"}) {
+      SCOPED_TRACE(form);
+      click(*w, form);
+      click(*w, "cmdNoonSight");
+      const bool newForm = std::string(form) == "optNew";
+      const QString hoLine = LineWith("Ho   ");
+      ASSERT_TRUE(hoLine.startsWith("Ho ")) << messages().join('|').toStdString();
+      const QString ho = hoLine.mid(2).simplified();
+      if (c.ho) {
+        EXPECT_EQ(ho.toStdString(), c.ho);
+      }
+      const double z = 5400 - minutesOf(ho);
+      const QString zLine = LineWith(newForm ? "Co-Alt=90°-Ho" : "  z  ");
+      const QString zPrinted = zLine.mid(zLine.indexOf(newForm ? "-Ho " : "z  ") + 3).simplified();
+      EXPECT_TRUE(zPrinted.startsWith(angle(z)))
+          << zLine.toStdString() << " / " << angle(z).toStdString();
+      // The latitude: north positive, from the declination as printed.
+      const QString decLine = LineWith(newForm ? "   Dec " : "Dec (");
+      const QString dec = decLine.mid(decLine.indexOf("Dec") + 3);
+      const double d = minutesOf(dec.mid(dec.indexOf(QRegularExpression("\\d")))) *
+                       (dec.trimmed().endsWith('S') ? -1 : 1);
+      const double lat = std::string(c.side) == "optAzN" ? d - z : d + z;
+      const QString latLine = LineWith(newForm ? "L=Dec+Co-Alt" : "Lat ");
+      EXPECT_TRUE(latLine.endsWith(angle(std::fabs(lat)) + (lat < 0 ? "S" : "N")))
+          << latLine.toStdString();
+      if (std::string(c.hsMin) == "56.8" && std::string(c.side) == "optAzN") {
+        EXPECT_TRUE(latLine.endsWith("20°09.6'N")) << latLine.toStdString();
+        EXPECT_TRUE(zPrinted.startsWith("-0°06.7'")) << zLine.toStdString();
+      }
+    }
+  }
+}
+
+// The horizon options' captions keep two pixels of the window's face before the next option's
+// button ("Dip Short" ran into "Bubble").
+TEST_F(NoonWindow, TheHorizonOptionsKeepTheirCaptionsApart) {
+  for (const QString &f : OptionsRunningIntoTheNext(
+           *w,
+           {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort", "optHorizonBubble"}))
+    ADD_FAILURE() << f.toStdString();
+}
+
+// A seeded history of a student's limbs, horizons, heights of eye, dip-short distances and forms
+// after the time of LAN: a fresh window given only what the window shows (lists chosen, options
+// clicked, boxes typed) shows the same inputs, and Noon Sight prints the same worksheet in both
+// and leaves their inputs alike.
+TEST_F(NoonWindow, AFreshWindowGivenWhatTheWindowShowsPrintsTheSameWorksheet) {
+  Seeded next(5101);
+  const QStringList options = {"optLower",
+                               "optUpper",
+                               "optCenter",
+                               "optHorizonNatural",
+                               "optHorizonArtificial",
+                               "optHorizonDipShort",
+                               "optHorizonBubble",
+                               "optHoSRForm",
+                               "optHoParameters",
+                               "optNew",
+                               "optOld",
+                               "optAzN",
+                               "optAzS"};
+  const QStringList heights = {"10", "7.5", "30"};
+  const QStringList distances = {"1500", "600", ""};
+  auto reopen = [this] {
+    platform::ShowForm(QStringLiteral("Form3"));  // the menu stays while the window closes
+    w->close();
+    processEvents();
+    w = &platform::Show<Form5>();
+    showForTest(*w);
+  };
+  for (int history = 0; history < 16; ++history) {
+    SCOPED_TRACE("history " + std::to_string(history));
+    if (history > 0) reopen();
+    TypeLongitudeAndGetLAN();
+    TypeAltitude();
+    click(*w, "optAzS");
+    QStringList done;
+    for (int step = 0; step < 12; ++step) {
+      const int kind = next(4);
+      if (kind <= 1) {
+        const QString o = options[next(static_cast<int>(options.size()))];
+        if (Visible(qPrintable(o))) click(*w, qPrintable(o));
+        done << o;
+      } else {
+        const bool height = kind == 2;
+        const char *name = height ? "txtHE" : "txtDsDist";
+        const QStringList &texts = height ? heights : distances;
+        const QString t = texts[next(static_cast<int>(texts.size()))];
+        if (!Visible(name)) continue;
+        EXPECT_TRUE(typeInto(*w, name, t));
+        if (t.isEmpty()) pressKey(*w, name, Qt::Key_Delete);
+        done << QStringLiteral("%1 %2").arg(QString::fromLatin1(name), t);
+      }
+    }
+    SCOPED_TRACE(done.join(", ").toStdString());
+    const ShownControls seen = Shown(*w);
+    click(*w, "cmdNoonSight");
+    const QStringList printed = surfaceLines(*w);
+    const QStringList after = Shown(*w).inputs;
+
+    reopen();
+    GiveShown(*w, seen);
+    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), seen.inputs.join('\n').toStdString());
+    click(*w, "cmdNoonSight");
+    EXPECT_EQ(surfaceLines(*w).join('\n').toStdString(), printed.join('\n').toStdString());
+    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), after.join('\n').toStdString());
+    clearMessages();
+  }
 }
 
 TEST_F(NoonWindow, TemperatureAndPressure) {

@@ -11,6 +11,8 @@
 #include <QStyle>
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "almanac/altitude_correction.h"
 #include "almanac/body_codes.h"
@@ -27,10 +29,12 @@
 #include "sight/sight_reduction_rows.h"
 #include "sight/sight_reduction_window.h"
 #include "sight/sun_sight_fixture.h"
+#include "support/dip_short.h"
 #include "support/ink.h"
 #include "support/list_values.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
+#include "support/shown_controls.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -643,15 +647,16 @@ TEST_F(SightWindow, TheLimbAndHorizonCautionWarnsAndChangesNothing) {
 }
 
 TEST_F(SightWindow, OptionsShowAndHideTheInputsASightNeeds) {
-  click(*w, "optCenter");
-  EXPECT_FALSE(w->txtHE->isVisible());
-  click(*w, "optLower");  // Lower after Center does not bring the height of eye back...
-  EXPECT_FALSE(w->txtHE->isVisible());
-  click(*w, "optHorizonDipShort");  // ...a horizon that needs it does
+  click(*w, "optCenter");  // the dip still reads the height of eye
+  EXPECT_TRUE(w->txtHE->isVisible());
+  EXPECT_FALSE(w->txtDsDist->isVisible());
+  click(*w, "optHorizonDipShort");
   EXPECT_TRUE(w->txtHE->isVisible());
   EXPECT_TRUE(w->txtDsDist->isVisible());
   click(*w, "optHorizonNatural");
   EXPECT_FALSE(w->txtDsDist->isVisible());
+  click(*w, "optLower");
+  EXPECT_TRUE(w->txtHE->isVisible());
   clearMessages();  // the cautions of the Sun's centre on these horizons
 
   // Polaris keeps its latitude choice only while no star or planet comes between.
@@ -696,6 +701,210 @@ TEST_F(SightWindow, OptionsShowAndHideTheInputsASightNeeds) {
   EXPECT_EQ(w->txtPressure->text(), "29.83");
   EXPECT_EQ(w->cboPressure->currentText(), "in Hg");
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// The height of eye is in sight whenever the horizon chosen has a dip (natural or dip short),
+// and the dip-short distance with the dip-short horizon, whatever limb and body were chosen
+// before or after; the form's dip is worked from those boxes (none on the artificial or bubble
+// horizon). The Sun sight's 12 ft dips 3.4' on the natural horizon; its waterline 500 yards off
+// dips as worked in the test. Every body (with limbs or without), limb and horizon, in every order
+// the student can click them in (a limb before a body without limbs, which hides the limb frame).
+TEST_F(SightWindow, TheHorizonAloneShowsTheHeightOfEyeAndTheDipIsWorkedFromIt) {
+  TypeSunSight();
+  const QString naturalDip = QStringLiteral("Dip (-) 3.4'");
+  const QString shortDip = QStringLiteral("Dip (-) %1'").arg(DipShortMinutes(12, 1500), 0, 'f', 1);
+  ASSERT_EQ(shortDip.toStdString(), "Dip (-) 27.6'");
+  auto act = [this](const QString &step) {
+    if (!step.startsWith("opt")) {
+      choose(*w, "cboBody", step);
+      return;
+    }
+    click(*w, qPrintable(step));
+    if (step == "optHorizonDipShort" && w->txtDsDist->text() != "500") {
+      EXPECT_TRUE(typeInto(*w, "txtDsDist", "500"));
+    }
+  };
+  auto run = [&](const QString &what, const QStringList &steps) {
+    SCOPED_TRACE(what.toStdString());
+    // From the Sun's lower limb on the natural horizon, each horizon's own rows in sight.
+    for (const char *s : {"Sun", "optLower", "optHorizonArtificial", "optHorizonNatural"}) act(s);
+    for (const QString &s : steps) act(s);
+    QString horizon = QStringLiteral("optHorizonNatural");
+    for (const QString &s : steps)
+      if (s.startsWith("optHorizon")) horizon = s;
+    const bool dipShort = horizon == "optHorizonDipShort";
+    const bool withDip = dipShort || horizon == "optHorizonNatural";
+    EXPECT_EQ(w->txtHE->isVisible(), withDip);
+    EXPECT_EQ(w->lblHE->isVisible(), withDip);
+    EXPECT_EQ(w->txtDsDist->isVisible(), dipShort);
+    click(*w, "cmdReduce");
+    const QString zt = LineStarting("ZT");
+    ASSERT_FALSE(zt.isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(zt.mid(zt.indexOf("Dip")).simplified().toStdString(),
+              (dipShort ? shortDip : (withDip ? naturalDip : QStringLiteral("Dip"))).toStdString());
+    if (withDip) {
+      EXPECT_TRUE(LineStarting("Date").contains(QRegularExpression("Ht of eye +12\\.0 +ft")))
+          << LineStarting("Date").toStdString();
+    }
+    clearMessages();
+  };
+  const struct {
+    const char *what;
+    QStringList steps;
+  } kCases[] = {
+      {"the Sun's lower limb", {}},
+      {"Center, then Lower", {"optCenter", "optLower"}},
+      {"Center, then a star", {"optCenter", "Sirius"}},
+      {"Center, then Dip Short", {"optCenter", "optHorizonDipShort"}},
+      {"Center, then another horizon and Natural again",
+       {"optCenter", "optHorizonArtificial", "optHorizonNatural"}},
+      {"the Moon's centre on the bubble, then Natural, Upper and a planet",
+       {"Moon", "optCenter", "optHorizonBubble", "optHorizonNatural", "optUpper", "Jupiter"}},
+  };
+  for (const auto &c : kCases) run(QString::fromLatin1(c.what), c.steps);
+
+  // Every order of a body, a limb and a horizon.
+  const QStringList bodies = {"Sun", "Moon", "Sirius", "Jupiter"};
+  const QStringList limbs = {"optLower", "optUpper", "optCenter"};
+  const QStringList horizons = {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort",
+                                "optHorizonBubble"};
+  const int orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+  for (const QString &body : bodies)
+    for (const QString &limb : limbs)
+      for (const QString &horizon : horizons)
+        for (const auto &order : orders) {
+          const QStringList parts = {body, limb, horizon};
+          QStringList steps;
+          for (int k : order) steps << parts[k];
+          const bool limbsShown = body == "Sun" || body == "Moon";
+          if (!limbsShown && steps.indexOf(limb) > steps.indexOf(body)) continue;  // hidden
+          run(steps.join(", "), steps);
+        }
+}
+
+// The form's limb lines (SR Form's "UL ( -30.0'", Parameters' semi-diameter) belong to the Sun
+// and the Moon taken on a limb: a star or a planet prints neither, whatever the limb frame it
+// hides was left on, so one sight in sight prints one form. The Moon's upper limb keeps its
+// thirty minutes off.
+TEST_F(SightWindow, OnlyTheSunAndTheMoonOnALimbPrintTheLimbLines) {
+  TypeSunSight();
+  const struct {
+    const char *limb, *body, *mode;
+    bool upperLine, semiDiameter;
+  } kCases[] = {
+      {"optLower", "Sirius", "optHoSRForm", false, false},
+      {"optCenter", "Sirius", "optHoSRForm", false, false},
+      {"optUpper", "Sirius", "optHoParameters", false, false},
+      {"optLower", "Jupiter", "optHoParameters", false, false},
+      {"optUpper", "Polaris", "optHoSRForm", false, false},
+      {"optLower", "Sun", "optHoSRForm", true, false},
+      {"optLower", "Sun", "optHoParameters", false, true},
+      {"optCenter", "Sun", "optHoParameters", false, false},
+      {"optUpper", "Moon", "optHoSRForm", true, false},
+      {"optUpper", "Moon", "optHoParameters", false, true},
+      {"optCenter", "Moon", "optHoSRForm", false, false},
+  };
+  std::map<std::string, QStringList> forms;  // body and mode: the form printed
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::string(c.limb) + ", " + c.body + ", " + c.mode);
+    choose(*w, "cboBody", "Sun");
+    click(*w, c.limb);
+    choose(*w, "cboBody", c.body);
+    click(*w, c.mode);
+    click(*w, "cmdReduce");
+    ASSERT_FALSE(LineStarting("GHA ").isEmpty()) << messages().join('|').toStdString();
+    EXPECT_EQ(!LineWith("UL (").isEmpty(), c.upperLine) << LineStarting("GHA ").toStdString();
+    EXPECT_EQ(!LineWith("Semi-diameter").isEmpty(), c.semiDiameter)
+        << LineStarting("GHA ").toStdString();
+    if (std::string(c.body) == "Moon" && c.upperLine) {
+      EXPECT_TRUE(LineStarting("GHA ").endsWith("UL ( -30.0'   (-)   30.0'"))
+          << LineStarting("GHA ").toStdString();
+    }
+    // A body without limbs prints the same form whichever limb the hidden frame holds.
+    if (std::string(c.body) == "Sun" || std::string(c.body) == "Moon") continue;
+    const std::string key = std::string(c.body) + c.mode;
+    if (forms.count(key)) {
+      EXPECT_EQ(PrintedLines().join('\n').toStdString(), forms[key].join('\n').toStdString());
+    } else {
+      forms[key] = PrintedLines();
+    }
+  }
+}
+
+// The horizon options' captions keep two pixels of the window's face before the next option's
+// button ("Dip Short" ran into "Bubble"), read from the ink of a grab.
+TEST_F(SightWindow, TheHorizonOptionsKeepTheirCaptionsApart) {
+  for (const QString &f : OptionsRunningIntoTheNext(
+           *w,
+           {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort", "optHorizonBubble"}))
+    ADD_FAILURE() << f.toStdString();
+}
+
+// A seeded history of a student's bodies, limbs, horizons, heights of eye, dip-short distances
+// and forms of the corrections: a fresh window given only what the window shows (lists chosen,
+// options clicked, boxes typed) shows the same inputs, and Reduce Sight prints the same form in
+// both and leaves their inputs alike.
+TEST_F(SightWindow, AFreshWindowGivenWhatTheWindowShowsPrintsTheSameForm) {
+  Seeded next(4101);
+  const QStringList options = {"optLower",
+                               "optUpper",
+                               "optCenter",
+                               "optHorizonNatural",
+                               "optHorizonArtificial",
+                               "optHorizonDipShort",
+                               "optHorizonBubble",
+                               "optHoSRForm",
+                               "optHoParameters"};
+  const QStringList bodies = {"Sun", "Moon", "Sirius", "Jupiter"};
+  const QStringList heights = {"12", "7.5", "30"};
+  const QStringList distances = {"500", "1500", ""};
+  auto reopen = [this] {
+    platform::ShowForm(QStringLiteral("Form3"));  // the menu stays while the window closes
+    w->close();
+    processEvents();
+    w = &platform::Show<Form1>();
+    showForTest(*w);
+  };
+  for (int history = 0; history < 16; ++history) {
+    SCOPED_TRACE("history " + std::to_string(history));
+    if (history > 0) reopen();
+    TypeSunSight();
+    QStringList done;
+    for (int step = 0; step < 12; ++step) {
+      const int kind = next(5);
+      if (kind <= 1) {
+        const QString o = options[next(static_cast<int>(options.size()))];
+        if (find<QWidget>(*w, qPrintable(o))->isVisible()) click(*w, qPrintable(o));
+        done << o;
+      } else if (kind == 2) {
+        const QString b = bodies[next(static_cast<int>(bodies.size()))];
+        choose(*w, "cboBody", b);
+        done << b;
+      } else {
+        const bool height = kind == 3;
+        const char *name = height ? "txtHE" : "txtDsDist";
+        const QStringList &texts = height ? heights : distances;
+        const QString t = texts[next(static_cast<int>(texts.size()))];
+        if (!box(*w, name)->isVisible()) continue;
+        EXPECT_TRUE(typeInto(*w, name, t));
+        if (t.isEmpty()) pressKey(*w, name, Qt::Key_Delete);
+        done << QStringLiteral("%1 %2").arg(QString::fromLatin1(name), t);
+      }
+    }
+    SCOPED_TRACE(done.join(", ").toStdString());
+    const ShownControls seen = Shown(*w);
+    click(*w, "cmdReduce");
+    const QStringList printed = PrintedLines();
+    const QStringList after = Shown(*w).inputs;
+
+    reopen();
+    GiveShown(*w, seen, {"cboBody"});
+    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), seen.inputs.join('\n').toStdString());
+    click(*w, "cmdReduce");
+    EXPECT_EQ(PrintedLines().join('\n').toStdString(), printed.join('\n').toStdString());
+    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), after.join('\n').toStdString());
+    clearMessages();
+  }
 }
 
 // The zone minutes hold "00" from the opening: Manual chosen at once, or a stored place with a

@@ -147,6 +147,35 @@ inline QRect CaptionInk(const QWidget &control) {
   return ink.isNull() ? ink : ink.translated(control.mapTo(control.window(), QPoint(0, 0)));
 }
 
+// Each option or check box of `row` (left to right) whose caption's ink comes nearer than
+// `clear` pixels to the next one's button (its indicator as the style draws it, the faint ring
+// included), as "optA runs into optB: 1 px".
+inline QStringList OptionsRunningIntoTheNext(const QWidget &window, const QStringList &row,
+                                             int clear = 2) {
+  QStringList faults;
+  for (qsizetype k = 0; k + 1 < row.size(); ++k) {
+    const auto *a = window.findChild<const QWidget *>(row[k]);
+    const auto *b = window.findChild<const QAbstractButton *>(row[k + 1]);
+    if (!a || !b) {
+      faults << QStringLiteral("no control %1 or %2").arg(row[k], row[k + 1]);
+      continue;
+    }
+    QStyleOptionButton option;
+    option.initFrom(b);
+    const bool check = qobject_cast<const QCheckBox *>(b) != nullptr;
+    const QRect button =
+        b->style()
+            ->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator,
+                             &option, b)
+            .translated(b->mapTo(&window, QPoint(0, 0)));
+    const QRect caption = CaptionInk(*a);
+    const int gap = button.left() - caption.right() - 1;
+    if (caption.isNull() || gap < clear)
+      faults << QStringLiteral("%1 runs into %2: %3 px").arg(row[k], row[k + 1]).arg(gap);
+  }
+  return faults;
+}
+
 // The box around the ink of everything printed on the window's surface (its texts and
 // drawings, no control), in window pixels; null without ink.
 inline QRect PrintedInkBox(const QWidget &window) {

@@ -108,7 +108,7 @@ struct NoonSheet {
         break;
       case 4:
         label(38, std::string("Co-Alt=90") + numtext::kDegree + "-Ho", 49, "z");
-        w.Angle(54, n.ZenithDistDeg, n.ZenithDistMin);
+        w.Angle(54, n.ZenithDistShown.deg, n.ZenithDistShown.min, n.ZenithDistShown.negative);
         if (newForm) w.Print(h.TotDE < n.NoonLat ? "N" : (h.TotDE > n.NoonLat ? "S" : " "));
         break;
       case 5:
@@ -439,6 +439,8 @@ void NoonLatitude(const NoonInputs &in, NoonState &s) {
   const numtext::DegMin z = numtext::SplitFloor(n.ZenithDist, 0.5, kTenths);
   n.ZenithDistDeg = z.deg;
   n.ZenithDistMin = z.min;
+  n.ZenithDistShown = numtext::SplitFloor(std::fabs(n.ZenithDist), 0.5, kTenths);
+  n.ZenithDistShown.negative = n.ZenithDist < 0;
 
   if (in.At == AtLAN::DRL) n.DRL = Latitude(in);
   const LatitudeResult lat = LatCalc(s.Hours.TotDE, n.ZenithDistDeg, n.ZenithDistMin, in.At, n.DRL);

@@ -96,8 +96,10 @@ struct LANValues {
 struct NoonValues {
   double DecHrDeg = 0, DecHrMin = 0;            // |DecHr| as printed
   double ZenithDist = 0;                        // (5400' - Ho)/60, degrees
-  double ZenithDistDeg = 0, ZenithDistMin = 0;  // as printed and as the latitude rule uses it
-  double DRL = 0;                               // DR latitude, read only with "DR L was"
+  double ZenithDistDeg = 0, ZenithDistMin = 0;  // as the latitude rule uses it (floor form)
+  // As printed: |ZenithDist| in degrees and minutes, `negative` when Ho passes 90 degrees.
+  numtext::DegMin ZenithDistShown;
+  double DRL = 0;  // DR latitude, read only with "DR L was"
   bool SunBearsNorth = false, SunBearsSouth = false;
   double NoonLat = 0;  // the latitude found, south negative
   double NoonLatDeg = 0, NoonLatMin = 0;

@@ -44,12 +44,17 @@ void AltitudeLine(Worksheet &w, const char *caption, bool negative, double deg, 
 
 }  // namespace
 
-TextBlock DisplayLOC(const LocBoxInput &in) {
-  Worksheet w;
+namespace {
+
+// The box's title.
+void LocTitle(Worksheet &w) {
   w.Tab(23);
   w.Print("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD");
   w.EndLine();
+}
 
+// LHA as on the form, and in degrees to five decimals.
+void LocLhaLine(Worksheet &w, const LocBoxInput &in) {
   w.Tab(45);
   w.Print("LHA");
   AngleEndingIn(w, 51, in.LHADeg, in.LHAMin);
@@ -57,7 +62,10 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.Print("-------> LHA");
   FiveDecimalsAt(w, 80, in.LHA, in.LHADeg);
   w.EndLine();
+}
 
+// The DR latitude as typed with its name, and its size in degrees to five decimals.
+void LocLatitudeLine(Worksheet &w, const LocBoxInput &in) {
   const double latDeg = numtext::Val(in.LDegText);
   w.Tab(45);
   w.Print("Lat");
@@ -67,7 +75,11 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.Print("-------> Lat (+)");
   FiveDecimalsAt(w, 80, std::fabs(in.Lat), latDeg);
   w.EndLine();
+}
 
+// The declination as on the form with its name, and its size in degrees to five decimals,
+// "(-)" when it is contrary to the latitude (or nil).
+void LocDeclinationLine(Worksheet &w, const LocBoxInput &in) {
   w.Tab(45);
   w.Print("Dec");
   AngleEndingIn(w, 51, in.TotDEDeg, in.TotDEMin);
@@ -78,7 +90,11 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.Print(contrary ? "-)" : "+)");
   FiveDecimalsAt(w, 80, std::fabs(in.TotDE), in.TotDEDeg);
   w.EndLine();
+}
 
+// The two formulas: Hc to five decimals, and Z to 0.1 degree named from the latitude and the
+// side of the meridian.
+void LocFormulaLines(Worksheet &w, const LocBoxInput &in) {
   w.Print("(cos LHA x cos Lat x cos Dec) + (sin Lat x sin Dec) = sin Hc ---->");
   w.Print("   Hc ");
   w.Print(Format(numtext::RoundHalfUp(in.Loc.Hc, 5), "0.00000"));
@@ -92,10 +108,10 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.Print(kDegree);
   w.Print(in.LHA <= 180.0 ? " W" : " E");
   w.EndLine();
+}
 
-  AltitudeLine(w, "Hc ", in.Loc.Hc < 0, in.Loc.HcDeg, in.Loc.HcMin);
-  AltitudeLine(w, "Ho ", in.Ho < 0, in.HoDeg, in.HoMin);
-
+// The intercept in miles to 0.1, toward or away (neither when it rounds to 0), and Zn.
+void LocInterceptLine(Worksheet &w, const LocBoxInput &in) {
   w.Print(" a");
   const double r = numtext::RoundHalfUp(std::fabs(in.Loc.Intercept), 1);
   EndingIn(w, 11, Format(r, "0.0"));
@@ -107,12 +123,14 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
   w.Print(Format(in.Loc.ZN, "000"));
   w.Print(kDegree);
   w.EndLine();
+}
 
-  switch (in.EP.Status) {
+// The estimated position, or why it has none.
+void LocEstimatedPositionLine(Worksheet &w, const EPResult &ep) {
+  switch (ep.Status) {
     case EPStatus::DRAtPole: w.Print(kEPAtPoleText); break;
     case EPStatus::BeyondPole: w.Print(kEPBeyondPoleText); break;
-    case EPStatus::Computed: {
-      const EPResult &ep = in.EP;
+    case EPStatus::Computed:
       w.Print("EP L ");
       w.Print(Format(ep.EPLatDeg, "0"));
       w.Print(AfterDegrees(ep.EPLatMin));
@@ -122,9 +140,23 @@ TextBlock DisplayLOC(const LocBoxInput &in) {
       w.Print(AfterDegrees(ep.EPLoMin));
       w.Print(ep.EPLo > 0 ? "W" : (ep.EPLo < 0 ? "E" : " "));
       break;
-    }
   }
   w.EndLine();
+}
+
+}  // namespace
+
+TextBlock DisplayLOC(const LocBoxInput &in) {
+  Worksheet w;
+  LocTitle(w);
+  LocLhaLine(w, in);
+  LocLatitudeLine(w, in);
+  LocDeclinationLine(w, in);
+  LocFormulaLines(w, in);
+  AltitudeLine(w, "Hc ", in.Loc.Hc < 0, in.Loc.HcDeg, in.Loc.HcMin);
+  AltitudeLine(w, "Ho ", in.Ho < 0, in.HoDeg, in.HoMin);
+  LocInterceptLine(w, in);
+  LocEstimatedPositionLine(w, in.EP);
   return {kBoxTopTwips, w.Lines()};
 }
 

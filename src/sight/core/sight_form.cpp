@@ -82,7 +82,7 @@ struct SrSheet {
   const bool polarisLatitude;
   const bool srForm;
   const bool parameters;
-  const bool limb;
+  const bool limb;  // the Sun or the Moon on a limb: the limb frame of any other body is unseen
   const bool center;
   const bool natural;
   const bool artificial;
@@ -114,7 +114,7 @@ struct SrSheet {
         polarisLatitude(body == b::kPolaris && in.Polaris == PolarisReduction::Latitude),
         srForm(in.Mode == almanac::HoMode::SRForm),
         parameters(!srForm),
-        limb(in.Limb != almanac::Limb::Center),
+        limb((sun || moon) && in.Limb != almanac::Limb::Center),
         center(in.Limb == almanac::Limb::Center),
         natural(in.Horizon == almanac::Horizon::Natural ||
                 in.Horizon == almanac::Horizon::DipShort),
