@@ -52,7 +52,7 @@ struct Form8Data : platform::FormData, sight::MeridianDiagramSource {
   sight::MeridianDiagramInput MeridianInput() const override { return {L, Htot, ZN, LHA, Dec}; }
   // Draws the latest finished reduction (nothing after a stopped command) and disables the
   // window's button when the window is open.
-  void cmdMerDiag_Click() override;
+  void cmdMerDiag_Click();
 };
 
 }  // namespace methods

@@ -125,7 +125,7 @@ void Form5::Form_Load() {
 void Form5::ApplyPlace(const places::PlaceFields &place) {
   platform::WritePlacePosition(place, txtDRLDeg, txtDRLMin, cboDRL, txtLoDeg, txtLoMin, cboLo);
   WritePlaceHorizon(place);
-  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh, cboZDm);
 }
 
 // ---- Showing and hiding groups ------------------------------------------------------------------

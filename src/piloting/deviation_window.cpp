@@ -268,12 +268,14 @@ void Form26::Form_Load() {
                          .arg(named.join(QStringLiteral(", "))));
   }
   if (!read.BadLines.empty()) {
-    platform::MsgBox(
-        QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
-                       "Those rows start empty; the file is left as it is unless you "
-                       "change a row.")
-            .arg(name, platform::QuotedLines(QList<int>(read.BadLines.begin(), read.BadLines.end()),
-                                             lines)));
+    const QString rows = read.BadLines.size() == 1 ? QStringLiteral("That row starts")
+                                                   : QStringLiteral("Those rows start");
+    platform::MsgBox(QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
+                                    "%3 empty; the file is left as it is unless you change a row.")
+                         .arg(name,
+                              platform::QuotedLines(
+                                  QList<int>(read.BadLines.begin(), read.BadLines.end()), lines),
+                              rows));
   }
 }
 

@@ -338,7 +338,7 @@ void Form2::ApplyPlace(const places::PlaceFields &place) {
   platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
   txtLowAz->setText(platform::PlaceText(place.MinZn));
   txtHighAz->setText(platform::PlaceText(place.MaxZn));
-  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh, cboZDm);
 }
 
 void Form2::cmdPrint_Click() { platform::PrintActiveWindow(this); }

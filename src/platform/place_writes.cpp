@@ -37,11 +37,15 @@ void WritePlaceDsUnit(const places::PlaceFields &place, QComboBox *units) {
 }
 
 void WritePlaceZone(const places::PlaceFields &place, QRadioButton *automatic,
-                    QRadioButton *universal, QRadioButton *manual, QLineEdit *hours) {
+                    QRadioButton *universal, QRadioButton *manual, QLineEdit *hours,
+                    QComboBox *minutes) {
   using places::PlaceZone;
   QRadioButton *option = place.Zone == PlaceZone::Automatic   ? automatic
                          : place.Zone == PlaceZone::Universal ? universal
                                                               : manual;
+  // Set while the list is still hidden, so that it shows "00" as Manual brings it back.
+  if (place.Zone == PlaceZone::Manual && !minutes->isVisibleTo(minutes->window()))
+    SelectListText(minutes, QStringLiteral("00"));
   option->setChecked(true);
   if (place.Zone == PlaceZone::Manual) hours->setText(PlaceText(place.ZoneHours));
 }

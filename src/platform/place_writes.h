@@ -27,8 +27,12 @@ void WritePlacePosition(const places::PlaceFields &place, QLineEdit *latDeg, QLi
 // ("feet", "yards", "meters", "statute miles", "nautical miles") selected.
 void WritePlaceDsUnit(const places::PlaceFields &place, QComboBox *units);
 
-// The zone description: its option selected, then for a manual zone the hours written.
+// The zone description: its option selected, then for a manual zone the hours written. A place
+// stores whole hours: the zone minutes the student sees on Manual stay as they are (a half-hour
+// zone kept), but a minutes list hidden under Auto or UT comes back with a manual zone on "00",
+// never on an item the student could not see.
 void WritePlaceZone(const places::PlaceFields &place, QRadioButton *automatic,
-                    QRadioButton *universal, QRadioButton *manual, QLineEdit *hours);
+                    QRadioButton *universal, QRadioButton *manual, QLineEdit *hours,
+                    QComboBox *minutes);
 
 }  // namespace platform

@@ -242,13 +242,21 @@ void Form22::DisplayMerDiag() {
   for (const MeridianDiagramSource *s : Sources()) {
     if (!s->FlagMD()) continue;
     if (!s->ReductionStands()) return;
-    const MeridianVariant variant =
-        optCircle->isChecked() ? MeridianVariant::Circles : MeridianVariant::Ellipses;
     drawnFrom_ = s;
-    figure->shown();
-    Draw(DrawMeridianDiagram(s->MeridianInput(), variant));
+    drawnWith_ = s->MeridianInput();
+    DrawFigure(drawnWith_);
     return;
   }
+}
+
+// The figure of `in` in the variant selected, in place of what the window showed.
+void Form22::DrawFigure(const MeridianDiagramInput &in) {
+  surface->ScaleDefault();
+  surface->Cls();
+  figure->shown();
+  const MeridianVariant variant =
+      optCircle->isChecked() ? MeridianVariant::Circles : MeridianVariant::Ellipses;
+  Draw(DrawMeridianDiagram(in, variant));
 }
 
 void Form22::Draw(const MeridianDiagram &d) {
@@ -281,8 +289,7 @@ void Form22::Draw(const MeridianDiagram &d) {
 }
 
 void Form22::optEllipse_Click() {
-  for (MeridianDiagramSource *s : Sources())
-    if (s->FlagSRFLoCNASR() && s->ReductionStands()) s->cmdMerDiag_Click();
+  if (drawnFrom_) DrawFigure(drawnWith_);
 }
 
 void Form22::optCircle_Click() { optEllipse_Click(); }

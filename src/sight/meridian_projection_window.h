@@ -58,9 +58,9 @@ class Form22 : public platform::Form, public MeridianDiagramWindow, public Merid
   // The figure taken off when it was drawn from `source`.
   void DropFigureOf(const MeridianDiagramSource &source) override;
 
-  // Both options: the Meridian Diagram command of the window that holds the latest reduction
-  // runs again, so the figure is redrawn in the variant now selected; a closed window is not
-  // opened for it. With no standing reduction nothing is redrawn.
+  // Both options: the figure on the window is drawn again in the variant now selected, from the
+  // values it was drawn with, whichever window it came from and whatever that window has done
+  // since. With no figure on the window nothing is drawn.
   void optEllipse_Click();
   void optCircle_Click();
 
@@ -68,10 +68,12 @@ class Form22 : public platform::Form, public MeridianDiagramWindow, public Merid
   static const platform::Layout &layout();
   void buildControls();
   void cmdPrint_Click();
+  void DrawFigure(const MeridianDiagramInput &in);
   void Draw(const MeridianDiagram &d);
   void DrawArc(const DiagramItem &it, const QColor &colour);
 
   const MeridianDiagramSource *drawnFrom_ = nullptr;  // the source of the figure shown
+  MeridianDiagramInput drawnWith_;                    // the values of the figure shown
 };
 
 }  // namespace sight

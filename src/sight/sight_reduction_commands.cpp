@@ -174,14 +174,6 @@ void Form1::cmdMerDiag_Click() {
   cmdMerDiag->setEnabled(false);
 }
 
-void Form1Data::cmdMerDiag_Click() {
-  if (Form1 *f = platform::IfOpen<Form1>()) {
-    f->cmdMerDiag_Click();
-    return;
-  }
-  ShowMeridianDiagram(*this);
-}
-
 void Form1::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 }  // namespace sight

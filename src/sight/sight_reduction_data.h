@@ -41,9 +41,6 @@ struct Form1Data : platform::FormData, MeridianDiagramSource {
 
   MeridianDiagramInput MeridianDiagram() const { return {Lat, Hc, ZN, LHA, TotDE}; }
   MeridianDiagramInput MeridianInput() const override { return MeridianDiagram(); }
-  // The window's Meridian Diagram command; while the window is closed, the same drawing without
-  // opening it. A reduction that no longer stands is not drawn.
-  void cmdMerDiag_Click() override;
 };
 
 }  // namespace sight

@@ -279,7 +279,7 @@ SightInputs Form1::Inputs() const {
 void Form1::ApplyPlace(const places::PlaceFields &place) {
   platform::WritePlacePosition(place, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo);
   WritePlaceHorizon(place);
-  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh);
+  platform::WritePlaceZone(place, optZDAuto, optZDUT, optZDManual, txtZDh, cboZDm);
 }
 
 }  // namespace sight

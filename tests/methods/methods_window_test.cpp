@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -966,19 +967,45 @@ TEST_F(MethodsWindow, HO208WorksheetAndItsRefusal) {
 
 namespace {
 
-// The labels of the projection as it stands, and as the figure of this window's latest
-// reduction places them.
-std::vector<std::pair<QString, QPointF>> ProjectionLabels(sight::Form22 &p) {
-  std::vector<std::pair<QString, QPointF>> out;
-  for (const platform::SurfaceText &t : surfaceOf(p).texts()) out.emplace_back(t.text, t.user);
+// A figure as its lines, circles, arcs and labels, in the figure's scale: as the projection
+// shows it, and as the core draws it from a reduction's values.
+using FigureItems = std::vector<std::string>;
+std::string Item(char kind, double a, double b, double c, double d) {
+  char text[96];
+  std::snprintf(text, sizeof text, "%c %.2f %.2f %.2f %.2f", kind, a, b, c, d);
+  return text;
+}
+FigureItems ShownFigure(sight::Form22 &p) {
+  FigureItems out;
+  for (const platform::SurfaceShape &sh : surfaceOf(p).shapes()) {
+    if (sh.kind == platform::SurfaceShape::Kind::Line)
+      out.push_back(Item('L', sh.u1.x(), sh.u1.y(), sh.u2.x(), sh.u2.y()));
+    else
+      out.push_back(Item(sh.start ? 'A' : 'C', sh.u1.x(), sh.u1.y(), sh.radius, 0));
+  }
+  for (const platform::SurfaceText &t : surfaceOf(p).texts())
+    out.push_back(t.text.toStdString() + Item(' ', t.user.x(), t.user.y(), 0, 0));
   return out;
 }
-std::vector<std::pair<QString, QPointF>> FigureLabels(Form8 &m, sight::MeridianVariant v) {
-  std::vector<std::pair<QString, QPointF>> out;
-  for (const sight::DiagramItem &it : sight::DrawMeridianDiagram(m.data().MeridianInput(), v).items)
-    if (it.kind == sight::DiagramItem::Kind::Text)
-      out.emplace_back(QString::fromStdString(it.text), QPointF(it.x1, it.y1));
-  return out;
+FigureItems FigureOf(const sight::MeridianDiagramInput &in, sight::MeridianVariant v) {
+  FigureItems shapes, labels;
+  for (const sight::DiagramItem &it : sight::DrawMeridianDiagram(in, v).items) {
+    switch (it.kind) {
+      case sight::DiagramItem::Kind::Line:
+        shapes.push_back(Item('L', it.x1, it.y1, it.x2, it.y2));
+        break;
+      case sight::DiagramItem::Kind::Circle:
+        shapes.push_back(Item('C', it.x1, it.y1, it.radius, 0));
+        break;
+      case sight::DiagramItem::Kind::Arc:
+        shapes.push_back(Item('A', it.x1, it.y1, it.radius, 0));
+        break;
+      case sight::DiagramItem::Kind::Text:
+        labels.push_back(it.text + Item(' ', it.x1, it.y1, 0, 0));
+    }
+  }
+  shapes.insert(shapes.end(), labels.begin(), labels.end());
+  return shapes;
 }
 
 }  // namespace
@@ -994,8 +1021,8 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   {
     auto *projection = platform::IfOpen<sight::Form22>();
     ASSERT_TRUE(projection);
-    EXPECT_FALSE(FigureLabels(*w, sight::MeridianVariant::Ellipses).empty());
-    EXPECT_EQ(ProjectionLabels(*projection), FigureLabels(*w, sight::MeridianVariant::Ellipses));
+    EXPECT_EQ(ShownFigure(*projection),
+              FigureOf(w->data().MeridianInput(), sight::MeridianVariant::Ellipses));
   }
 
   // A reduction and its diagram in the sight reduction window take both flags over.
@@ -1017,25 +1044,108 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   EXPECT_TRUE(f1.FlagMD());
   EXPECT_FALSE(w->data().FlagMD());
 
-  // A new reduction here: the projection's option redraws this window's figure.
+  // A new reduction here: the projection's options redraw the sight reduction window's figure,
+  // which is the one on the projection.
   showForTest(*w);
   click(*w, "cmdLawOfCosines");
   auto *projection = platform::IfOpen<sight::Form22>();
   ASSERT_TRUE(projection);
+  const FigureItems sightFigure = FigureOf(f1.MeridianInput(), sight::MeridianVariant::Circles);
   click(*projection, "optCircle");
-  EXPECT_TRUE(w->data().FlagMD());
-  EXPECT_FALSE(f1.FlagMD());
-  EXPECT_FALSE(Enabled("cmdMerDiag"));
-  EXPECT_EQ(ProjectionLabels(*projection), FigureLabels(*w, sight::MeridianVariant::Circles));
+  EXPECT_TRUE(f1.FlagMD());
+  EXPECT_TRUE(Enabled("cmdMerDiag"));
+  EXPECT_EQ(ShownFigure(*projection), sightFigure);
 
-  // A stopped command leaves nothing to draw: the option redraws nothing new.
+  // A stopped command here leaves the figure of the other window as it is.
   showForTest(*w);
   Type("50", "18", "40", "12", "N ", "88", "", "40", "12", "N ", "50", "18", "W ");
   click(*w, "cmdLawOfCosines");
   ASSERT_FALSE(w->data().Reduced);
-  projection->surface->Cls();
   click(*projection, "optEllipse");
-  EXPECT_TRUE(projection->surface->empty());
+  EXPECT_EQ(ShownFigure(*projection),
+            FigureOf(f1.MeridianInput(), sight::MeridianVariant::Ellipses));
+}
+
+// The projection's options after reductions in either window, diagrams asked for, and boxes
+// changed, in several orders: each option draws the figure on the projection again from the
+// values it was drawn with, and nothing once the reduction it was drawn from has gone.
+TEST_F(MethodsWindow, TheProjectionsOptionsRedrawTheFigureItShows) {
+  sight::Form1Data &f1 = *platform::Linked<sight::Form1Data>().at(0);
+  platform::Form &s = platform::ShowForm(QStringLiteral("Form1"));
+  showForTest(s);
+  choose(s, "cboDay", "15");
+  choose(s, "cboMonth", "Mar");
+  for (const auto &[name, text] : {std::pair{"txtYear", "2024"},
+                                   {"txtTime", "143025"},
+                                   {"txtLDeg", "41"},
+                                   {"txtLoDeg", "71"},
+                                   {"txtHsDeg", "34"},
+                                   {"txtHE", "12"}})
+    ASSERT_TRUE(typeInto(s, name, text)) << name;
+  showForTest(*w);
+  TypeWorkedSight();
+
+  // r, R: a reduction in the sight reduction or the methods window; d, D: its Meridian Diagram;
+  // c, C: a box of that window changed.
+  const struct {
+    const char *steps;
+    char drawnFrom;  // 'r', 'R' or 0: whose figure the options draw
+  } kCases[] = {
+      {"rdRC", 'r'},   {"rdR", 'r'}, {"RDr", 'R'},  {"rdc", 0},   {"RDrdC", 'r'}, {"RDC", 0},
+      {"rdcrdR", 'r'}, {"RDCR", 0},  {"rdRD", 'R'}, {"RDrdc", 0}, {"rdRDc", 'R'},
+  };
+  bool hsAlt = false, hoAlt = false;
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.steps);
+    std::optional<sight::MeridianDiagramInput> drawn;
+    // Neither reduction stands at the start of a case: the figure is off.
+    hsAlt = !hsAlt;
+    showForTest(s);
+    ASSERT_TRUE(typeInto(s, "txtHsDeg", hsAlt ? "35" : "34"));
+    hoAlt = !hoAlt;
+    showForTest(*w);
+    Enter("txtHoMin", hoAlt ? "50" : "45");
+    for (const char *step = c.steps; *step; ++step) {
+      switch (*step) {
+        case 'r':
+          showForTest(s);
+          click(s, "cmdReduce");
+          break;
+        case 'R':
+          showForTest(*w);
+          click(*w, "cmdLawOfCosines");
+          break;
+        case 'd':
+          ASSERT_TRUE(find<QPushButton>(s, "cmdMerDiag")->isEnabled());
+          click(s, "cmdMerDiag");
+          drawn = f1.MeridianInput();
+          break;
+        case 'D':
+          ASSERT_TRUE(Enabled("cmdMerDiag"));
+          click(*w, "cmdMerDiag");
+          drawn = w->data().MeridianInput();
+          break;
+        case 'c':
+          hsAlt = !hsAlt;
+          showForTest(s);
+          ASSERT_TRUE(typeInto(s, "txtHsDeg", hsAlt ? "35" : "34"));
+          break;
+        case 'C':
+          hoAlt = !hoAlt;
+          showForTest(*w);
+          Enter("txtHoMin", hoAlt ? "50" : "45");
+          break;
+      }
+    }
+    ASSERT_TRUE(drawn);
+    auto *projection = platform::IfOpen<sight::Form22>();
+    ASSERT_TRUE(projection);
+    for (const auto variant : {sight::MeridianVariant::Circles, sight::MeridianVariant::Ellipses}) {
+      click(*projection, variant == sight::MeridianVariant::Circles ? "optCircle" : "optEllipse");
+      EXPECT_EQ(ShownFigure(*projection), c.drawnFrom ? FigureOf(*drawn, variant) : FigureItems{});
+    }
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  }
 }
 
 namespace {

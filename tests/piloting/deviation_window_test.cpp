@@ -950,8 +950,8 @@ TEST_F(DeviationWindow, EnterAndEscapeNeverLoseTheRows) {
 // A heading above 359 in the file is named with its line, its row and its figure, in one message
 // when the table opens (not a bare "Out of range" per row); the row shows it as the file gives it,
 // as a typed one would stand, with no deviation. A heading of 359 is in range; a line of the wrong
-// shape is named as before, in a message of its own. A line past the eighth is no row: whatever it
-// holds, nothing is said of it.
+// shape is named as before, in a message of its own, which speaks of one row or of several. A line
+// past the eighth is no row: whatever it holds, nothing is said of it.
 TEST_F(DeviationWindow, AHeadingOutOfRangeInTheFileIsNamedWithItsLine) {
   const struct {
     QByteArray file;
@@ -965,13 +965,21 @@ TEST_F(DeviationWindow, AHeadingOutOfRangeInTheFileIsNamedWithItsLine) {
         "for compass 0, line 5 (\"400\") for compass 180.\nThe row shows it as the file gives it: "
         "correct it there.",
         "Deviation_Table.txt holds no magnetic heading of up to three digits in line 3 (\"abc\").\n"
-        "Those rows start empty; the file is left as it is unless you change a row."}},
+        "That row starts empty; the file is left as it is unless you change a row."}},
       {"359\r\n0\r\n", {}},
       // Past the eighth line nothing is a row, and nothing is said of it.
       {"358\r\n42\r\n88\r\n135\r\n182\r\n228\r\n272\r\n316\r\njunk\r\n", {}},
       {"1\r\n46\r\nabc\r\n\r\n\r\n\r\n\r\n359\r\n999\r\n4 5\r\n",
        {"Deviation_Table.txt holds no magnetic heading of up to three digits in line 3 (\"abc\").\n"
-        "Those rows start empty; the file is left as it is unless you change a row."}},
+        "That row starts empty; the file is left as it is unless you change a row."}},
+      // One odd line is one row; the first and the last line are two.
+      {"1\r\n46\r\n88\r\n135\r\n182\r\n228\r\n272\r\nabc\r\n",
+       {"Deviation_Table.txt holds no magnetic heading of up to three digits in line 8 (\"abc\").\n"
+        "That row starts empty; the file is left as it is unless you change a row."}},
+      {"abc\r\n46\r\n88\r\n135\r\n182\r\n228\r\n272\r\nabc\r\n",
+       {"Deviation_Table.txt holds no magnetic heading of up to three digits in line 1 (\"abc\"), "
+        "line 8 (\"abc\").\nThose rows start empty; the file is left as it is unless you change a "
+        "row."}},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.file.toStdString());

@@ -27,7 +27,7 @@ struct MethodsData : platform::FormData, sight::MeridianDiagramSource {
 
   sight::MeridianDiagramInput MeridianInput() const override { return input; }
   bool ReductionStands() const override { return true; }
-  void cmdMerDiag_Click() override;
+  void cmdMerDiag_Click();
 };
 
 class Methods : public platform::Form {

@@ -115,9 +115,9 @@ TEST_F(MeridianProjectionWindow, BadSight) {
   EXPECT_FALSE(surfaceOf(*w).shapes().empty());  // the frame and the parallels stay
 }
 
-// The options redraw the latest reduction, from whichever window holds it, in the chosen
-// variant; with no reduction they redraw nothing.
-TEST_F(MeridianProjectionWindow, OptionsRedrawTheLatestReduction) {
+// The options redraw the figure on the window, from the values it was drawn with, whichever
+// window holds the latest reduction since; with no figure they draw nothing.
+TEST_F(MeridianProjectionWindow, OptionsRedrawTheFigureOnTheWindow) {
   reduceInForm1(Reduction(40, 15, 50));
   merDiagOfForm1();
   sight::Form22 &w = *projection();
@@ -127,28 +127,30 @@ TEST_F(MeridianProjectionWindow, OptionsRedrawTheLatestReduction) {
   EXPECT_EQ(arcs(w), 2);  // the vertical and the hour circle
   EXPECT_EQ(form8().merDiagRuns, 0);
 
-  // A reduction in the methods window: the next option click draws that one.
+  // A reduction in the methods window, and one more in the sight reduction window with other
+  // values: the options keep drawing the figure of the first.
   reduceInForm8(Reduction(-30, -10, 300));
   click(w, "optEllipse");
-  EXPECT_EQ(form8().merDiagRuns, 1);
-  EXPECT_TRUE(form8().FlagMD());
-  EXPECT_FALSE(form1().FlagMD());
+  EXPECT_EQ(form8().merDiagRuns, 0);
+  EXPECT_TRUE(form1().FlagMD());
+  EXPECT_EQ(arcs(w), 0);
+  ExpectAt(labelAt(w, "Pn"), 3300, 140);
+  form1().Lat = -20;
+  click(w, "optCircle");
+  EXPECT_EQ(arcs(w), 2);
+  ExpectAt(labelAt(w, "Pn"), 3300, 140);
+
+  // The methods window's diagram: the options draw that one.
+  form8().cmdMerDiag_Click();
+  click(w, "optEllipse");
   EXPECT_EQ(arcs(w), 0);
   ExpectAt(labelAt(w, "Ps"), 3200, 30);
 
-  // And back to a reduction in the sight reduction window.
-  reduceInForm1(Reduction(40, 15, 50));
+  // Its reduction dropped: the figure goes, and the options draw nothing.
+  sight::ReductionDropped(form8());
+  EXPECT_TRUE(surfaceOf(w).empty());
   click(w, "optCircle");
-  EXPECT_TRUE(form1().FlagMD());
-  EXPECT_EQ(form8().merDiagRuns, 1);
-  ExpectAt(labelAt(w, "Pn"), 3300, 140);
-
-  // No window holds a reduction: the figure stays as it is.
-  form1().SetFlagSRFLoCNASR(false);
-  const size_t shapes = surfaceOf(w).shapes().size();
-  click(w, "optEllipse");
-  EXPECT_EQ(surfaceOf(w).shapes().size(), shapes);
-  EXPECT_EQ(arcs(w), 2);
+  EXPECT_TRUE(surfaceOf(w).empty());
 }
 
 TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
@@ -163,7 +165,6 @@ TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
   sight::Form22 &w = *projection();
   click(w, "optCircle");
   EXPECT_EQ(arcs(w), 2);
-  EXPECT_TRUE(form1().FlagMD());
   EXPECT_EQ(platform::StateOf("Form1"), platform::WindowState::Closed);
 
   // The methods window closed likewise.
@@ -173,7 +174,8 @@ TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {
   platform::IfOpen<fixture::Methods>()->close();
   processEvents();
   click(w, "optEllipse");
-  EXPECT_EQ(form8().merDiagRuns, 2);
+  EXPECT_EQ(arcs(w), 0);
+  ExpectAt(labelAt(w, "Ps"), 3200, 30);
   EXPECT_EQ(platform::StateOf<fixture::Methods>(), platform::WindowState::Closed);
 }
 

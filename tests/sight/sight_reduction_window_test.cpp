@@ -908,8 +908,8 @@ TEST_F(SightWindow, AFreshWindowGivenWhatTheWindowShowsPrintsTheSameForm) {
 }
 
 // The zone minutes hold "00" from the opening: Manual chosen at once, or a stored place with a
-// manual zone used at once (Use keeps the list's item), reduces with whole hours and prints them
-// without minutes; minutes chosen by the student print after the hours.
+// manual zone used at once (the list, hidden under Auto, comes back on "00"), reduces with whole
+// hours and prints them without minutes; minutes chosen by the student print after the hours.
 TEST_F(SightWindow, TheZoneMinutesStartAtNoneWhenTheWindowOpens) {
   const QRegularExpression wholeHours(QStringLiteral("^ZD {9}\\(\\+\\) 5 +Corr"));
   EXPECT_EQ(w->cboZDm->currentText(), "00");

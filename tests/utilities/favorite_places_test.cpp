@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTime>
 
 #include <sys/stat.h>
 
@@ -22,6 +23,7 @@
 #include "support/device_nodes.h"
 #include "support/program_test.h"
 #include "support/real_boxes.h"
+#include "support/seeded.h"
 #include "support/window_test.h"
 #include "utilities/core/favorite_places.h"
 #include "utilities/favorite_places_window.h"
@@ -904,6 +906,230 @@ TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
   EXPECT_TRUE(srf.optHorizonNatural->isChecked());
   EXPECT_TRUE(srf.optZDAuto->isChecked());
   EXPECT_EQ(box(noon, "txtLoDeg")->text(), "");
+}
+
+// ---- A manual zone and the zone minutes -------------------------------------------------------
+
+namespace {
+
+// A window that takes a place's zone, as the student reaches it from the main menu, and the time
+// it works with the zone: the sight reduction window's UT of a sight, the sight planner's UT of
+// its star-finder data, the noon sight window's zone line of the time of LAN.
+struct ZoneWindow {
+  const char *name;
+  // Works the window's time and returns the printed line that shows the zone's effect.
+  QString (*work)(platform::Form &w);
+  // That line, from the zone the test works out: sign, whole hours and minutes.
+  QString (*expected)(int sign, int hours, int minutes);
+};
+
+QString PrintedLineStarting(const QWidget &w, const QString &start) {
+  for (const QString &l : surfaceLines(w))
+    if (l.trimmed().startsWith(start)) return l.trimmed();
+  return {};
+}
+
+// A clock time moved by a zone of `sign` `hours` `minutes`, within the day.
+QTime ByZone(QTime zoneTime, int sign, int hours, int minutes) {
+  return zoneTime.addSecs(sign * (hours * 3600 + minutes * 60));
+}
+
+const ZoneWindow kZoneWindows[] = {
+    {"Form1",
+     [](platform::Form &w) {
+       choose(w, "cboDay", "15");
+       choose(w, "cboMonth", "Mar");
+       for (const auto &[box, text] : {std::pair{"txtYear", "2024"},
+                                       {"txtTime", "143025"},
+                                       {"txtWEMin", "0"},
+                                       {"txtWESec", "0"},
+                                       {"txtHsDeg", "34"},
+                                       {"txtHsMin", "10.0"},
+                                       {"txtHE", "12"}})
+         EXPECT_TRUE(typeInto(w, box, text)) << box;
+       click(w, "cmdReduce");
+       return PrintedLineStarting(w, "UT (GMT)");
+     },
+     [](int sign, int hours, int minutes) {
+       return "UT (GMT)      " +
+              ByZone(QTime(14, 30, 25), sign, hours, minutes).toString("hh-mm-ss");
+     }},
+    {"Form2",
+     [](platform::Form &w) {
+       click(w, "cmdTwilights");
+       EXPECT_TRUE(typeInto(w, "txtTime", "1830"));
+       click(w, "cmdData");
+       return PrintedLineStarting(w, "UT (GMT)");
+     },
+     [](int sign, int hours, int minutes) {
+       return "UT (GMT)      " + ByZone(QTime(18, 30), sign, hours, minutes).toString("hhmm");
+     }},
+    {"Form5",
+     [](platform::Form &w) {
+       click(w, "cmdLAN");
+       return PrintedLineStarting(w, "ZD(");
+     },
+     [](int sign, int hours, int minutes) {
+       return QStringLiteral("ZD(%1)  %2%3")
+           .arg(sign < 0 ? '-' : '+')
+           .arg(hours, 2)
+           .arg(minutes ? QStringLiteral("-%1   (rev)").arg(minutes, 2, 10, QLatin1Char('0'))
+                        : QStringLiteral("      (rev)"));
+     }},
+};
+
+// The places with a manual zone: five hours west, and three hours east.
+NewPlace ManualZonePlace(const char *name, const char *zd, const char *lo) {
+  NewPlace p;
+  p.Name = name;
+  p.LatDeg = "41", p.LatMin = "22.5", p.LatName = "N ";
+  p.LoDeg = "71", p.LoMin = "15.3", p.LoName = lo;
+  p.MinAz = "0", p.MaxAz = "360";
+  p.ZD = zd;
+  return p;
+}
+
+}  // namespace
+
+// Manual with the zone minutes set, then each zone option, then a place whose zone is manual:
+// the minutes the student saw on Manual stay, and minutes hidden under Auto or UT come back as
+// "00"; the window then works its time with the zone it shows.
+TEST_F(PlacesWindow, AManualPlaceKeepsTheZoneMinutesOnlyWhereTheyWereShown) {
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(
+      kFavoritePlacesFile,
+      {Line(ManualZonePlace("East", "-3", "E ")), Line(ManualZonePlace("West", "5", "W "))},
+      &error));
+  Form7 &places = Open();
+  ASSERT_EQ(places.ListLines().size(), 2);
+  struct Case {
+    const char *option;   // chosen after Manual with the minutes
+    const char *minutes;  // the minutes chosen under Manual
+    int row;              // the place used: 0 East (-3), 1 West (+5)
+    const char *shown;    // the minutes after Use
+  };
+  const Case cases[] = {
+      {"optZDManual", "30", 1, "30"}, {"optZDAuto", "30", 1, "00"}, {"optZDUT", "30", 1, "00"},
+      {"optZDManual", "45", 0, "45"}, {"optZDAuto", "45", 0, "00"}, {"optZDUT", "45", 0, "00"},
+  };
+  for (const ZoneWindow &zw : kZoneWindows) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(std::string(zw.name) + " " + c.option + " " + c.minutes);
+      platform::Form &w = platform::ShowForm(QString::fromLatin1(zw.name));
+      showForTest(w);
+      click(w, "optZDManual");
+      ASSERT_TRUE(typeInto(w, "txtZDh", "+4"));
+      choose(w, "cboZDm", c.minutes);
+      click(w, c.option);
+      showForTest(places);
+      Select(places, c.row);
+      click(places, "cmdUse");
+      EXPECT_TRUE(find<QRadioButton>(w, "optZDManual")->isChecked());
+      EXPECT_EQ(box(w, "txtZDh")->text(), c.row == 0 ? "-3" : "5");
+      EXPECT_FALSE(find<QComboBox>(w, "cboZDm")->isHidden());
+      EXPECT_EQ(find<QComboBox>(w, "cboZDm")->currentText(), c.shown);
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+      showForTest(w);
+      const QString worked = zw.work(w);
+      const QString expected = zw.expected(c.row == 0 ? -1 : 1, c.row == 0 ? 3 : 5,
+                                           QString::fromLatin1(c.shown).toInt());
+      EXPECT_EQ(worked.left(expected.size()).toStdString(), expected.toStdString());
+      clearMessages();
+      w.close();
+      processEvents();
+    }
+  }
+}
+
+// Seeded histories of zone options, hours, minutes and places used, in each window: after each
+// step the zone shows what the student chose and the place gave (minutes hidden by Auto or UT
+// come back as "00" with a manual place, and Auto sets them to "00"); at the end a window opened
+// anew and given only what the first one shows works the same time.
+TEST_F(PlacesWindow, ZoneHistoriesShowWhatTheStudentAndThePlaceGave) {
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(
+      kFavoritePlacesFile,
+      {Line(ManualZonePlace("East", "-3", "E ")), Line(ManualZonePlace("West", "5", "W "))},
+      &error));
+  Form7 &places = Open();
+  const char *const options[] = {"optZDAuto", "optZDManual", "optZDUT"};
+  const char *const minuteItems[] = {"00", "30", "45"};
+  const char *const shownBoxes[] = {"txtLDeg",  "txtLMin",  "txtDRLDeg", "txtDRLMin",
+                                    "txtLoDeg", "txtLoMin", "txtZDh"};
+  const char *const shownLists[] = {"cboL", "cboDRL", "cboLo"};
+  wtest::Seeded next(63);
+  for (const ZoneWindow &zw : kZoneWindows) {
+    for (int history = 0; history < 6; ++history) {
+      platform::Form &w = platform::ShowForm(QString::fromLatin1(zw.name));
+      showForTest(w);
+      click(w, "optZDAuto");  // Use has written into a window hidden since
+      int option = 0;
+      std::string minutes = "00";  // the minutes list's item
+      std::string trace = zw.name;
+      for (int step = 0; step < 12; ++step) {
+        const int action = next(5);
+        if (action == 0) {
+          option = next(3);
+          click(w, options[option]);
+          if (option == 0) minutes = "00";
+          trace += std::string(" ") + options[option];
+        } else if (action == 1 && option == 1) {
+          minutes = minuteItems[next(3)];
+          choose(w, "cboZDm", QString::fromStdString(minutes));
+          trace += " m" + minutes;
+        } else if (action == 2 && option == 1) {
+          const std::string hours = std::to_string(next(25) - 12);
+          ASSERT_TRUE(typeInto(w, "txtZDh", QString::fromStdString(hours)));
+          trace += " h" + hours;
+        } else if (action >= 3) {
+          const int row = next(2);
+          if (option != 1) minutes = "00";
+          option = 1;
+          showForTest(places);
+          Select(places, row);
+          click(places, "cmdUse");
+          showForTest(w);
+          trace += row ? " West" : " East";
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_TRUE(find<QRadioButton>(w, options[option])->isChecked());
+        const QComboBox *list = find<QComboBox>(w, "cboZDm");
+        EXPECT_EQ(!list->isHidden(), option == 1);
+        if (option == 1) {
+          EXPECT_EQ(list->currentText().toStdString(), minutes);
+        }
+      }
+      SCOPED_TRACE(trace);
+      // What the window shows, handed to the same window opened anew.
+      std::vector<std::pair<const char *, QString>> boxes, lists;
+      for (const char *name : shownBoxes)
+        if (auto *b = w.findChild<QLineEdit *>(name); b && !b->isHidden())
+          boxes.emplace_back(name, b->text());
+      for (const char *name : shownLists)
+        if (auto *l = w.findChild<QComboBox *>(name); l && !l->isHidden())
+          lists.emplace_back(name, l->currentText());
+      const QString shownMinutes = find<QComboBox>(w, "cboZDm")->currentText();
+      const QString first = zw.work(w);
+      EXPECT_FALSE(first.isEmpty());
+      clearMessages();
+      w.close();
+      processEvents();
+      platform::Form &fresh = platform::ShowForm(QString::fromLatin1(zw.name));
+      showForTest(fresh);
+      for (const auto &[name, text] : lists) choose(fresh, name, text);
+      click(fresh, options[option]);
+      for (const auto &[name, text] : boxes)
+        if (box(fresh, name)->isEnabled()) {
+          ASSERT_TRUE(typeInto(fresh, name, text)) << name;
+        }
+      if (option == 1) choose(fresh, "cboZDm", shownMinutes);
+      EXPECT_EQ(zw.work(fresh).toStdString(), first.toStdString());
+      clearMessages();
+      fresh.close();
+      processEvents();
+    }
+  }
 }
 
 TEST_F(PlacesWindow, AFileThatCannotBeReadIsNeverOverwritten) {

@@ -136,86 +136,132 @@ float ClockTimeOfCpa(float T2, float t) {
   return static_cast<float>(H * 100 + M);
 }
 
+// The range still falls, or the contact passed through own ship's position between the
+// observations (bearings exactly reciprocal): the CPA is yet to come or was passed.
+bool RangeStillCloses(const CpaTypeAInput &in) {
+  return !(in.R1 <= in.R2 && in.B1 != in.B2 + 180 && in.B1 != in.B2 - 180);
+}
+
+// The two observations as east and north offsets from own ship (nm), the relative run between
+// them and its length D; two identical observations give no run.
+struct RelativeRun {
+  double X1, Y1, X2, Y2, dX, dY, D;
+};
+
+RelativeRun RunBetweenObservations(const CpaTypeAInput &in) {
+  RelativeRun r;
+  r.X1 = in.R1 * std::sin(in.B1 * kRadPerDeg), r.Y1 = in.R1 * std::cos(in.B1 * kRadPerDeg);
+  r.X2 = in.R2 * std::sin(in.B2 * kRadPerDeg), r.Y2 = in.R2 * std::cos(in.B2 * kRadPerDeg);
+  r.dX = r.X2 - r.X1, r.dY = r.Y2 - r.Y1;
+  r.D = std::sqrt(r.dX * r.dX + r.dY * r.dY);
+  return r;
+}
+
+// The CPA seen from own ship: its bearing (0 to 360) along the normal to the relative track, and
+// its range J, signed by the side of the track own ship lies on.
+struct CpaPoint {
+  double bearing, J;
+};
+
+CpaPoint BearingAndRangeOfCpa(const CpaTypeAInput &in, const RelativeRun &r) {
+  double phi = std::atan((r.Y2 - r.Y1) / ((r.X1 - r.X2) + kTiny));
+  const double J = in.R2 * std::cos(phi - in.B2 * kRadPerDeg);
+  if (J < 0) phi += kPi;
+  double bearing = Deg(phi);
+  if (bearing > 360) bearing -= 360;
+  if (bearing < 0) bearing += 360;
+  return {bearing, J};
+}
+
+// Single-precision step: the speed of relative movement, knots, is rounded to a single before
+// it enters Vessel 2's components (and again after its rounding to tenths).
+float SpeedOfRelativeMovement(double D, float elapsed) {
+  return static_cast<float>(D / elapsed * 60);
+}
+
+// Vessel 2's course (0 to 360, to tenths) and speed (to tenths): the relative motion plus own
+// ship's motion. With own ship stopped, the course is the DRM itself.
+struct VesselMotion {
+  double course, speed;
+};
+
+VesselMotion CourseAndSpeedOfVessel2(const CpaTypeAInput &in, const RelativeMovement &rm,
+                                     float srm) {
+  const QuadrantSplitResult v1 = QuadrantSplit(in.C1);
+  const double E =
+      rm.eR * srm * std::sin(rm.a * kRadPerDeg) + v1.east * in.S1 * std::sin(v1.L * kRadPerDeg);
+  const double N =
+      rm.nR * srm * std::cos(rm.a * kRadPerDeg) + v1.north * in.S1 * std::cos(v1.L * kRadPerDeg);
+  double course = in.S1 == 0 ? rm.drm : DirectionFromComponents(E, N);
+  const double speed = std::sqrt(E * E + N * N);
+  if (course >= 360) course -= 360;
+  if (course < 0) course += 360;
+  return {numtext::RoundHalfUp(course, 1), numtext::RoundHalfUp(speed, 1)};
+}
+
+// The figures of the report, rounded as they are printed.
+struct CpaFigures {
+  double cpa, bearing, drm;
+  // Single-precision step: the printed time and SRM are their tenths held as singles, shown by
+  // their 7-digit form.
+  float t, srm;
+  float timeOfCPA;  // hhmm
+  VesselMotion vessel2;
+};
+
+CpaFigures RoundedAsPrinted(const CpaPoint &cpa, const RelativeMovement &rm, float t, float srm,
+                            float timeOfCPA, const VesselMotion &vessel2) {
+  CpaFigures f;
+  f.cpa = numtext::RoundHalfUp(std::fabs(cpa.J), 2);
+  f.bearing = numtext::RoundHalfUp(cpa.bearing, 1);
+  f.t = static_cast<float>(numtext::RoundHalfUp(t, 1));
+  f.srm = static_cast<float>(numtext::RoundHalfUp(srm, 1));
+  f.drm = numtext::RoundHalfUp(rm.drm, 1);
+  f.timeOfCPA = timeOfCPA;
+  f.vessel2 = vessel2;
+  return f;
+}
+
+// The report's lines: the CPA, its bearing and clock time while the range still closes, then
+// the DRM and SRM and Vessel 2's course and speed.
+void PrintCpaTypeA(const CpaFigures &f, MoBoardReport &out) {
+  if (out.ClosureFlag) {
+    // A CPA that lay between the observations is already passed: it is told as passed, so long
+    // before the second observation, never as a time to come that is negative.
+    const std::string when = f.t < 0 ? " nm passed " + FormatSingle(-f.t, "0.0") + kCpaPassedTail
+                                     : " nm in " + FormatSingle(f.t, "0.0") + " minutes";
+    out.lines.push_back({kFirstLineTop, "CPA = " + Format(f.cpa, "0.00") + when});
+    out.lines.push_back({{}, "Bearing at CPA = " + DirectionText(f.bearing, "000.0") + kDeg});
+    out.lines.push_back({{}, "Time of CPA = " + FormatSingle(f.timeOfCPA, "0000")});
+    out.lines.push_back({{}, "DRM = " + DirectionText(f.drm, "000.0") + kDeg});
+  } else {
+    out.lines.push_back({kAfterClosureTop, "DRM = " + DirectionText(f.drm, "000.0") + kDeg});
+  }
+  out.lines.push_back({{}, "SRM = " + FormatSingle(f.srm, "0.0") + " knots"});
+  out.lines.push_back({{}, "Vessel 2 Course = " + DirectionText(f.vessel2.course, "000.0") + kDeg});
+  out.lines.push_back({{}, "Vessel 2 Speed = " + Format(f.vessel2.speed, "0.0") + " knots"});
+}
+
 }  // namespace
 
 MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
   if (in.R1 == 0 || in.R2 == 0) throw numtext::ComputationFault("a range is zero");
   if (!(in.T2 > in.T1)) throw numtext::ComputationFault("Time2 is not later than Time1");
   MoBoardReport out;
+  out.ClosureFlag = RangeStillCloses(in);
+  if (!out.ClosureFlag) out.lines.push_back({kFirstLineTop, kNoClosureLine});
 
-  // Closure: the range still falls, or the contact passed through own ship's position between
-  // the observations (bearings exactly reciprocal).
-  if (in.R1 <= in.R2 && in.B1 != in.B2 + 180 && in.B1 != in.B2 - 180) {
-    out.lines.push_back({kFirstLineTop, kNoClosureLine});
-    out.ClosureFlag = false;
-  }
-
-  const double X1 = in.R1 * std::sin(in.B1 * kRadPerDeg), Y1 = in.R1 * std::cos(in.B1 * kRadPerDeg);
-  const double X2 = in.R2 * std::sin(in.B2 * kRadPerDeg), Y2 = in.R2 * std::cos(in.B2 * kRadPerDeg);
-  const double dX = X2 - X1, dY = Y2 - Y1;
-
-  // Direction of the CPA from own ship: the normal to the relative track.
-  double phi = std::atan((Y2 - Y1) / ((X1 - X2) + kTiny));
-  const double J = in.R2 * std::cos(phi - in.B2 * kRadPerDeg);  // signed CPA range
-  if (J < 0) phi += kPi;
-  double brgCPA = Deg(phi);
-  if (brgCPA > 360) brgCPA -= 360;
-  if (brgCPA < 0) brgCPA += 360;
-
-  // Relative distance run between the observations; two identical observations give none.
-  const double D = std::sqrt(dX * dX + dY * dY);
-
-  const RelativeMovement rm = DirectionOfRelativeMovement(dX, dY, D);
-  const double a = rm.a;
-  double drm = rm.drm;
-  const int eR = rm.eR, nR = rm.nR;
-
-  // Single-precision step: the elapsed minutes are the difference of two singles, and the
-  // speed of relative movement, knots, is rounded to a single before it enters Vessel 2's
-  // components (and again after its rounding to tenths below).
+  const RelativeRun run = RunBetweenObservations(in);
+  const CpaPoint cpa = BearingAndRangeOfCpa(in, run);
+  const RelativeMovement rm = DirectionOfRelativeMovement(run.dX, run.dY, run.D);
+  // Single-precision step: the elapsed minutes are the difference of two singles.
   const float elapsed = in.T2 - in.T1;
-  float srm = static_cast<float>(D / elapsed * 60);
-
-  float t = TimeToCpa(in, X2, Y2, dX, dY, D, elapsed);
-
-  // Vessel 2's course and speed: the relative motion plus own ship's motion.
-  const QuadrantSplitResult v1 = QuadrantSplit(in.C1);
-  const double E =
-      eR * srm * std::sin(a * kRadPerDeg) + v1.east * in.S1 * std::sin(v1.L * kRadPerDeg);
-  const double N =
-      nR * srm * std::cos(a * kRadPerDeg) + v1.north * in.S1 * std::cos(v1.L * kRadPerDeg);
-  double course = in.S1 == 0 ? drm : DirectionFromComponents(E, N);
-  double speed = std::sqrt(E * E + N * N);
-  if (course >= 360) course -= 360;
-  if (course < 0) course += 360;
-  course = numtext::RoundHalfUp(course, 1);
-  speed = numtext::RoundHalfUp(speed, 1);
-
+  const float srm = SpeedOfRelativeMovement(run.D, elapsed);
+  const float t = TimeToCpa(in, run.X2, run.Y2, run.dX, run.dY, run.D, elapsed);
+  const VesselMotion vessel2 = CourseAndSpeedOfVessel2(in, rm, srm);
   const float timeOfCPA = ClockTimeOfCpa(in.T2, t);
 
-  const double cpa = numtext::RoundHalfUp(std::fabs(J), 2);
-  brgCPA = numtext::RoundHalfUp(brgCPA, 1);
-  // Single-precision step: the printed time and SRM are their tenths held as singles, shown by
-  // their 7-digit form.
-  t = static_cast<float>(numtext::RoundHalfUp(t, 1));
-  srm = static_cast<float>(numtext::RoundHalfUp(srm, 1));
-  drm = numtext::RoundHalfUp(drm, 1);
-
-  if (out.ClosureFlag) {
-    // A CPA that lay between the observations is already passed: it is told as passed, so long
-    // before the second observation, never as a time to come that is negative.
-    const std::string when = t < 0 ? " nm passed " + FormatSingle(-t, "0.0") + kCpaPassedTail
-                                   : " nm in " + FormatSingle(t, "0.0") + " minutes";
-    out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + when});
-    out.lines.push_back({{}, "Bearing at CPA = " + DirectionText(brgCPA, "000.0") + kDeg});
-    out.lines.push_back({{}, "Time of CPA = " + FormatSingle(timeOfCPA, "0000")});
-    out.lines.push_back({{}, "DRM = " + DirectionText(drm, "000.0") + kDeg});
-  } else {
-    out.lines.push_back({kAfterClosureTop, "DRM = " + DirectionText(drm, "000.0") + kDeg});
-  }
-  out.lines.push_back({{}, "SRM = " + FormatSingle(srm, "0.0") + " knots"});
-  out.lines.push_back({{}, "Vessel 2 Course = " + DirectionText(course, "000.0") + kDeg});
-  out.lines.push_back({{}, "Vessel 2 Speed = " + Format(speed, "0.0") + " knots"});
+  PrintCpaTypeA(RoundedAsPrinted(cpa, rm, t, srm, timeOfCPA, vessel2), out);
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "piloting/core/wind_current.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "numtext/angles.h"
@@ -59,75 +60,97 @@ WindCurrentResult CannotAchieve(WindCurrentResult r) {
   return r;
 }
 
-void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
-  const int DC = Whole(in.Course);
-  const int Set = Whole(in.Set);
+// What the course to steer is worked from: the desired course and the set in whole degrees, the
+// cruising speed and the drift in knots, the leeway's drift angle in degrees.
+struct SteerFigures {
+  int DC, Set;
   // Single-precision step: the cruising speed and the current's drift are rounded to singles,
   // knots, before they enter the sine of the crab angle and the vector triangle.
-  const float CS = static_cast<float>(in.Speed);
-  const float Drift = static_cast<float>(in.Drift);
-  const double DA = in.DriftAngle;
+  float CS, Drift;
+  double DA;
+};
 
+SteerFigures FiguresToSteerBy(const WindCurrentInputs &in) {
+  return {Whole(in.Course), Whole(in.Set), static_cast<float>(in.Speed),
+          static_cast<float>(in.Drift), in.DriftAngle};
+}
+
+// The course to steer without leeway (tenths of a degree, as a single) and the speed: of
+// advance, or required through the water.
+struct Steering {
+  float base;
+  double speed;
+};
+
+// Steering at the cruising speed, crabbed into the cross-current. None when the current's cross
+// part is more than the boat can cancel, or no speed of advance is left (to the tenth printed):
+// the boat then stands still on the course or is set back along it.
+std::optional<Steering> CrabIntoCurrent(const SteerFigures &s) {
   // The direction the current comes from, relative to the desired course.
-  int from = Set + 180;
+  int from = s.Set + 180;
   if (from >= 360) from -= 360;
-  const int theta = from - DC;
+  const int theta = from - s.DC;
+  // Sine of the crab angle that cancels the cross-current at the cruising speed.
+  const double x = static_cast<double>(s.Drift) / static_cast<double>(s.CS) * Sin(theta);
+  if (std::fabs(x) > 1) return std::nullopt;
+  const float base = CourseToTenths(s.DC + AsinDegrees(x));
+  const double speed = numtext::RoundHalfUp(s.CS * std::sqrt(1 - x * x) - s.Drift * Cos(theta), 1);
+  if (speed <= 0) return std::nullopt;
+  return Steering{base, speed};
+}
 
-  float base = 0;
-  double speed = 0;
-  if (in.Problem == CurrentProblem::CtsSoa) {
-    // Sine of the crab angle that cancels the cross-current at the cruising speed.
-    const double x = static_cast<double>(Drift) / static_cast<double>(CS) * Sin(theta);
-    if (std::fabs(x) > 1) {
-      r = CannotAchieve(r);
-      return;
-    }
-    base = CourseToTenths(DC + AsinDegrees(x));
-    speed = numtext::RoundHalfUp(CS * std::sqrt(1 - x * x) - Drift * Cos(theta), 1);
-    // No speed of advance (to the tenth printed) or a negative one: the boat, crabbing at the
-    // cruising speed, stands still on the course or is set back along it.
-    if (speed <= 0) {
-      r = CannotAchieve(r);
-      return;
-    }
-  } else {
-    // The vector triangle: the water vector is the intended track at the cruising speed less
-    // the current; the required speed is its length and the course to steer its direction.
-    // With no water vector (the current alone makes good the track) the boat keeps the course.
-    const double E = CS * Sin(DC) - Drift * Sin(Set);
-    const double N = CS * Cos(DC) - Drift * Cos(Set);
-    const double ReqSpeed = std::hypot(E, N);
-    const double course = ReqSpeed > kNoMotion ? Deg(std::atan2(E, N)) : DC;
-    base = CourseToTenths(course);
-    speed = numtext::RoundHalfUp(ReqSpeed, 1);
-  }
+// The vector triangle: the water vector is the intended track at the cruising speed less the
+// current; the required speed is its length and the course to steer its direction. With no water
+// vector (the current alone makes good the track) the boat keeps the course.
+Steering WaterVectorForTrack(const SteerFigures &s) {
+  const double E = s.CS * Sin(s.DC) - s.Drift * Sin(s.Set);
+  const double N = s.CS * Cos(s.DC) - s.Drift * Cos(s.Set);
+  const double ReqSpeed = std::hypot(E, N);
+  const double course = ReqSpeed > kNoMotion ? Deg(std::atan2(E, N)) : s.DC;
+  return {CourseToTenths(course), numtext::RoundHalfUp(ReqSpeed, 1)};
+}
 
-  // Leeway: the boat is steered into the wind by the drift angle.
-  // Single-precision step: the course with leeway is rounded to a single before its tenths.
+// Leeway: the boat is steered into the wind by the drift angle.
+// Single-precision step: the course with leeway is rounded to a single before its tenths.
+float CourseWithLeeway(const WindCurrentInputs &in, const SteerFigures &s, float base) {
   float CTSL = base;
-  if (DA != 0) {
-    int windRel = DC - FromDegrees(in);
+  if (s.DA != 0) {
+    int windRel = s.DC - FromDegrees(in);
     if (windRel < 0) windRel += 360;
-    double c = windRel < 180 ? base - DA : base + DA;
-    if (IsPort(in)) c = base - DA;
-    if (IsStarboard(in)) c = base + DA;
+    double c = windRel < 180 ? base - s.DA : base + s.DA;
+    if (IsPort(in)) c = base - s.DA;
+    if (IsStarboard(in)) c = base + s.DA;
     CTSL = static_cast<float>(c);
   }
-  CTSL = CourseToTenths(CTSL);
+  return CourseToTenths(CTSL);
+}
 
-  r.CTS = base;
+void PrintCourseToSteer(const WindCurrentInputs &in, const Steering &steer, float CTSL,
+                        WindCurrentResult &r) {
+  r.CTS = steer.base;
   r.CTSL = CTSL;
-  r.Speed = speed;
+  r.Speed = steer.speed;
   r.TopTwips = kResultTop;
   r.Column = kResultColumn;
-  const std::string course = numtext::FormatSingle(base, "000.0") + numtext::kDegree;
+  const std::string course = numtext::FormatSingle(steer.base, "000.0") + numtext::kDegree;
   const std::string leeway = numtext::FormatSingle(CTSL, "000.0") + numtext::kDegree;
   r.Lines = {"Course to Steer (CTS) without leeway  " + course,
              "Course to Steer (CTS) with leeway       " + leeway};
   if (in.Problem == CurrentProblem::CtsSoa)
-    r.Lines.push_back("Speed of Advance (SOA)  " + numtext::Format(speed, "0.0") + " knots");
+    r.Lines.push_back("Speed of Advance (SOA)  " + numtext::Format(steer.speed, "0.0") + " knots");
   else
-    r.Lines.push_back("Required speed    " + numtext::Format(speed, "0.0") + " knots");
+    r.Lines.push_back("Required speed    " + numtext::Format(steer.speed, "0.0") + " knots");
+}
+
+void CourseToSteer(const WindCurrentInputs &in, WindCurrentResult &r) {
+  const SteerFigures s = FiguresToSteerBy(in);
+  const std::optional<Steering> steer =
+      in.Problem == CurrentProblem::CtsSoa ? CrabIntoCurrent(s) : WaterVectorForTrack(s);
+  if (!steer) {
+    r = CannotAchieve(r);
+    return;
+  }
+  PrintCourseToSteer(in, *steer, CourseWithLeeway(in, s, steer->base), r);
 }
 
 // A course into 0 to 360 by one turn at most.

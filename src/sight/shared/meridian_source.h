@@ -25,13 +25,8 @@ class MeridianDiagramSource {
   virtual MeridianDiagramInput MeridianInput() const = 0;
 
   // The latest reduction still stands on its window: printed, and none of the inputs it read
-  // changed since. Only a standing reduction is drawn, or redrawn by the projection's options.
+  // changed since. Only a standing reduction is drawn.
   virtual bool ReductionStands() const = 0;
-
-  // The window's Meridian Diagram command, also run by the projection's options while the
-  // window's own button is disabled or the window is closed: ShowMeridianDiagram(*this), then the
-  // window's button disabled when the window is open. It must not open a closed window.
-  virtual void cmdMerDiag_Click() = 0;
 
  private:
   bool flagMD_ = false;
