@@ -132,7 +132,7 @@ class WholeOption : public QRadioButton {
 
  private:
   bool Refused(QMouseEvent *e) {
-    if (!property(kRefusesWhileBlocked).toBool() || !CommandBlocked(this)) return false;
+    if (!property(kRefusesWhileBlocked).toBool() || !CommandRefused(this)) return false;
     e->accept();
     return true;
   }

@@ -77,7 +77,7 @@ void OnClick(QCheckBox *check, std::function<void()> handler, const QString &cal
 void OnCommand(QAbstractButton *button, std::function<void()> handler, const QString &calculation) {
   const QString name = NameOr(button, calculation);
   QObject::connect(button, &QAbstractButton::clicked, button, [button, handler, name] {
-    if (CommandBlocked(button)) return;
+    if (CommandRefused(button)) return;
     Guard(name, handler, button->window());
   });
 }

@@ -460,18 +460,21 @@ void InputBox::focusOutEvent(QFocusEvent *event) {
   // Keep the focus: take it back once the focus change in progress has finished.
   QPointer<InputBox> self(this);
   QTimer::singleShot(0, this, [self] {
-    if (!self || self->hasFocus() || !self->isVisible() || !self->isEnabled()) return;
-    if (!self->keepsFocus()) return;
-    g_refocusing = true;
-    self->setFocus(Qt::OtherFocusReason);
-    g_refocusing = false;
-    // Show why the box keeps the focus: the error colour while the value may not be left, and
-    // the beep of a refused key.
-    if (!self->held_) self->backBeforeHeld_ = self->back_;
-    self->held_ = true;
-    self->setBackColor(ErrorBackColor());
-    Beep();
+    if (self) self->takeFocusBack();
   });
+}
+
+void InputBox::takeFocusBack() {
+  if (hasFocus() || !isVisible() || !isEnabled() || !keepsFocus()) return;
+  g_refocusing = true;
+  setFocus(Qt::OtherFocusReason);
+  g_refocusing = false;
+  // Show why the box keeps the focus: the error colour while the value may not be left, and
+  // the beep of a refused key.
+  if (!held_) backBeforeHeld_ = back_;
+  held_ = true;
+  setBackColor(ErrorBackColor());
+  Beep();
 }
 
 void InputBox::textWasChanged(const QString &text) {
@@ -626,6 +629,14 @@ bool CommandBlocked(const QWidget *anyWidget) {
   if (it == holders().constEnd() || !it.value()) return false;
   const InputBox *box = it.value();
   return box->isVisible() && box->isEnabled() && box->keepsFocus();
+}
+
+bool CommandRefused(const QWidget *anyWidget) {
+  if (!CommandBlocked(anyWidget)) return false;
+  // The focus may have left by a way the box lets pass (the window made active again after a
+  // message box, say): the refused command gives it back, so the student sees why.
+  holders().value(anyWidget->window())->takeFocusBack();
+  return true;
 }
 
 void Beep() {

@@ -273,6 +273,10 @@ class InputBox : public QLineEdit {
  private:
   void textWasChanged(const QString &text);
   void refuse();
+  // Takes the focus back to a box whose value may not be left, with the error colour and the
+  // beep; nothing while the box has the focus or may be left.
+  void takeFocusBack();
+  friend bool CommandRefused(const QWidget *anyWidget);
   // `test` fails on the present text and on every text that typing on at its end can make of
   // it (characters the key filter takes, up to the maximum length).
   bool judgedOut(const TextTest &test) const;
@@ -325,6 +329,9 @@ bool IsEditingKey(const QKeyEvent *event);
 // True while a box of `anyWidget`'s window holds the focus because its value may not be left:
 // a command button of that window does nothing then.
 bool CommandBlocked(const QWidget *anyWidget);
+// CommandBlocked, and where it is true the holding box takes the focus back (if it has lost it),
+// shows the error colour and beeps: what a command refused for that box does.
+bool CommandRefused(const QWidget *anyWidget);
 
 // The system beep for a refused key; counted, so tests can see it.
 void Beep();

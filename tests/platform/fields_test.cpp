@@ -241,6 +241,30 @@ TEST_F(Fields, AnOutOfRangeBoxKeepsTheFocusAndBlocksCommands) {
   EXPECT_TRUE(moveFocus(*w, "txtLMin"));
 }
 
+// The focus can leave a held box by a way the box lets pass (the window made active again after
+// a message box, as an X server without a window manager does): a command clicked then is still
+// refused, and it gives the focus back to the box with the error colour and the beep, so the
+// student sees why nothing ran.
+TEST_F(Fields, ARefusedCommandGivesTheFocusBackToTheBoxThatHoldsIt) {
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+  ASSERT_EQ(focused(), w->txtLDeg);
+  w->cmdReduce->setFocus(Qt::ActiveWindowFocusReason);
+  processEvents();
+  ASSERT_EQ(focused(), w->cmdReduce);
+  ResetBeepCount();
+  click(*w, "cmdReduce");
+  processEvents();
+  EXPECT_EQ(w->reduceRuns, 0);
+  EXPECT_EQ(focused(), w->txtLDeg);
+  EXPECT_EQ(w->txtLDeg->backColor(), ErrorBackColor());
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});  // no further message
+
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
+  click(*w, "cmdReduce");
+  EXPECT_EQ(w->reduceRuns, 1);
+}
+
 TEST_F(Fields, ClockTimesAndYearsMayBeLeftOnlyComplete) {
   ASSERT_TRUE(typeInto(*w, "txtTime", "1230"));
   EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
