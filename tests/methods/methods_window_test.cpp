@@ -1008,6 +1008,20 @@ FigureItems FigureOf(const sight::MeridianDiagramInput &in, sight::MeridianVaria
   return shapes;
 }
 
+// A Sun sight typed into the sight reduction window (15 Mar 2024, 143025, 41° N 71° W, Hs 34°,
+// HE 12 ft), for the tests that reduce in both windows.
+void TypeSightWindowSight(platform::Form &s) {
+  choose(s, "cboDay", "15");
+  choose(s, "cboMonth", "Mar");
+  for (const auto &[name, text] : {std::pair{"txtYear", "2024"},
+                                   {"txtTime", "143025"},
+                                   {"txtLDeg", "41"},
+                                   {"txtLoDeg", "71"},
+                                   {"txtHsDeg", "34"},
+                                   {"txtHE", "12"}})
+    ASSERT_TRUE(typeInto(s, name, text)) << name;
+}
+
 }  // namespace
 
 TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
@@ -1028,15 +1042,8 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
   // A reduction and its diagram in the sight reduction window take both flags over.
   platform::Form &s = platform::ShowForm(QStringLiteral("Form1"));
   showForTest(s);
-  choose(s, "cboDay", "15");
-  choose(s, "cboMonth", "Mar");
-  for (const auto &[name, text] : {std::pair{"txtYear", "2024"},
-                                   {"txtTime", "143025"},
-                                   {"txtLDeg", "41"},
-                                   {"txtLoDeg", "71"},
-                                   {"txtHsDeg", "34"},
-                                   {"txtHE", "12"}})
-    ASSERT_TRUE(typeInto(s, name, text)) << name;
+  TypeSightWindowSight(s);
+  if (HasFatalFailure()) return;
   click(s, "cmdReduce");
   ASSERT_TRUE(f1.FlagSRFLoCNASR());
   EXPECT_FALSE(w->data().FlagSRFLoCNASR());
@@ -1073,15 +1080,8 @@ TEST_F(MethodsWindow, TheProjectionsOptionsRedrawTheFigureItShows) {
   sight::Form1Data &f1 = *platform::Linked<sight::Form1Data>().at(0);
   platform::Form &s = platform::ShowForm(QStringLiteral("Form1"));
   showForTest(s);
-  choose(s, "cboDay", "15");
-  choose(s, "cboMonth", "Mar");
-  for (const auto &[name, text] : {std::pair{"txtYear", "2024"},
-                                   {"txtTime", "143025"},
-                                   {"txtLDeg", "41"},
-                                   {"txtLoDeg", "71"},
-                                   {"txtHsDeg", "34"},
-                                   {"txtHE", "12"}})
-    ASSERT_TRUE(typeInto(s, name, text)) << name;
+  TypeSightWindowSight(s);
+  if (HasFatalFailure()) return;
   showForTest(*w);
   TypeWorkedSight();
 
