@@ -475,6 +475,7 @@ void InputBox::takeFocusBack() {
   held_ = true;
   setBackColor(ErrorBackColor());
   Beep();
+  if (config_.held) config_.held();
 }
 
 void InputBox::textWasChanged(const QString &text) {

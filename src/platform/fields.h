@@ -156,6 +156,9 @@ struct FieldConfig {
 
   // Validation handler; not set: the box can always be left.
   TextTest keepFocus;
+  // Runs each time the focus is taken back under `keepFocus`, after the beep: a box held for a
+  // reason its own colour does not show says it here.
+  std::function<void()> held;
 };
 
 // ---- The standard tests -----------------------------------------------------------------------

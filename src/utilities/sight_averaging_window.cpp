@@ -292,6 +292,14 @@ void Form9::buildControls() {
       if (i + 1 < kAveragingLines && OutOfOrder[static_cast<std::size_t>(i + 1)]) return true;
       return !t.isEmpty() && (t.length() != 6 || WatchTimeOutOfRange(t));
     };
+    // Held for the order of the lines, the box says so again, as the commands would.
+    txtTime[k]->config().held = [this, i] {
+      const bool order = (i > 0 && OutOfOrder[static_cast<std::size_t>(i)]) ||
+                         (i + 1 < kAveragingLines && OutOfOrder[static_cast<std::size_t>(i + 1)]);
+      if (order)
+        platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgButtons::Ok,
+                         platform::MsgIcon::None, QString(), this);
+    };
     txtTime[k]->config().afterChange = [this, i] { txtTime_Change(i); };
     txtHsMin[k]->config() = DmsMinutesField(dms, 4);
     txtHsDeg[k]->config().lock = {{txtHsMin[k], txtHsSec[k]}, 145};

@@ -684,10 +684,17 @@ TEST_F(AveragingStudent, ACorrectedTimeKeepsTheLinesInOrder) {
     EXPECT_EQ(messages(), QStringList{"Out of chronological order"});
     EXPECT_EQ(box(*w, qPrintable(redBox))->backColor(), platform::ErrorBackColor());
     EXPECT_TRUE(w->OutOfOrder[static_cast<std::size_t>(c.red)]);
-    EXPECT_FALSE(moveFocus(*w, Name("txtHsDeg", c.edited)));  // the focus stays
+    // The focus stays, and each attempt to leave or to run a command says why again.
+    clearMessages();
+    EXPECT_FALSE(moveFocus(*w, Name("txtHsDeg", c.edited)));
     EXPECT_EQ(focused(), box(*w, Name("txtTime", c.edited)));
-    click(*w, "cmdAnalyze");
-    click(*w, "cmdCalculate");
+    EXPECT_EQ(messages(), QStringList{"Out of chronological order"});
+    for (const char *command : {"cmdAnalyze", "cmdCalculate"}) {
+      clearMessages();
+      click(*w, command);
+      EXPECT_EQ(focused(), box(*w, Name("txtTime", c.edited))) << command;
+      EXPECT_EQ(messages(), QStringList{"Out of chronological order"}) << command;
+    }
     EXPECT_TRUE(surfaceOf(*w).texts().empty());  // no interval of -120 s
 
     clearMessages();
