@@ -155,7 +155,8 @@ bool Form12::ShownBoxOutOfRange() const {
 
 void Form12::RecalculateFromShownInputs() {
   // The latitudes re-tested against the new sailing's bound: one "Out of Range" for the boxes
-  // beyond it, and nothing computed from them.
+  // beyond it, and nothing computed from them. The course the function shows stays as typed.
+  retestAtSwitch_ = true;
   txtL1Deg_Change();
   if (txtL1Deg->outOfRange()) {
     const bool out = txtL2Deg->outOfRange();
@@ -166,6 +167,7 @@ void Form12::RecalculateFromShownInputs() {
   } else {
     txtL2Deg_Change();
   }
+  retestAtSwitch_ = false;
   for (InputBox *b : {txtL1Deg, txtL2Deg}) {
     if (b->outOfRange()) {
       b->setFocus();

@@ -117,11 +117,14 @@ void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
     Lock(min);
   }
   if (!start || !optL2Lo2GC->isChecked()) return;
-  // From a pole the only great circles are the meridians: the initial course is forced.
+  // From a pole the only great circles are the meridians: the initial course is forced. A start
+  // latitude typed off the pole lets go of the course with the lock; the same latitude tested
+  // again at a change of sailing keeps the course the student typed (a lock left over is freed
+  // when the function is chosen).
   if (v == 90) {
     txtCourse->setText(platform::ListHemisphere(cboL1) == Hemisphere::S ? "0" : "180");
     Lock(txtCourse);
-  } else {
+  } else if (!retestAtSwitch_) {
     txtCourse->clear();
     Unlock(txtCourse);
   }

@@ -163,7 +163,8 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   platform::Result *resultSailing = nullptr;
   platform::Result *resultTraverse = nullptr;
   bool gcListable_ = false;
-  bool FlagSailing = false;  // a sailing handler is re-running the function handler
+  bool FlagSailing = false;      // a sailing handler is re-running the function handler
+  bool retestAtSwitch_ = false;  // a sailing handler is testing the latitudes against its bound
   int RunMinLimit = 999;
   QButtonGroup *grpSailing, *grpRhumbFunction, *grpGCFunction, *grpMethod;
 };

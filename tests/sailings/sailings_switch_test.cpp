@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/colours.h"
@@ -242,6 +243,21 @@ TEST_F(SailingsSwitch, AChangeOfSailingWorksOnlyFromTheBoxesTheFunctionShows) {
        true,
        {},
        {"L240°21.2'N", "Lo2", "Distance30.0nm"}},
+      {"a rhumb destination's course kept by the great circle's destination",
+       {"optGreatCircle", "optL2Lo2GC", "optMidLat", "optL2Lo2", "txtL1Deg=40", "txtL1Min=00.0",
+        "txtLo1Deg=10", "txtLo1Min=00.0", "txtCourse=090", "txtDist=100", "cmdCalculate",
+        "optGreatCircle"},
+       {},
+       true,
+       {},
+       {"L239°58.8'N", "Lo27°49.5'W", "Finalcourse091.40"}},
+      {"the great circle's destination there and back through a rhumb line",
+       {"optL2Lo2", "optGreatCircle", "optL2Lo2GC", "txtL1Deg=40", "txtLo1Deg=10", "cboLo1=E ",
+        "txtCourse=270", "txtDist=100", "cmdCalculate", "optMercatorE", "optGreatCircle"},
+       {},
+       true,
+       {},
+       {"L239°58.8'N", "Lo27°49.5'E", "Finalcourse268.60"}},
       {"a course locked at the pole, then a rhumb destination",
        {"optGreatCircle", "optL2Lo2GC", "txtL1Deg=90", "optICD", "optMidLat", "optL2Lo2"},
        {},
@@ -319,6 +335,60 @@ void MendHeldFocus(Form12 &w) {
   EXPECT_TRUE(typeInto(w, held->objectName().toLatin1().constData(), clock ? "0900" : "1"));
 }
 
+// The texts of the boxes the window shows.
+std::vector<std::pair<const InputBox *, QString>> ShownTexts(const Form12 &w) {
+  std::vector<std::pair<const InputBox *, QString>> texts;
+  for (const InputBox *b : w.findChildren<InputBox *>())
+    if (Shown(w, b)) texts.emplace_back(b, b->text());
+  return texts;
+}
+
+// A change of sailing keeps the text of each box shown before and after it, but for the pole
+// under the great circle: a latitude of 90 lets go of its minutes, and the destination's course
+// from the pole is the meridian.
+bool ExpectShownTextsKept(const Form12 &w,
+                          const std::vector<std::pair<const InputBox *, QString>> &before,
+                          const std::string &trace) {
+  const bool gc = w.optGreatCircle->isChecked();
+  auto atPole = [gc](const InputBox *deg) { return gc && deg->value() == 90; };
+  bool kept = true;
+  for (const auto &[b, text] : before) {
+    if (!Shown(w, b)) continue;
+    if ((b == w.txtL1Min && atPole(w.txtL1Deg)) || (b == w.txtL2Min && atPole(w.txtL2Deg)) ||
+        (b == w.txtCourse && atPole(w.txtL1Deg) && w.optL2Lo2GC->isChecked()))
+      continue;
+    EXPECT_EQ(b->text(), text) << b->objectName().toStdString() << " changed; " << trace;
+    kept = kept && b->text() == text;
+  }
+  return kept;
+}
+
+// Every change of sailing, under every pair of functions, with each shown box of a route typed:
+// the boxes shown before and after keep their texts.
+TEST_F(SailingsSwitch, EveryChangeOfSailingKeepsTheBoxesStillShown) {
+  const char *const typed[][2] = {{"txtL1Deg", "40"},  {"txtL1Min", "12.5"}, {"txtLo1Deg", "10"},
+                                  {"txtLo1Min", "30"}, {"txtL2Deg", "41"},   {"txtL2Min", "0"},
+                                  {"txtLo2Deg", "9"},  {"txtLo2Min", "45"},  {"txtCourse", "090"},
+                                  {"txtDist", "100"},  {"txtTimeh", "4"}};
+  for (const char *from : kSailings)
+    for (const char *to : kSailings)
+      for (const char *rhumb : {"optCD", "optL2Lo2", "optSD"})
+        for (const char *gc : {"optICD", "optL2Lo2GC"}) {
+          const std::string trace = std::string(rhumb) + " " + gc + ", " + from + " to " + to;
+          w = std::make_unique<SailingsApart>();
+          for (const char *o : {"optGreatCircle", gc, "optMidLat", rhumb, from}) click(*w, o);
+          for (const auto &[name, value] : typed) {
+            const InputBox *b = box(*w, name);
+            if (Shown(*w, b) && b->isEnabled()) {
+              EXPECT_TRUE(typeInto(*w, name, value)) << name << "; " << trace;
+            }
+          }
+          const auto before = ShownTexts(*w);
+          click(*w, to);
+          ExpectShownTextsKept(*w, before, trace);
+        }
+}
+
 // Seeded histories of a student's actions: the window after each one against a fresh window given
 // only what it shows.
 TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
@@ -326,12 +396,22 @@ TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     Seeded next(6300 + seed);
     w = std::make_unique<SailingsApart>();
+    // Each group of functions is given its choice first, as a student who has used both, so that
+    // a change of sailing later meets any pair of functions.
+    const std::string opening[] = {"optGreatCircle", kFunctions[3 + next(2)], kSailings[next(4)],
+                                   kFunctions[next(3)]};
     std::string history;
+    for (const std::string &act : opening) {
+      click(*w, act.c_str());
+      history += act + " ";
+    }
     for (int step = 0; step < 24; ++step) {
       const int kind = next(20);
       std::string act;
+      std::vector<std::pair<const InputBox *, QString>> shownBefore;
       if (kind < 5) {
         act = kSailings[next(5)];
+        shownBefore = ShownTexts(*w);
         click(*w, act.c_str());
       } else if (kind < 7) {
         const int k = w->optGreatCircle->isChecked() ? 3 + next(2) : next(3);
@@ -379,8 +459,9 @@ TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
         EXPECT_TRUE(Shown(*w, b) || b->text().isEmpty())
             << name << " hidden with a text; " << trace;
       }
+      const bool kept = ExpectShownTextsKept(*w, shownBefore, trace);
       // One difference is enough to follow the history that led to it.
-      if (!hiddenEmpty || !ExpectAsFresh(*w, trace)) break;
+      if (!hiddenEmpty || !kept || !ExpectAsFresh(*w, trace)) break;
     }
   }
 }
