@@ -447,6 +447,37 @@ TEST_F(TvmdcWindow, WithTheTableTheDeviationIsInterpolated) {
   EXPECT_EQ(row(), QStringList({"", "2", "", "", ""}));
 }
 
+// While the table gives the deviation, the Deviation box and its list are disabled and look it:
+// grey, not white, with the interpolated deviation still readable; unticked, they are white again.
+TEST_F(TvmdcWindow, TheDeviationLooksDisabledWhileTheTableGivesIt) {
+  // The colour shown inside a control, away from its text and its edge.
+  const auto shown = [this](const char *name) {
+    QWidget *c = find<QWidget>(*w, name);
+    const QImage image = c->grab().toImage();
+    return image.pixelColor(image.width() - 6, image.height() / 2);
+  };
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  ASSERT_TRUE(retype("txtVariation", "2"));
+  EXPECT_EQ(shown("txtDeviation"), platform::NormalBackColor());
+  TickWithWorkedTable();
+  EXPECT_EQ(row(), QStringList({"100", "2", "102", "1", "103"}));
+  for (const char *name : {"txtDeviation", "cboD"}) {
+    EXPECT_FALSE(find<QWidget>(*w, name)->isEnabled()) << name;
+    EXPECT_NE(shown(name), platform::NormalBackColor()) << name;
+  }
+  EXPECT_EQ(back(*w, "txtDeviation"), platform::LockedBackColor());
+  EXPECT_GE(platform::ContrastRatio(
+                box(*w, "txtDeviation")->palette().color(QPalette::Disabled, QPalette::Text),
+                platform::LockedBackColor()),
+            4.5);
+  click(*w, "chkDev");
+  showForTest(*w);
+  for (const char *name : {"txtDeviation", "cboD"})
+    EXPECT_TRUE(find<QWidget>(*w, name)->isEnabled()) << name;
+  EXPECT_EQ(shown("txtDeviation"), platform::NormalBackColor());
+  EXPECT_EQ(back(*w, "txtDeviation"), platform::NormalBackColor());
+}
+
 // The deviation's W/E list beside the Deviation box: while the table gives the deviation, an
 // empty box (a refused heading, Clear, a tick with no heading) has no letter beside it; without
 // the table the student's letter stays; unticking puts a list without a letter back on "W ", as
