@@ -170,8 +170,10 @@ void Form17::chkDev_Click() {
       Empty({txtMagnetic, txtCompass, txtDeviation});
     }
     DeviationLetterFollowsBox();
+    // Locked by the table: greyed, the deviation it gives still readable.
     cboD->setEnabled(false);
     txtDeviation->setEnabled(false);
+    txtDeviation->setBackColor(platform::LockedBackColor());
   } else {
     platform::ForEachLinked<DeviationTableOpen>(
         [](DeviationTableOpen &table) { table.HideAndSave(); });
@@ -185,6 +187,7 @@ void Form17::chkDev_Click() {
     }
     cboD->setEnabled(true);
     txtDeviation->setEnabled(true);
+    txtDeviation->setBackColor(platform::NormalBackColor());
     MagneticDriven = false;
     CompassDriven = false;
   }

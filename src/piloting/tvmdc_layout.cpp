@@ -366,14 +366,6 @@ void Form17::buildControls() {
   platform::BuildLayout(*this, layout());
   platform::Group(this, {optDown, optUp});
 
-  // Disabled while the table gives the deviation, and read all the same: the text stays dark.
-  for (QWidget *b : {static_cast<QWidget *>(txtDeviation), static_cast<QWidget *>(cboD)}) {
-    QPalette p = b->palette();
-    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-      p.setColor(QPalette::Disabled, role, p.color(QPalette::Active, role));
-    b->setPalette(p);
-  }
-
   lblChartData->adjustSize();
 
   optDown->setChecked(true);

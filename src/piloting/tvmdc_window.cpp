@@ -258,10 +258,11 @@ void Form17::Recompute(Box which) {
 // ---- The recomputations -----------------------------------------------------------------------
 
 // A heading above 359 is refused by its box, which reports it: it is not carried into the other
-// boxes. The headings that would follow from it, and the deviation the table would give for
-// them, are emptied, so no box shows a figure worked from it. True when `source` holds one.
+// boxes. An empty heading box is no heading either: it is not read as 0. The headings that would
+// follow from it, and the deviation the table would give for them, are emptied, so no box shows
+// a figure worked from it (nor one left from an earlier heading). True when `source` is so.
 bool Form17::RefusedHeading(HeadingBox *source) {
-  if (source->value() <= 359) return false;
+  if (source->value() <= 359 && !source->text().isEmpty()) return false;
   untold_.reset();
   for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass})
     if (b != source) Empty({b});

@@ -266,6 +266,86 @@ TEST_F(TvmdcWindow, WithTheTableAHeadingAbove359IsNotCarried) {
   EXPECT_EQ(row(), QStringList({"", "5", "400", "", ""}));
 }
 
+// No figure is worked from a heading refused or emptied: what would follow from it stays empty,
+// also after a variation or deviation change, and the five boxes never disagree. Each case starts
+// from a cleared window with a variation of 10 W and a deviation of 5 E, sets the direction, types
+// 40 into a heading, then 400 (refused), empties the heading, and then clicks into the variation
+// or deviation box and types over the text the click selects.
+TEST_F(TvmdcWindow, NothingIsWorkedFromARefusedOrEmptiedHeading) {
+  struct Case {
+    const char *direction, *heading;
+    const char *changed, *value;  // the variation or deviation box, its new value
+    QStringList typed, refused;   // the row with the heading 40, then 400
+    QStringList after;            // the row after the change
+  };
+  const Case cases[] = {
+      {"optUp",
+       "txtTrue",
+       "txtVariation",
+       "20",
+       {"40", "10", "050", "5", "045"},
+       {"400", "10", "", "5", ""},
+       {"", "20", "", "5", ""}},
+      {"optDown",
+       "txtTrue",
+       "txtVariation",
+       "20",
+       {"40", "10", "050", "5", "045"},
+       {"400", "10", "", "5", ""},
+       {"", "20", "", "5", ""}},
+      {"optDown",
+       "txtCompass",
+       "txtVariation",
+       "20",
+       {"035", "10", "045", "5", "40"},
+       {"", "10", "", "5", "400"},
+       {"", "20", "", "5", ""}},
+      {"optDown",
+       "txtCompass",
+       "txtDeviation",
+       "3",
+       {"035", "10", "045", "5", "40"},
+       {"", "10", "", "5", "400"},
+       {"", "10", "", "3", ""}},
+      {"optUp",
+       "txtTrue",
+       "txtDeviation",
+       "3",
+       {"40", "10", "050", "5", "045"},
+       {"400", "10", "", "5", ""},
+       {"", "10", "", "3", ""}},
+      {"optUp",
+       "txtMagnetic",
+       "txtDeviation",
+       "3",
+       {"030", "10", "40", "5", "035"},
+       {"", "10", "400", "5", ""},
+       {"", "10", "", "3", ""}},
+  };
+  for (const Case &c : cases) {
+    click(*w, "cmdClear");
+    click(*w, "optDown");
+    ASSERT_TRUE(retype("txtVariation", "10"));
+    choose(*w, "cboD", "E ");
+    ASSERT_TRUE(retype("txtDeviation", "5"));
+    click(*w, c.direction);
+    ASSERT_TRUE(retype(c.heading, QStringLiteral("40")));
+    EXPECT_EQ(row(), c.typed) << c.direction << " " << c.heading;
+    ASSERT_TRUE(retype(c.heading, QStringLiteral("400")));
+    EXPECT_EQ(row(), c.refused) << c.direction << " " << c.heading;
+    pressKey(*w, c.heading, Qt::Key_Backspace);
+    pressKey(*w, c.heading, Qt::Key_Backspace);
+    pressKey(*w, c.heading, Qt::Key_Backspace);
+    // Emptied, the heading gives nothing either.
+    EXPECT_EQ(row(), QStringList({"", "10", "", "5", ""})) << c.direction << " " << c.heading;
+    QTest::mouseClick(box(*w, c.changed), Qt::LeftButton);
+    processEvents();
+    ASSERT_EQ(focused(), box(*w, c.changed));
+    typeKeys(*w, c.changed, QString::fromLatin1(c.value));
+    EXPECT_EQ(row(), c.after) << c.direction << " " << c.heading << " " << c.changed;
+  }
+}
+
 TEST_F(TvmdcWindow, EveryListTextReadsAsWhatItNames) {
   auto *change = find<QComboBox>(*w, "cboIncDec");
   ASSERT_EQ(change->count(), 2);
@@ -365,6 +445,37 @@ TEST_F(TvmdcWindow, WithTheTableTheDeviationIsInterpolated) {
   EXPECT_EQ(platform::IfOpen<Form26>(), table);
   EXPECT_TRUE(table->isVisible());
   EXPECT_EQ(row(), QStringList({"", "2", "", "", ""}));
+}
+
+// While the table gives the deviation, the Deviation box and its list are disabled and look it:
+// grey, not white, with the interpolated deviation still readable; unticked, they are white again.
+TEST_F(TvmdcWindow, TheDeviationLooksDisabledWhileTheTableGivesIt) {
+  // The colour shown inside a control, away from its text and its edge.
+  const auto shown = [this](const char *name) {
+    QWidget *c = find<QWidget>(*w, name);
+    const QImage image = c->grab().toImage();
+    return image.pixelColor(image.width() - 6, image.height() / 2);
+  };
+  ASSERT_TRUE(retype("txtTrue", "100"));
+  ASSERT_TRUE(retype("txtVariation", "2"));
+  EXPECT_EQ(shown("txtDeviation"), platform::NormalBackColor());
+  TickWithWorkedTable();
+  EXPECT_EQ(row(), QStringList({"100", "2", "102", "1", "103"}));
+  for (const char *name : {"txtDeviation", "cboD"}) {
+    EXPECT_FALSE(find<QWidget>(*w, name)->isEnabled()) << name;
+    EXPECT_NE(shown(name), platform::NormalBackColor()) << name;
+  }
+  EXPECT_EQ(back(*w, "txtDeviation"), platform::LockedBackColor());
+  EXPECT_GE(platform::ContrastRatio(
+                box(*w, "txtDeviation")->palette().color(QPalette::Disabled, QPalette::Text),
+                platform::LockedBackColor()),
+            4.5);
+  click(*w, "chkDev");
+  showForTest(*w);
+  for (const char *name : {"txtDeviation", "cboD"})
+    EXPECT_TRUE(find<QWidget>(*w, name)->isEnabled()) << name;
+  EXPECT_EQ(shown("txtDeviation"), platform::NormalBackColor());
+  EXPECT_EQ(back(*w, "txtDeviation"), platform::NormalBackColor());
 }
 
 // The deviation's W/E list beside the Deviation box: while the table gives the deviation, an
@@ -532,14 +643,15 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
   ASSERT_TRUE(moveFocus(*w, "txtVariation"));
   typeKeys(*w, "txtVariation", "10");
   EXPECT_EQ(messages(), QStringList());
-  EXPECT_EQ(row(), QStringList({"350", "10", "000", "", ""}));
+  // No heading is worked from the empty boxes.
+  EXPECT_EQ(row(), QStringList({"", "10", "", "", ""}));
   EXPECT_EQ(QApplication::focusWidget(), box(*w, "txtVariation"));
-  // Ticked again with True and Variation both written: still nothing to tell.
+  // Ticked again: still nothing to tell.
   click(*w, "chkDev");
   click(*w, "chkDev");
   showForTest(*w);
   EXPECT_EQ(messages(), QStringList());
-  EXPECT_EQ(row(), QStringList({"350", "10", "000", "", ""}));
+  EXPECT_EQ(row(), QStringList({"", "10", "", "", ""}));
 
   // A heading typed is one: its Magnetic needs every row, and the student is told.
   ASSERT_TRUE(retype("txtTrue", "100"));
@@ -556,7 +668,7 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
   click(*w, "cmdClear");
   ASSERT_TRUE(retype("txtVariation", "3"));
   EXPECT_EQ(messages(), QStringList());
-  EXPECT_EQ(row(), QStringList({"357", "3", "000", "", ""}));
+  EXPECT_EQ(row(), QStringList({"", "3", "", "", ""}));
   // One key makes a heading, told once the student leaves it.
   ASSERT_TRUE(moveFocus(*w, "txtTrue"));
   typeKeys(*w, "txtTrue", "1");
