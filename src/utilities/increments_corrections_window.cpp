@@ -250,7 +250,8 @@ void Form19::optFwd_Click() {
 }
 
 // The backwards boxes are tested only while they are shown: choosing Backwards tests them
-// against the object chosen meanwhile and prints their time, as an object choice does.
+// against the object chosen meanwhile and prints their time unless one of them is refused, as an
+// object choice does.
 void Form19::optBack_Click() {
   surface_->Cls();
   ShowForwards(false);
@@ -262,8 +263,8 @@ void Form19::optAries_Click() { ObjectChosen(); }
 void Form19::optMoon_Click() { ObjectChosen(); }
 
 // The degrees' range and the minutes' limits depend on the object: in Backwards both boxes are
-// tested again, then the entry is computed once more (even when a test failed). In Forwards the
-// hidden backwards boxes are left alone until Backwards is chosen.
+// tested again, then the entry is computed once more (printing nothing while a test failed). In
+// Forwards the hidden backwards boxes are left alone until Backwards is chosen.
 void Form19::ObjectChosen() {
   if (optBack->isChecked()) {
     TestBackwardsAndCalc();
@@ -282,6 +283,12 @@ void Form19::AskForObject() {
   if (objectAsked_) return;
   objectAsked_ = true;
   platform::MsgBox(QString::fromLatin1(kSelectObjectMessage));
+}
+
+bool Form19::AnyRed(std::initializer_list<const InputBox *> boxes) {
+  for (const InputBox *b : boxes)
+    if (b->backColor() == platform::ErrorBackColor()) return true;
+  return false;
 }
 
 IncrementObject Form19::ChosenObject() const {
@@ -326,6 +333,11 @@ void Form19::IncrementsCalc() {
   }
   if (object != IncrementObject::None) rate_ = IncrementRate(object);
 
+  // A box of the mode shown that stands red was refused: nothing is worked from it, whichever
+  // handler asked (an object, the mode, another box, the activation).
+  surface_->Cls();
+  if (forwards ? AnyRed({txtUTm, txtUTs, txtvd}) : AnyRed({txtDeg, txtMin})) return;
+
   std::vector<IncrementsLine> lines;
   if (forwards) {
     lines =
@@ -334,7 +346,6 @@ void Form19::IncrementsCalc() {
     lines = BackwardLines(*e);
   }
   // Backwards before any object was chosen there is no rate and so no time.
-  surface_->Cls();
   surface_->SetCurrent(0, kIncrementsResultTop);
   for (const IncrementsLine &line : lines) surface_->Print(platform::ColumnRow(line.Items));
 }

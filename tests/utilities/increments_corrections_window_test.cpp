@@ -84,15 +84,104 @@ TEST_F(IncrementsWindow, BackwardsAndTheObjectLimits) {
   EXPECT_TRUE(surfaceOf(*w).empty());
   EXPECT_TRUE(moveFocus(*w, "txtDeg"));  // the limit does not hold the focus
 
-  // The Moon chosen with 15 degrees standing: the degrees are out of range, the time is
-  // printed all the same.
+  // The Moon chosen with 15 degrees standing: the degrees are out of range and no time is
+  // worked from them.
   ASSERT_TRUE(typeInto(*w, "txtMin", "0"));
   clearMessages();
   click(*w, "optMoon");
   EXPECT_EQ(messages().first(), "Out of Range");
   EXPECT_EQ(w->txtDeg->backColor(), platform::ErrorBackColor());
-  EXPECT_EQ(Printed().size(), 1);
-  EXPECT_TRUE(Printed()[0].startsWith("25:Time 62m"));
+  EXPECT_TRUE(Printed().isEmpty()) << Printed().join('|').toStdString();
+}
+
+// Nothing is printed from a box that stands red: an object chosen, the mode chosen again,
+// another box changed or the window activated prints nothing while a box of the mode shown is
+// refused; the box put right, the entry is printed again.
+TEST_F(IncrementsWindow, NothingIsPrintedBesideARedBox) {
+  struct Step {
+    const char *control;
+    const char *text;  // typed into the box; null: the option is clicked
+  };
+  struct Case {
+    const char *name;
+    std::vector<Step> steps;
+    const char *message;  // the last message shown
+    const char *red;      // the box left red
+    Step mend;            // the student puts the red box right
+    const char *printed;  // and the entry is printed
+  };
+  const Case cases[] = {
+      {"70 minutes, then the Moon",
+       {{"optSunPlanets", nullptr},
+        {"txtUTm", "10"},
+        {"txtUTs", "00"},
+        {"txtUTm", "70"},
+        {"optMoon", nullptr}},
+       "Out of Range",
+       "txtUTm",
+       {"txtUTm", "10"},
+       "19:GHA Increment 2\u00B023.2'"},
+      {"65 minutes, then the Sun",
+       {{"optMoon", nullptr},
+        {"txtUTm", "10"},
+        {"txtUTs", "00"},
+        {"txtUTm", "65"},
+        {"optSunPlanets", nullptr}},
+       "Out of Range",
+       "txtUTm",
+       {"txtUTm", "10"},
+       "19:GHA Increment 2\u00B030.0'"},
+      {"Aries 15 degrees 2.6, Forwards, then Backwards again",
+       {{"optBack", nullptr},
+        {"optAries", nullptr},
+        {"txtDeg", "15"},
+        {"txtMin", "2.6"},
+        {"optFwd", nullptr},
+        {"optBack", nullptr}},
+       "Illegal value",
+       "txtMin",
+       {"txtMin", "2.5"},
+       "25:Time 60m00s"},
+      {"Aries 15 degrees 2.6, then 14 degrees",
+       {{"optBack", nullptr},
+        {"optAries", nullptr},
+        {"txtDeg", "15"},
+        {"txtMin", "2.6"},
+        {"txtDeg", "14"}},
+       "Illegal value",
+       "txtMin",
+       {"txtMin", "2.6"},
+       "25:Time 56m01s"},
+      {"61 seconds, then the window activated",
+       {{"optSunPlanets", nullptr}, {"txtUTm", "10"}, {"txtUTs", "61"}, {"activate", nullptr}},
+       "Out of Range",
+       "txtUTs",
+       {"txtUTs", "00"},
+       "19:GHA Increment 2\u00B030.0'"},
+  };
+  const auto act = [this](const Step &s) {
+    if (QString(s.control) == "activate") {
+      QWidget other;
+      showForTest(other);
+      showForTest(*w);
+    } else if (s.text) {
+      ASSERT_TRUE(typeInto(*w, s.control, s.text)) << s.control;
+    } else {
+      click(*w, s.control);
+    }
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    restartRun();
+    SetUp();
+    for (const Step &s : c.steps) act(s);
+    EXPECT_EQ(lastMessage(), c.message);
+    EXPECT_EQ(box(*w, c.red)->backColor(), platform::ErrorBackColor());
+    EXPECT_TRUE(Printed().isEmpty()) << Printed().join('|').toStdString();
+    act(c.mend);
+    EXPECT_EQ(box(*w, c.red)->backColor(), platform::NormalBackColor());
+    EXPECT_EQ(Printed().value(0), c.printed);
+  }
 }
 
 // Backwards before any object was ever chosen: no rate, so no time, and no failure.
@@ -110,7 +199,7 @@ TEST_F(IncrementsWindow, BackwardsWithoutAnObjectPrintsNothing) {
 
 // The backwards boxes are tested only in Backwards: in Forwards an object choice leaves them
 // alone (no message, no colour), and choosing Backwards tests them against the object chosen
-// meanwhile and prints their time, as an object choice does in Backwards.
+// meanwhile and prints their time unless one is refused, as an object choice does in Backwards.
 TEST_F(IncrementsWindow, TheBackwardsBoxesAreTestedOnlyInBackwards) {
   struct Case {
     const char *name;
@@ -120,7 +209,7 @@ TEST_F(IncrementsWindow, TheBackwardsBoxesAreTestedOnlyInBackwards) {
     const char *forwards;                // the forwards line for 10 m 00 s
     QStringList messages;                // the messages on choosing Backwards
     QColor degColour, minColour;
-    const char *time;  // the time printed
+    const char *time;  // the time printed, or null: nothing (a box refused)
   };
   const QColor normal = platform::NormalBackColor(), error = platform::ErrorBackColor();
   const Case cases[] = {
@@ -134,7 +223,7 @@ TEST_F(IncrementsWindow, TheBackwardsBoxesAreTestedOnlyInBackwards) {
        {"Out of Range"},
        error,
        normal,
-       "25:Time 62m52s"},
+       nullptr},
       {"Aries 15 degrees 2.5, then the Sun",
        "optAries",
        "15",
@@ -145,7 +234,7 @@ TEST_F(IncrementsWindow, TheBackwardsBoxesAreTestedOnlyInBackwards) {
        {"Illegal value"},
        normal,
        error,
-       "25:Time 60m10s"},
+       nullptr},
       {"red under the Moon, then the Sun",
        "optSunPlanets",
        "15",
@@ -184,7 +273,7 @@ TEST_F(IncrementsWindow, TheBackwardsBoxesAreTestedOnlyInBackwards) {
     EXPECT_EQ(messages(), c.messages);
     EXPECT_EQ(w->txtDeg->backColor(), c.degColour);
     EXPECT_EQ(w->txtMin->backColor(), c.minColour);
-    EXPECT_EQ(Printed(), QStringList{c.time});
+    EXPECT_EQ(Printed(), c.time ? QStringList{c.time} : QStringList{});
   }
 }
 
