@@ -376,64 +376,64 @@ void InputBox::refuse() {
 }
 
 void InputBox::keyPressEvent(QKeyEvent *event) {
+  if (keyTakenBeforeTyping(event)) return;
+  typeCharacters(event->text());
+  event->accept();
+}
+
+// The keys that are not typing: access keys, Backspace, Enter and Esc, the editing keys and
+// pastes, Control+letter, moving keys; and every key of a box that takes no typing now.
+bool InputBox::keyTakenBeforeTyping(QKeyEvent *event) {
   const int key = event->key();
   const Qt::KeyboardModifiers mods = event->modifiers();
+  const auto refused = [this, event] {
+    refuse();
+    event->accept();
+    return true;
+  };
+  const auto asInAnyBox = [this, event] {
+    QLineEdit::keyPressEvent(event);
+    return true;
+  };
   // Access keys of the window's buttons and options.
   if (mods & Qt::AltModifier) {
     event->ignore();
-    return;
+    return true;
   }
-  if (key == Qt::Key_Backspace && !(mods & Qt::ControlModifier)) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
-  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) {
-    if (WindowTakesKey(this, event)) return;
-    refuse();
-    event->accept();
-    return;
-  }
+  if (key == Qt::Key_Backspace && !(mods & Qt::ControlModifier)) return asInAnyBox();
+  if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+    return WindowTakesKey(this, event) || refused();
   // Pastes go through the filter; the other standard editing keys do what they do in any box.
   if (event->matches(QKeySequence::Paste)) {
     if (!isReadOnly()) pasteTyped();
     event->accept();
-    return;
+    return true;
   }
-  if (IsEditingKey(event)) {
-    QLineEdit::keyPressEvent(event);
-    return;
-  }
+  if (IsEditingKey(event)) return asInAnyBox();
   // Any other Control+letter types a control character: the filter refuses it.
-  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
-    refuse();
-    event->accept();
-    return;
-  }
+  if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) return refused();
   const QString typed = event->text();
-  if (typed.isEmpty() || !typed.at(0).isPrint() || (mods & Qt::ControlModifier)) {
-    QLineEdit::keyPressEvent(event);  // moving, Delete, Tab and the like
-    return;
-  }
+  // Moving, Delete, Tab and the like.
+  if (typed.isEmpty() || !typed.at(0).isPrint() || (mods & Qt::ControlModifier))
+    return asInAnyBox();
   // A read-only box shows a value the window computes: typing changes nothing.
   if (isReadOnly() || keysShut()) {
     event->accept();
-    return;
+    return true;
   }
+  return false;
+}
+
+// Each character through the key filter and the length, up to the first refused.
+void InputBox::typeCharacters(const QString &typed) {
   for (const QChar c : typed) {
-    if (!takesKey(c)) {
+    if (!takesKey(c) || (config_.maxLength > 0 &&
+                         text().length() - selectedText().length() + 1 > config_.maxLength)) {
       refuse();
-      event->accept();
-      return;
-    }
-    if (config_.maxLength > 0 &&
-        text().length() - selectedText().length() + 1 > config_.maxLength) {
-      refuse();
-      event->accept();
       return;
     }
     insert(QString(c));
   }
-  event->accept();
 }
 
 void InputBox::focusInEvent(QFocusEvent *event) {

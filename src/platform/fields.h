@@ -276,6 +276,10 @@ class InputBox : public QLineEdit {
  private:
   void textWasChanged(const QString &text);
   void refuse();
+  // keyPressEvent's steps: the keys that are not typing (true when the key was dealt with), then
+  // the typed characters.
+  bool keyTakenBeforeTyping(QKeyEvent *event);
+  void typeCharacters(const QString &typed);
   // Takes the focus back to a box whose value may not be left, with the error colour and the
   // beep; nothing while the box has the focus or may be left.
   void takeFocusBack();

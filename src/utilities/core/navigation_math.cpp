@@ -222,65 +222,81 @@ float LinearStep(double B, double E, double e1, double e2, double e3) {
 
 std::string InterpolationText(float x) { return numtext::StrSingle(x); }
 
-InterpolationResult Interpolate(const InterpolationInputs &in) {
-  InterpolationResult r;
-  auto refuse = [&r](const char *message) {
-    r.Message = message;
-    r.U1 = r.U2 = r.U3 = r.U4 = r.U5 = std::nullopt;
-    return r;
-  };
-  if (in.K1.empty()) return refuse(kNotEnoughDataMessage);
-  if (in.K2.empty() && in.K3.empty()) return refuse(kNotEnoughDataMessage);
+namespace {
 
-  // The desired entering value must lie between the two tabulated ones, or be typed equal to
-  // one typed (its result is then that row or column); an empty box reads as 0 but is not a
-  // value typed.
-  auto between = [](const std::string &t1, const std::string &t2, const std::string &t3, double v1,
-                    double v2, double v3) {
-    if (!t1.empty() && v3 == v1) return false;
-    if (!t2.empty() && ((!t1.empty() && v2 == v1) || (!t3.empty() && v2 == v3))) return true;
-    if (v3 > v1 && (v2 <= v1 || v2 >= v3)) return false;
-    if (v3 < v1 && (v2 >= v1 || v2 <= v3)) return false;
-    return true;
-  };
+// A refusal; `mode` once the entering values have passed.
+InterpolationResult RefusedInterpolation(const char *message, const char *mode = "") {
+  InterpolationResult r;
+  r.Message = message;
+  r.Mode = mode;
+  return r;
+}
+
+// The desired entering value must lie between the two tabulated ones, or be typed equal to one
+// typed (its result is then that row or column); an empty box reads as 0 but is not a value
+// typed.
+bool EnteringValueBetween(const std::string &t1, const std::string &t2, const std::string &t3) {
+  const double v1 = Val(t1), v2 = Val(t2), v3 = Val(t3);
+  if (!t1.empty() && v3 == v1) return false;
+  if (!t2.empty() && ((!t1.empty() && v2 == v1) || (!t3.empty() && v2 == v3))) return true;
+  if (v3 > v1 && (v2 <= v1 || v2 >= v3)) return false;
+  if (v3 < v1 && (v2 >= v1 || v2 <= v3)) return false;
+  return true;
+}
+
+// Across the four table values: along both rows, down both columns, then across at C2.
+InterpolationResult DoubleInterpolation(const InterpolationInputs &in) {
+  // A double interpolation needs all four table values: an empty corner is missing data, not a
+  // zero of the table.
+  for (const std::string *t : {&in.K2, &in.K3, &in.K4})
+    if (t->empty()) return RefusedInterpolation(kNotEnoughDataMessage, "Double");
+  const double k1 = Val(in.K1), k2 = Val(in.K2), k3 = Val(in.K3), k4 = Val(in.K4);
+  if ((k2 > k1 && k4 < k3) || (k2 < k1 && k4 > k3) || (k3 > k1 && k4 < k2) || (k3 < k1 && k4 > k2))
+    return RefusedInterpolation(kCheckKMessage, "Double");
+  for (const std::string *t : {&in.C1, &in.C2, &in.C3, &in.R1, &in.R2, &in.R3})
+    if (t->empty()) return RefusedInterpolation(kNotEnoughDataMessage, "Double");
   const double c1 = Val(in.C1), c2 = Val(in.C2), c3 = Val(in.C3);
   const double r1 = Val(in.R1), r2 = Val(in.R2), r3 = Val(in.R3);
-  if (!between(in.C1, in.C2, in.C3, c1, c2, c3)) return refuse(kCheckCMessage);
-  if (!between(in.R1, in.R2, in.R3, r1, r2, r3)) return refuse(kCheckRMessage);
+  InterpolationResult r;
+  r.Mode = "Double";
+  r.U1 = LinearStep(k1, k3, c1, c2, c3);
+  r.U2 = LinearStep(k2, k4, c1, c2, c3);
+  r.U3 = LinearStep(k1, k2, r1, r2, r3);
+  r.U4 = LinearStep(k3, k4, r1, r2, r3);
+  r.U5 = LinearStep(*r.U3, *r.U4, c1, c2, c3);
+  // On a tabulated row the final value is that row's at C2, as its own box shows it (from the
+  // rounded U3 and U4 it could differ in the last decimal).
+  if (r2 == r1) r.U5 = r.U1;
+  if (r2 == r3) r.U5 = r.U2;
+  return r;
+}
 
-  const bool single = in.K4.empty() && (in.K2.empty() || in.K3.empty());
-  r.Mode = single ? "Single" : "Double";
-  const double k1 = Val(in.K1), k2 = Val(in.K2), k3 = Val(in.K3), k4 = Val(in.K4);
-
-  if (!single) {
-    // A double interpolation needs all four table values: an empty corner is missing data,
-    // not a zero of the table.
-    for (const std::string *t : {&in.K2, &in.K3, &in.K4})
-      if (t->empty()) return refuse(kNotEnoughDataMessage);
-    if ((k2 > k1 && k4 < k3) || (k2 < k1 && k4 > k3) || (k3 > k1 && k4 < k2) ||
-        (k3 < k1 && k4 > k2))
-      return refuse(kCheckKMessage);
-    for (const std::string *t : {&in.C1, &in.C2, &in.C3, &in.R1, &in.R2, &in.R3})
-      if (t->empty()) return refuse(kNotEnoughDataMessage);
-    r.U1 = LinearStep(k1, k3, c1, c2, c3);
-    r.U2 = LinearStep(k2, k4, c1, c2, c3);
-    r.U3 = LinearStep(k1, k2, r1, r2, r3);
-    r.U4 = LinearStep(k3, k4, r1, r2, r3);
-    r.U5 = LinearStep(*r.U3, *r.U4, c1, c2, c3);
-    // On a tabulated row the final value is that row's at C2, as its own box shows it (from the
-    // rounded U3 and U4 it could differ in the last decimal).
-    if (r2 == r1) r.U5 = r.U1;
-    if (r2 == r3) r.U5 = r.U2;
-    return r;
-  }
-  if (in.K2.empty()) {  // along row R1
-    if (in.C1.empty() || in.C2.empty() || in.C3.empty()) return refuse(kNotEnoughDataMessage);
-    r.U1 = LinearStep(k1, k3, c1, c2, c3);
-  } else {  // along column C1
-    if (in.R1.empty() || in.R2.empty() || in.R3.empty()) return refuse(kNotEnoughDataMessage);
-    r.U3 = LinearStep(k1, k2, r1, r2, r3);
+// Along row R1 (no K2) or down column C1 (no K3).
+InterpolationResult SingleInterpolation(const InterpolationInputs &in) {
+  InterpolationResult r;
+  r.Mode = "Single";
+  const double k1 = Val(in.K1), k2 = Val(in.K2), k3 = Val(in.K3);
+  if (in.K2.empty()) {
+    if (in.C1.empty() || in.C2.empty() || in.C3.empty())
+      return RefusedInterpolation(kNotEnoughDataMessage, "Single");
+    r.U1 = LinearStep(k1, k3, Val(in.C1), Val(in.C2), Val(in.C3));
+  } else {
+    if (in.R1.empty() || in.R2.empty() || in.R3.empty())
+      return RefusedInterpolation(kNotEnoughDataMessage, "Single");
+    r.U3 = LinearStep(k1, k2, Val(in.R1), Val(in.R2), Val(in.R3));
   }
   return r;
+}
+
+}  // namespace
+
+InterpolationResult Interpolate(const InterpolationInputs &in) {
+  if (in.K1.empty() || (in.K2.empty() && in.K3.empty()))
+    return RefusedInterpolation(kNotEnoughDataMessage);
+  if (!EnteringValueBetween(in.C1, in.C2, in.C3)) return RefusedInterpolation(kCheckCMessage);
+  if (!EnteringValueBetween(in.R1, in.R2, in.R3)) return RefusedInterpolation(kCheckRMessage);
+  const bool single = in.K4.empty() && (in.K2.empty() || in.K3.empty());
+  return single ? SingleInterpolation(in) : DoubleInterpolation(in);
 }
 
 // ---- Angle addition -------------------------------------------------------------------------
