@@ -58,35 +58,50 @@ void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, Hea
   guard = false;
 }
 
-// A row of the table that the interpolation needs holds a magnetic heading out of range: no
-// deviation is worked from it. The student is told which row; the boxes typed stay as they are,
-// and the caller empties what would have followed from the table. True when so. While no heading
-// was typed, nothing is said of a row: the heading worked from the empty boxes is none of the
-// student's. While the student is in a heading box, the heading worked from it may be half typed
-// ("1" of "180"): the refusal is told once the student is done with the box, so that no message
-// box takes the keyboard from it between keys. `heading` is the box the interpolation worked from.
+// A row of the table that the interpolation needs holds no observation: it was left empty, or
+// holds a magnetic heading out of range. No deviation is worked from it (an empty row is not a
+// deviation of 0). The student is told which row; the boxes typed stay as they are, and the caller
+// empties what would have followed from the table. True when so. While no heading was typed,
+// nothing is said of a row: the heading worked from the empty boxes is none of the student's.
+// While the student is in a heading box, the heading worked from it may be half typed ("1" of
+// "180"): the refusal is told once the student is done with the box, so that no message box takes
+// the keyboard from it between keys. `heading` is the box the interpolation worked from.
 bool Form17::TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed,
                               const HeadingBox *heading) {
-  const std::array<std::optional<double>, kDeviationRows> column = table.MagneticColumn();
-  const std::vector<int> bad = RowsOutOfRange(column, needed);
+  const MagneticColumn column = table.MagneticColumn();
+  const std::vector<int> missing = RowsWithoutObservation(column, needed);
   untold_.reset();
-  if (bad.empty()) return false;
+  if (missing.empty()) return false;
   if (!HeadingTyped()) return true;
-  QStringList named;
-  for (const int row : bad)
-    named << QStringLiteral("compass %1 (%2)")
-                 .arg(CompassRowHeading(row))
-                 .arg(column[static_cast<std::size_t>(row)].value_or(0));
-  untold_ = RowRefusal{
-      QStringLiteral("The deviation table's %1 for %2 %3 a magnetic heading out of range (0 to "
-                     "%4): no deviation is worked from %5.\nCorrect %6 in the table.")
-          .arg(bad.size() == 1 ? QStringLiteral("row") : QStringLiteral("rows"),
-               named.join(QStringLiteral(", ")),
-               bad.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"))
-          .arg(kLargestMagneticHeading)
-          .arg(bad.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"),
-               bad.size() == 1 ? QStringLiteral("the row") : QStringLiteral("the rows")),
-      heading->objectName() + QLatin1Char(' ') + heading->text()};
+  QStringList empty, outOfRange;
+  for (const int row : missing) {
+    const std::optional<double> m = column[static_cast<std::size_t>(row)];
+    if (m)
+      outOfRange << QStringLiteral("compass %1 (%2)").arg(CompassRowHeading(row)).arg(*m);
+    else
+      empty << QStringLiteral("compass %1").arg(CompassRowHeading(row));
+  }
+  const auto one = [](const QStringList &rows, const char *single, const char *plural) {
+    return QString::fromLatin1(rows.size() == 1 ? single : plural);
+  };
+  QStringList said;
+  if (!empty.isEmpty())
+    said << QStringLiteral(
+                "The deviation table's %1 for %2 %3 empty: no deviation is worked from %4.\n"
+                "Type %5 in the table.")
+                .arg(one(empty, "row", "rows"), empty.join(QStringLiteral(", ")),
+                     one(empty, "is", "are"), one(empty, "it", "them"),
+                     one(empty, "its magnetic heading", "their magnetic headings"));
+  if (!outOfRange.isEmpty())
+    said << QStringLiteral(
+                "The deviation table's %1 for %2 %3 a magnetic heading out of range (0 to %4): "
+                "no deviation is worked from %5.\nCorrect %6 in the table.")
+                .arg(one(outOfRange, "row", "rows"), outOfRange.join(QStringLiteral(", ")),
+                     one(outOfRange, "holds", "hold"))
+                .arg(kLargestMagneticHeading)
+                .arg(one(outOfRange, "it", "them"), one(outOfRange, "the row", "the rows"));
+  untold_ = RowRefusal{said.join(QStringLiteral("\n")),
+                       heading->objectName() + QLatin1Char(' ') + heading->text()};
   if (!InHeadingBox()) TellRefusedRows();
   return true;
 }
@@ -135,7 +150,8 @@ void Form17::DevInterpC() {
 void Form17::DevInterpM() {
   if (CompassDriven) return;
   platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
-    if (TableRowsRefused(table, RowsForMagnetic(), txtMagnetic)) {
+    if (TableRowsRefused(table, RowsForMagnetic(txtMagnetic->value(), table.MagneticColumn()),
+                         txtMagnetic)) {
       Empty({txtDeviation, txtCompass});
       return;
     }

@@ -290,26 +290,16 @@ TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
   EXPECT_EQ(last.OtherHeadingText, "314");
 }
 
-// An empty row is no observation: deviation 0, and in the interpolation the magnetic heading of
-// its compass heading, so that a table with a few rows typed interpolates toward no deviation.
+// An empty row is no observation: its entry holds 0 and its box shows nothing, but no
+// interpolation is worked from it (below).
 TEST(DeviationTable, AnEmptyRowHasNoDeviation) {
   DeviationTable t{};
   UpdateDeviation(t, 0, 357);
   UpdateDeviation(t, 2, 80);
-  UpdateDeviation(t, 2, std::nullopt);
+  EXPECT_EQ(UpdateDeviation(t, 2, std::nullopt), std::nullopt);
   EXPECT_EQ(t, (DeviationTable{3, 0, 0, 0, 0, 0, 0, 0, 3}));
   UpdateDeviation(t, 0, std::nullopt);
   EXPECT_EQ(t[8], 0);
-
-  std::array<std::optional<double>, kDeviationRows> typed{358, 42, 88};
-  const std::array<double, kDeviationRows> rows = RowMagneticHeadings(typed);
-  EXPECT_EQ(rows, (std::array<double, kDeviationRows>{358, 42, 88, 135, 180, 225, 270, 315}));
-  DeviationTable partial{};
-  for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(partial, i, typed[i]);
-  const DeviationInterpolation r = DevInterpM(100, rows, partial);
-  EXPECT_EQ(r.RowIndex, 2);
-  EXPECT_EQ(r.DeviationText, "1");
-  EXPECT_EQ(r.OtherHeadingText, "101");
 }
 
 TEST(DeviationFile, LinesAreTheMagneticColumnAsTyped) {
@@ -352,30 +342,67 @@ TEST(DeviationFile, LinesAreReadOneByOne) {
   }
 }
 
-// The rows an interpolation works from, and those of them out of range: for a compass heading the
-// two ends of its interval (compass 316 to 359 ends on the north row) or the row it is on, for a
-// magnetic heading all.
-TEST(DeviationTable, AnInterpolationNamesTheRowsOutOfRangeItNeeds) {
-  std::array<std::optional<double>, kDeviationRows> typed{400,          42,  999, 135,
-                                                          std::nullopt, 228, 272, 316};
+// The rows an interpolation works from, and those of them without an observation (empty, or out of
+// range): for a compass heading the two ends of its interval (compass 316 to 359 ends on the north
+// row) or the row it is on; for a magnetic heading the north row, row 7, and the rows read up to
+// the interval, as far as the first row without an observation.
+TEST(DeviationTable, AnInterpolationNamesTheRowsWithoutObservationItNeeds) {
+  MagneticColumn typed{400, 42, 999, 135, std::nullopt, 228, 272, 316};
   struct Case {
     double compass;
-    std::vector<int> rows, bad;
+    std::vector<int> rows, missing;
   };
   // A heading on a row needs that row alone: the other end of the interval has no weight there.
   const Case cases[] = {{0, {0}, {0}},      {0.1, {0, 1}, {0}}, {44.9, {0, 1}, {0}},
                         {45, {1}, {}},      {46, {1, 2}, {2}},  {89, {1, 2}, {2}},
-                        {90, {2}, {2}},     {135, {3}, {}},     {200, {4, 5}, {}},
+                        {90, {2}, {2}},     {135, {3}, {}},     {136, {3, 4}, {4}},
+                        {180, {4}, {4}},    {200, {4, 5}, {4}}, {225, {5}, {}},
                         {270, {6}, {}},     {315, {7}, {}},     {316, {7, 8}, {0}},
                         {359, {7, 8}, {0}}, {360, {}, {}}};
   for (const Case &c : cases) {
     EXPECT_EQ(RowsForCompass(c.compass), c.rows) << c.compass;
-    EXPECT_EQ(RowsOutOfRange(typed, RowsForCompass(c.compass)), c.bad) << c.compass;
+    EXPECT_EQ(RowsWithoutObservation(typed, RowsForCompass(c.compass)), c.missing) << c.compass;
   }
-  EXPECT_EQ(RowsOutOfRange(typed, RowsForMagnetic()), (std::vector<int>{0, 2}));
-  typed[0] = 359;
-  typed[2] = std::nullopt;
-  EXPECT_EQ(RowsOutOfRange(typed, RowsForMagnetic()), std::vector<int>{});
+
+  // Magnetic: the worked table (358, 42, 88, 135, 182, 228, 272, 316; north counted as -2) with
+  // rows taken out one at a time.
+  const MagneticColumn worked{358, 42, 88, 135, 182, 228, 272, 316};
+  struct MagneticCase {
+    double magnetic;
+    int without;  // the row left empty, -1 for none
+    std::vector<int> rows;
+  };
+  const MagneticCase magnetic[] = {
+      {100, -1, {0, 7, 1, 2, 3}},  // rows 2 and 3
+      {30, 2, {0, 7, 1}},          // rows 0 and 1: row 2 is never read
+      {120, 2, {0, 7, 1, 2}},      // past 42 the scan meets the empty row
+      {320, 3, {0, 7}},            // the last interval: rows 7 and 0 alone
+      {340, 5, {0, 7}},            // the last interval
+      {359, 5, {0, 7, 1}},         // -1, one turn on: rows 0 and 1
+      {358, 4, {0, 7, 1}},         // -2 one turn on: the north row's own heading
+      {100, 0, {0}},               // no north row: no turn to take the heading in
+      {100, 7, {0, 7}},            // no row 7: the last interval is not known
+      {230, -1, {0, 7, 1, 2, 3, 4, 5, 6}},
+      {300, -1, {0, 7, 1, 2, 3, 4, 5, 6}},  // rows 6 and 7
+  };
+  for (const MagneticCase &c : magnetic) {
+    SCOPED_TRACE(testing::Message() << c.magnetic << " without " << c.without);
+    MagneticColumn t = worked;
+    if (c.without >= 0) t[static_cast<std::size_t>(c.without)] = std::nullopt;
+    const std::vector<int> rows = RowsForMagnetic(c.magnetic, t);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(RowsWithoutObservation(t, rows),
+              c.without >= 0 && std::find(rows.begin(), rows.end(), c.without) != rows.end()
+                  ? std::vector<int>{c.without}
+                  : std::vector<int>{});
+    // Where no row is missing, the interval found is among the rows read.
+    if (RowsWithoutObservation(t, rows).empty()) {
+      const DeviationInterpolation r =
+          DevInterpM(c.magnetic, RowMagneticHeadings(t), Worked().table);
+      EXPECT_NE(std::find(rows.begin(), rows.end(), r.RowIndex), rows.end());
+      EXPECT_NE(std::find(rows.begin(), rows.end(), (r.RowIndex + 1) % kDeviationRows), rows.end());
+    }
+  }
 }
 
 }  // namespace

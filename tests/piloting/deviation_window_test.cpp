@@ -171,13 +171,13 @@ TEST_F(DeviationWindow, ClearAsksFirst) {
     EXPECT_EQ(cell(t, "txtEW", i), "") << i;
     EXPECT_EQ(rowBack(t, i), platform::NormalBackColor()) << i;
   }
-  // Every emptied row is no observation: the table is all zeros, and the TVMDC window finds no
-  // deviation.
+  // Every emptied row is no observation: its entry holds 0, and the TVMDC window works no
+  // deviation from it (not 0).
   for (int i = 0; i <= 8; ++i) EXPECT_EQ(t.data().DeviationTable[i], 0) << i;
   showForTest(*tvmdc);
   ASSERT_TRUE(typeInto(*tvmdc, "txtCompass", "100"));
-  EXPECT_EQ(text(*tvmdc, "txtDeviation"), "0");
-  EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "100");
+  EXPECT_EQ(text(*tvmdc, "txtDeviation"), "");
+  EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "");
 }
 
 TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
@@ -194,7 +194,13 @@ TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
   EXPECT_EQ(cell(t, "D", 3), "");
   EXPECT_EQ(text(*tvmdc, "txtTrue"), "100");
   EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "102");
-  EXPECT_TRUE(messages().isEmpty());
+  // Magnetic 102 is placed among the rows through row 7, which the short file leaves empty: no
+  // deviation, and the student is told which row.
+  EXPECT_EQ(text(*tvmdc, "txtDeviation"), "");
+  EXPECT_EQ(text(*tvmdc, "txtCompass"), "");
+  EXPECT_EQ(messages(), QStringList({"The deviation table's row for compass 315 is empty: no "
+                                     "deviation is worked from it.\nType its magnetic heading in "
+                                     "the table."}));
   EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n"));
 
   // Unticked, the window is hidden and its rows are written.
@@ -710,7 +716,8 @@ TEST_F(DeviationWindow, RowsTheFileDoesNotGiveLeaveNoHiddenTable) {
     for (int i = 1; i < 8; ++i) EXPECT_EQ(again->data().DeviationTable[i], 0) << i;
     showForTest(*tvmdc);
     ASSERT_TRUE(typeInto(*tvmdc, "txtCompass", "200"));
-    EXPECT_EQ(text(*tvmdc, "txtDeviation"), "0");
+    EXPECT_EQ(text(*tvmdc, "txtDeviation"), "");
+    EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "");
     again->close();
     EXPECT_EQ(fileBytes(), file);  // no row changed: the file is kept
   }

@@ -666,14 +666,15 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
   pressKey(*w, "txtTrue", Qt::Key_Backspace);
   ASSERT_TRUE(retype("txtVariation", "7"));
   click(*w, "cmdClear");
-  ASSERT_TRUE(retype("txtVariation", "3"));
+  ASSERT_TRUE(retype("txtVariation", "50"));
   EXPECT_EQ(messages(), QStringList());
-  EXPECT_EQ(row(), QStringList({"", "3", "", "", ""}));
-  // One key makes a heading, told once the student leaves it.
+  EXPECT_EQ(row(), QStringList({"", "50", "", "", ""}));
+  // One key makes a heading (Magnetic 051, placed past the row of compass 45), told once the
+  // student leaves it.
   ASSERT_TRUE(moveFocus(*w, "txtTrue"));
   typeKeys(*w, "txtTrue", "1");
   EXPECT_EQ(messages(), QStringList());
-  EXPECT_EQ(row(), QStringList({"1", "3", "004", "", ""}));
+  EXPECT_EQ(row(), QStringList({"1", "50", "051", "", ""}));
   ASSERT_TRUE(moveFocus(*w, "txtVariation"));
   EXPECT_EQ(messages(), QStringList({kRow90}));
 }
@@ -785,6 +786,83 @@ TEST_F(TvmdcWindow, WithTheTableARowIsToldOfOnlyOnceTheHeadingIsDone) {
   EXPECT_EQ(keys.texts(), QStringList({kRow45}));
   EXPECT_EQ(keys.unexpected(), 0);
   EXPECT_EQ(row(), QStringList({"100", "5", "105", "", ""}));
+}
+
+// A row of the table with no observation, left empty or holding a heading out of range, is never
+// read as a deviation of 0: an interpolation that needs it shows no deviation and no other heading,
+// and the student, done with the heading (Tab), is told once which row it needs. Headings whose
+// interpolation does not reach that row are worked as before. Expected figures are worked here
+// from the rows' deviations: compass 0 2 W (358), 45 3 W (42), 135 0 (135), 180 2 E (182),
+// 225 3 E (228), 270 2 E (272), 315 1 E (316).
+TEST_F(TvmdcWindow, WithTheTableARowWithoutObservationIsNeverReadAsZero) {
+  const auto empty = [](int compass) {
+    return QStringLiteral(
+               "The deviation table's row for compass %1 is empty: no deviation is worked from "
+               "it.\nType its magnetic heading in the table.")
+        .arg(compass);
+  };
+  const QString red90 = QStringLiteral(
+      "The deviation table's row for compass 90 (400) holds a magnetic heading out of range (0 "
+      "to 359): no deviation is worked from it.\nCorrect the row in the table.");
+  const QString kEmpty90 = "358\r\n42\r\n\r\n135\r\n182\r\n228\r\n272\r\n316\r\n";
+  const QString kEmpty180 = "358\r\n42\r\n88\r\n135\r\n\r\n228\r\n272\r\n316\r\n";
+  const QString kRed90 = "358\r\n42\r\n400\r\n135\r\n182\r\n228\r\n272\r\n316\r\n";
+  const struct {
+    const QString &file;
+    const char *box, *keys;
+    QStringList shown;  // Magnetic, Deviation and its letter, Compass
+    QString told;
+  } kCases[] = {
+      // Row 90 empty: compass 90 and 70 need it (not 0 W / 090, nor 1 W).
+      {kEmpty90, "txtCompass", "90", {"", "", "", "90"}, empty(90)},
+      {kEmpty90, "txtCompass", "70", {"", "", "", "70"}, empty(90)},
+      // Compass 45 is on its own row: 3 W. Compass 20: 2 + 20 x 1 / 45 = 2.44, 2 W, 018.
+      {kEmpty90, "txtCompass", "45", {"042", "3", "W ", "45"}, {}},
+      {kEmpty90, "txtCompass", "20", {"018", "2", "W ", "20"}, {}},
+      // Magnetic 120 lies past 42, where row 90 would place it: refused. Magnetic 30 lies between
+      // -2 and 42: 2 + 32 x 1 / 44 = 2.73, 3 W, Compass 033. Magnetic 320 lies between 316 and
+      // 358: -1 + 4 x 3 / 42 = -0.71, 1 E, Compass 319.
+      {kEmpty90, "txtMagnetic", "120", {"120", "", "", ""}, empty(90)},
+      {kEmpty90, "txtMagnetic", "30", {"30", "3", "W ", "033"}, {}},
+      {kEmpty90, "txtMagnetic", "320", {"320", "1", "E ", "319"}, {}},
+      // Row 180 empty: compass 160 needs it (not 0 W).
+      {kEmpty180, "txtCompass", "160", {"", "", "", "160"}, empty(180)},
+      // 100 needs rows 90 and 135: 2 + 10 x -2 / 45 = 1.56, 2 W, Magnetic 098.
+      {kEmpty180, "txtCompass", "100", {"098", "2", "W ", "100"}, {}},
+      // Row 90 out of range, from the file.
+      {kRed90, "txtCompass", "90", {"", "", "", "90"}, red90},
+      {kRed90, "txtMagnetic", "120", {"120", "", "", ""}, red90},
+  };
+  const QString *loaded = nullptr;
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.box, c.keys).toStdString());
+    if (loaded != &c.file) {
+      // A fresh table from the file: the window closed (written back as read) and opened again.
+      if (Form26 *t = platform::IfOpen<Form26>()) t->close();
+      ASSERT_TRUE(writeFile(c.file.toLatin1()));
+      if (find<QCheckBox>(*w, "chkDev")->isChecked()) click(*w, "chkDev");
+      click(*w, "chkDev");
+      ASSERT_NE(platform::IfOpen<Form26>(), nullptr);
+      showForTest(*w);
+      loaded = &c.file;
+    }
+    click(*w, "cmdClear");
+    clearMessages();
+    ASSERT_TRUE(retype(c.box, c.keys));
+    pressKey(*w, c.box, Qt::Key_Tab);
+    processEvents();
+    showForTest(*w);
+    EXPECT_EQ(QStringList({text(*w, "txtMagnetic"), text(*w, "txtDeviation"),
+                           find<QComboBox>(*w, "cboD")->currentText(), text(*w, "txtCompass")}),
+              c.shown);
+    EXPECT_EQ(messages(), c.told.isEmpty() ? QStringList() : QStringList({c.told}));
+    // Back in the box and away again: told once.
+    ASSERT_TRUE(moveFocus(*w, c.box));
+    pressKey(*w, c.box, Qt::Key_Tab);
+    processEvents();
+    showForTest(*w);
+    EXPECT_EQ(messages().size(), c.told.isEmpty() ? 0 : 1);
+  }
 }
 
 }  // namespace

@@ -62,13 +62,13 @@ std::optional<std::int16_t> UpdateDeviation(DeviationTable &table, int row,
   return d;
 }
 
-std::vector<int> RowsOutOfRange(const std::array<std::optional<double>, kDeviationRows> &typed,
-                                const std::vector<int> &needed) {
+std::vector<int> RowsWithoutObservation(const MagneticColumn &typed,
+                                        const std::vector<int> &needed) {
   std::vector<int> out;
   for (const int n : needed) {
     const int row = n % kDeviationRows;
-    const std::optional<double> m = typed.at(static_cast<std::size_t>(row));
-    if (m && *m > kLargestMagneticHeading && std::find(out.begin(), out.end(), row) == out.end())
+    if (!HasObservation(typed.at(static_cast<std::size_t>(row))) &&
+        std::find(out.begin(), out.end(), row) == out.end())
       out.push_back(row);
   }
   std::sort(out.begin(), out.end());
@@ -83,17 +83,41 @@ std::vector<int> RowsForCompass(double compass) {
   return {row, row + 1};
 }
 
-std::vector<int> RowsForMagnetic() {
-  std::vector<int> rows;
-  for (int i = 0; i < kDeviationRows; ++i) rows.push_back(i);
+std::vector<int> RowsForMagnetic(double magnetic, const MagneticColumn &typed) {
+  const auto observed = [&](int row) { return HasObservation(typed[static_cast<size_t>(row)]); };
+  const int last = kDeviationRows - 1;
+  std::vector<int> rows = {0};
+  if (!observed(0)) return rows;
+  rows.push_back(last);
+  if (!observed(last)) return rows;
+  // The heading within the turn from the north row, as the interpolation takes it.
+  double north = *typed[0];
+  if (north > 180) north -= 360;
+  double M = magnetic;
+  if (std::isfinite(M)) {
+    M = north + std::fmod(M - north, 360.0);
+    if (M < north) M += 360;
+  }
+  // In the last interval: row 7 and the north row one turn on.
+  if (*typed[last] <= M) return rows;
+  // On the north row the interval is the first, whatever the rows beyond: its far end is row 1.
+  if (north >= M) {
+    rows.push_back(1);
+    return rows;
+  }
+  for (int k = 1; k < last; ++k) {
+    rows.push_back(k);
+    if (!observed(k) || *typed[static_cast<size_t>(k)] >= M) break;
+  }
   return rows;
 }
 
-std::array<double, kDeviationRows> RowMagneticHeadings(
-    const std::array<std::optional<double>, kDeviationRows> &typed) {
+std::array<double, kDeviationRows> RowMagneticHeadings(const MagneticColumn &typed) {
   std::array<double, kDeviationRows> rows{};
   for (int i = 0; i < kDeviationRows; ++i)
-    rows[static_cast<size_t>(i)] = typed[static_cast<size_t>(i)].value_or(CompassRowHeading(i));
+    rows[static_cast<size_t>(i)] = HasObservation(typed[static_cast<size_t>(i)])
+                                       ? *typed[static_cast<size_t>(i)]
+                                       : CompassRowHeading(i);
   return rows;
 }
 

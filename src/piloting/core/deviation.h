@@ -38,22 +38,28 @@ bool HasObservation(std::optional<double> magnetic);
 std::optional<std::int16_t> UpdateDeviation(DeviationTable &table, int row,
                                             std::optional<double> magnetic);
 
-// The rows, 0 to 7, whose magnetic heading is out of range among `needed` (row 8 stands for row
-// 0): an interpolation that needs one of them has nothing to work from.
-std::vector<int> RowsOutOfRange(const std::array<std::optional<double>, kDeviationRows> &typed,
-                                const std::vector<int> &needed);
+// The rows, 0 to 7, among `needed` (row 8 stands for row 0) that hold no observation: left empty,
+// or holding a magnetic heading out of range. No deviation is worked from such a row, and an
+// interpolation that needs one gives nothing: an empty row is not a deviation of 0.
+using MagneticColumn = std::array<std::optional<double>, kDeviationRows>;
+std::vector<int> RowsWithoutObservation(const MagneticColumn &typed,
+                                        const std::vector<int> &needed);
 // The rows an interpolation for a compass heading works from: the two at the ends of its interval,
 // or the one row a heading on a row (0, 45, ..., 315) is, the other end having no weight there
 // (none at 360 or more).
 std::vector<int> RowsForCompass(double compass);
-// The rows an interpolation for a magnetic heading works from: all of them, since their magnetic
-// headings place the heading among the intervals.
-std::vector<int> RowsForMagnetic();
+// The rows an interpolation for a magnetic heading works from, in the order it reads them: the
+// north row, which starts the turn the heading is taken in; row 7, whose heading decides whether
+// the heading lies in the last interval, across north; and otherwise the rows from north on up to
+// the first whose heading is the heading or more, with the two ends of the interval found. The
+// list stops at the first row without an observation: where that row's heading would stand is
+// not known, so neither is the interval.
+std::vector<int> RowsForMagnetic(double magnetic, const MagneticColumn &typed);
 
-// The magnetic headings the rows stand for in the interpolation: as typed, and for an empty row
-// (no observation, deviation 0) its compass heading.
-std::array<double, kDeviationRows> RowMagneticHeadings(
-    const std::array<std::optional<double>, kDeviationRows> &typed);
+// The magnetic headings the rows stand for in the interpolation: as typed, and for a row without
+// an observation its compass heading (a placeholder: no interpolation that needs the row is
+// worked).
+std::array<double, kDeviationRows> RowMagneticHeadings(const MagneticColumn &typed);
 
 // A deviation above this many degrees is not a realistic entry: the table flags the row.
 inline constexpr int kLargestRealisticDeviation = 7;
