@@ -182,7 +182,7 @@ void Form12::RecalculateFromShownInputs() {
   if (MissingPosition(in)) return;
   // A destination needs its course and its run; two positions need only to differ.
   if (in.Rhumb() ? in.rhumbDestination : in.gcDestination) {
-    if (CourseAndRunTyped(in)) cmdCalculate_Click();
+    if (CourseAndRunTyped(in) && !MissingRunInput(in)) cmdCalculate_Click();
     return;
   }
   const RouteLine &line = data_.State.LastWorked();

@@ -146,6 +146,15 @@ void Form12::cmdCalculate_Click() {
   const Calculated done = Calculate(in, data_.State, out);
   Perform(out);
   const SailingsState &s = data_.State;
+  // A blank position, course or run computed nothing: refused, the student mends it there.
+  if (const std::optional<Position> missing = MissingPosition(in)) {
+    FocusPosition(*missing);
+    return;
+  }
+  if (const std::optional<RunInput> missing = MissingRunInput(in)) {
+    FocusRunInput(*missing);
+    return;
+  }
   if (s.MidLatRefused || done.startOnPole) {
     // Refused: nothing stands and no route is handed on.
     if (done.startOnPole)
@@ -171,11 +180,8 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GreatCircleListable(in, data_.State.LastWorked());
   resultSailing->shown();
-  // A blank position or a distance the box refuses computed nothing: the student mends it there.
-  if (const std::optional<Position> missing = MissingPosition(in))
-    FocusPosition(*missing);
-  else if (DistanceRefused(in))
-    txtDist->setFocus();
+  // A distance the box refuses computed nothing: the student mends it there.
+  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 void Form12::FocusPosition(Position p) {
@@ -186,17 +192,34 @@ void Form12::FocusPosition(Position p) {
   }
 }
 
+void Form12::FocusRunInput(RunInput r) {
+  switch (r) {
+    case RunInput::Course: txtCourse->setFocus(); break;
+    case RunInput::Distance: txtDist->setFocus(); break;
+    case RunInput::LogStart: txtLog1->setFocus(); break;
+    case RunInput::LogEnd: txtLog2->setFocus(); break;
+    case RunInput::Speed: txtSpeed->setFocus(); break;
+    case RunInput::RunTime: txtTimeh->setFocus(); break;
+  }
+}
+
 void Form12::cmdTraverse_Click() {
   resultTraverse->begin();
   const SailingsInputs in = Inputs();
   Printout out;
   Traverse(in, data_.State, out);
   Perform(out);
-  resultTraverse->shown();
-  if (MissingPosition(in, true))
+  // A blank start, course or run computed nothing: refused, the student mends it there.
+  if (MissingPosition(in, true)) {
     FocusPosition(Position::Start);
-  else if (DistanceRefused(in))
-    txtDist->setFocus();
+    return;
+  }
+  if (const std::optional<RunInput> missing = MissingRunInput(in, true)) {
+    FocusRunInput(*missing);
+    return;
+  }
+  resultTraverse->shown();
+  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------

@@ -150,6 +150,7 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   void RouteDropped();
   // The focus to the first box of a position left blank.
   void FocusPosition(Position p);
+  void FocusRunInput(RunInput r);
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);

@@ -253,7 +253,8 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
       {"", "", "", "10", "2", "30", "", "", 25, 150},
       {"", "", "", "12", "", "", "", "0130", 18, 90},   // an empty Time1 is 0000
       {"100", "100", "", "6", "1", "", "", "", 6, 60},  // equal logs: speed and time
-      {"", "", "", "", "", "", "", "", 0, 0},           // nothing: no run at all
+      {"", "", "0", "", "", "", "", "", 0, 0},          // a typed 0: no run at all
+      {"7", "7", "", "", "", "", "", "", 0, 0},         // equal logs, no speed or time
   };
   for (const Case &c : cases) {
     RhumbSail r;

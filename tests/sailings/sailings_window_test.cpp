@@ -900,6 +900,88 @@ TEST_F(SailingsWindow, BlankPositionIsAskedFor) {
   EXPECT_FALSE(w->cmdPoints->isEnabled());
 }
 
+// A destination's course or run left blank is asked for, as a blank position is: the message,
+// the focus in the box to fill, nothing printed and no route handed on, by every sailing and by
+// the traverse table. A typed 0 is a course or a distance and is worked.
+TEST_F(SailingsWindow, BlankCourseOrRunIsAskedFor) {
+  using Typed = std::vector<std::pair<const char *, const char *>>;  // besides the start
+  struct Row {
+    Typed typed;
+    const char *message;  // none: worked and printed
+    platform::InputBox *Form12::*box;
+  };
+  const char *course = "Enter the true course.", *speed = "Enter the speed.";
+  const char *time = "Enter the run time or the clock times.", *logs = "Enter both log readings.";
+  const char *run = "Enter the distance, both log readings, or the speed and the time.";
+  const std::vector<Row> rhumb = {
+      {{{"txtDist", "100"}}, course, &Form12::txtCourse},
+      {{{"txtCourse", "045"}}, run, &Form12::txtDist},
+      {{{"txtCourse", "045"}, {"txtSpeed", "10"}}, time, &Form12::txtTimeh},
+      {{{"txtCourse", "045"}, {"txtTimeh", "2"}}, speed, &Form12::txtSpeed},
+      {{{"txtCourse", "045"}, {"txtTime2", "0130"}}, speed, &Form12::txtSpeed},
+      {{{"txtCourse", "045"}, {"txtLog2", "160"}}, logs, &Form12::txtLog1},
+      {{{"txtCourse", "045"}, {"txtLog1", "0"}}, logs, &Form12::txtLog2},
+      {{{"txtCourse", "0"}, {"txtDist", "100"}}, nullptr, nullptr},
+      {{{"txtCourse", "045"}, {"txtDist", "0"}}, nullptr, nullptr},
+      {{{"txtCourse", "045"}, {"txtSpeed", "10"}, {"txtTime2", "0130"}}, nullptr, nullptr},
+  };
+  const std::vector<Row> greatCircle = {
+      {{{"txtDist", "100"}}, course, &Form12::txtCourse},
+      {{{"txtCourse", "045"}}, "Enter the distance.", &Form12::txtDist},
+      {{{"txtCourse", "045"}, {"txtDist", "0"}}, nullptr, nullptr},
+  };
+  const std::vector<Row> traverse = {
+      {{{"txtDist", "100"}}, course, &Form12::txtCourse},
+      {{{"txtCourse", "045"}}, run, &Form12::txtDist},
+      {{{"txtCourse", "045"}, {"txtSpeed", "10"}}, time, &Form12::txtTimeh},
+      {{{"txtCourse", "0"}, {"txtDist", "0"}}, nullptr, nullptr},
+  };
+  struct Table {
+    const char *sailing, *function, *command;
+    const std::vector<Row> &rows;
+  };
+  const Table tables[] = {
+      {"optMidLat", "optL2Lo2", "cmdCalculate", rhumb},
+      {"optMercatorE", "optL2Lo2", "cmdCalculate", rhumb},
+      {"optMercatorS", "optL2Lo2", "cmdCalculate", rhumb},
+      {"optAccurateRhumb", "optL2Lo2", "cmdCalculate", rhumb},
+      {"optGreatCircle", "optL2Lo2GC", "cmdCalculate", greatCircle},
+      {"optMidLat", "optL2Lo2", "cmdTraverse", traverse},
+  };
+  for (const Table &t : tables) {
+    for (const Row &r : t.rows) {
+      std::string trace = std::string(t.sailing) + " " + t.command;
+      for (const auto &[name, text] : r.typed) trace += std::string(" ") + name + "=" + text;
+      SCOPED_TRACE(trace);
+      click(*w, t.sailing);
+      click(*w, t.function);
+      click(*w, "cmdClearAll");
+      // A route worked first, so that its button stands enabled until the boxes change.
+      TypeStart("40", "", "N ", "70", "", "W ");
+      ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+      ASSERT_TRUE(typeInto(*w, "txtDist", "100"));
+      click(*w, "cmdCalculate");
+      ASSERT_FALSE(surfaceOf(*w).empty());
+      w->txtCourse->clear();
+      w->txtDist->clear();
+      for (const auto &[name, text] : r.typed) ASSERT_TRUE(typeInto(*w, name, text));
+      clearMessages();
+      click(*w, t.command);
+      processEvents();
+      if (!r.message) {
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+        EXPECT_TRUE(Printed().contains("L2")) << Printed().toStdString();
+        continue;
+      }
+      EXPECT_EQ(messages(), QStringList{r.message});
+      EXPECT_TRUE(surfaceOf(*w).empty()) << Printed().toStdString();
+      EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+      EXPECT_FALSE(w->cmdPoints->isEnabled());
+      EXPECT_EQ(focused(), w->*r.box);
+    }
+  }
+}
+
 TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
   click(*w, "optL2Lo2");
   TypeStart("30", "", "N ", "10", "", "W ");

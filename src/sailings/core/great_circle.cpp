@@ -414,7 +414,7 @@ Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out) 
   s.SamePositions = false;
   s.PrintedLine.reset();
   ReadPositions(in, s);
-  if (AskForMissingPosition(in, out)) return {};
+  if (AskForMissingPosition(in, out) || AskForMissingRunInput(in, out)) return {};
   LatLong(in, s, out);
   if (s.MidLatRefused) return {};
   if ((in.Mercator() || in.sailing == Sailing::AccurateRhumb) && std::fabs(s.Line.startLat) == 90) {

@@ -78,6 +78,52 @@ bool CourseAndRunTyped(const SailingsInputs &in) {
   return logs || (!in.speed.empty() && (runTime || clockTimes));
 }
 
+std::optional<RunInput> MissingRunInput(const SailingsInputs &in, bool traverse) {
+  const bool destination = traverse || (in.Rhumb() ? in.rhumbDestination : in.gcDestination);
+  if (!destination) return std::nullopt;
+  if (!traverse && !in.Rhumb()) {
+    if (in.course.empty()) return RunInput::Course;
+    if (in.distance.empty()) return RunInput::Distance;
+    return std::nullopt;
+  }
+  // Clock times or log readings out of order are refused by the sailing itself, first.
+  if (WholeNumber(ClockMinutes(in.clockEnd)) < WholeNumber(ClockMinutes(in.clockStart)) ||
+      Val(in.logStart) > Val(in.logEnd))
+    return std::nullopt;
+  if (in.course.empty()) return RunInput::Course;
+  const bool logStart = !in.logStart.empty(), logEnd = !in.logEnd.empty();
+  if (logStart != logEnd) return logStart ? RunInput::LogEnd : RunInput::LogStart;
+  // The distance the logs or the distance box give; a 0 falls to the speed and the time.
+  std::optional<double> given;
+  if (logStart)
+    given = Val(in.logEnd) - Val(in.logStart);
+  else if (!in.distance.empty())
+    given = Val(in.distance);
+  if (given && *given != 0) return std::nullopt;
+  // An empty Time1 with a Time2 is the run from 0000.
+  const bool speed = !in.speed.empty();
+  const bool time = !in.clockEnd.empty() || !in.runHours.empty() || !in.runMinutes.empty();
+  if (speed != time) return speed ? RunInput::RunTime : RunInput::Speed;
+  if (!speed && !given) return RunInput::Distance;
+  return std::nullopt;
+}
+
+bool AskForMissingRunInput(const SailingsInputs &in, Printout &out, bool traverse) {
+  const std::optional<RunInput> missing = MissingRunInput(in, traverse);
+  if (!missing) return false;
+  const bool run = traverse || in.Rhumb();
+  out.Cls();
+  switch (*missing) {
+    case RunInput::Course: out.Message(kMsgEnterCourse); break;
+    case RunInput::Distance: out.Message(run ? kMsgEnterRun : kMsgEnterDistance); break;
+    case RunInput::LogStart:
+    case RunInput::LogEnd: out.Message(kMsgEnterLogs); break;
+    case RunInput::Speed: out.Message(kMsgEnterSpeed); break;
+    case RunInput::RunTime: out.Message(kMsgEnterTime); break;
+  }
+  return true;
+}
+
 bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse) {
   const std::optional<Position> missing = MissingPosition(in, traverse);
   if (!missing) return false;

@@ -427,6 +427,14 @@ inline constexpr const char kMsgEnterFinalPosition[] = "Enter the final position
 inline constexpr const char kMsgEnterDRPosition[] = "Enter the DR position.";
 inline constexpr const char kMsgEnterFix[] = "Enter the fix.";
 inline constexpr const char kMsgEnterPriorFix[] = "Enter the prior fix.";
+// A course or a run the destination is worked from was left empty.
+inline constexpr const char kMsgEnterCourse[] = "Enter the true course.";
+inline constexpr const char kMsgEnterDistance[] = "Enter the distance.";
+inline constexpr const char kMsgEnterRun[] =
+    "Enter the distance, both log readings, or the speed and the time.";
+inline constexpr const char kMsgEnterLogs[] = "Enter both log readings.";
+inline constexpr const char kMsgEnterSpeed[] = "Enter the speed.";
+inline constexpr const char kMsgEnterTime[] = "Enter the run time or the clock times.";
 // The distance box's own message, shown again by a command that will not use its value.
 inline constexpr const char kMsgOutOfRange[] = "Out of Range";
 
@@ -442,6 +450,18 @@ enum class Position { Start, Second, PriorFix };
 // minute boxes are all empty; none when each has some text (a typed 0 counts). An empty box of a
 // position that has another box typed still reads 0.
 std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse = false);
+// The box a destination's course or run is asked for at: the course, the distance (on a rhumb
+// line: no distance, logs, speed or time at all), a log reading, the speed, the run time.
+enum class RunInput { Course, Distance, LogStart, LogEnd, Speed, RunTime };
+// The first input a destination (the selected function, or the traverse table) is worked from
+// that was left empty; none when each is typed (a typed 0 counts), when the function works no
+// destination, or when the clock times or the log readings stand in the wrong order (the
+// sailing refuses them in its own words). A distance of 0 from the distance box or equal log
+// readings falls to the speed and the time: typed both, one of them, or neither.
+std::optional<RunInput> MissingRunInput(const SailingsInputs &in, bool traverse = false);
+// Clears the results and asks for the course or run input left empty: true when one is, and
+// nothing is to be computed.
+bool AskForMissingRunInput(const SailingsInputs &in, Printout &out, bool traverse = false);
 // The course and a distance run are typed, as a destination is worked from them: the distance,
 // or on a rhumb line both log readings, or the speed with the run time or with both clock times.
 bool CourseAndRunTyped(const SailingsInputs &in);
@@ -582,14 +602,14 @@ struct Calculated {
 };
 
 // Calculate: reads the inputs, the drift angle when a prior fix is ticked, then the selected
-// sailing. A needed position left blank is asked for and nothing runs. MidLatRefused afterwards
-// means the chosen mid-latitude was refused and nothing ran; startOnPole that a rhumb line by
-// Mercator sailing or the accurate rhumb line was to start at a pole, where its meridional parts
-// or isometric latitude are unbounded and it has no course, and nothing ran.
+// sailing. A needed position, course or run left blank is asked for and nothing runs. MidLatRefused
+// afterwards means the chosen mid-latitude was refused and nothing ran; startOnPole that a rhumb
+// line by Mercator sailing or the accurate rhumb line was to start at a pole, where its meridional
+// parts or isometric latitude are unbounded and it has no course, and nothing ran.
 Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 // The arrival position by the simplified traverse table (mid-latitude, Destination L and Lo);
-// a blank start is asked for and nothing is computed.
+// a blank start, course or run is asked for and nothing is computed.
 void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 }  // namespace sailings

@@ -253,7 +253,7 @@ void ArrivalLongitude(const SailingsInputs &in, const RunTime &run, RouteLine &l
 void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
-  if (AskForMissingPosition(in, out, true)) return;
+  if (AskForMissingPosition(in, out, true) || AskForMissingRunInput(in, out, true)) return;
 
   if (Val(in.distance) > kMaxDistance) {
     out.Cls();
