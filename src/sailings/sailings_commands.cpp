@@ -200,6 +200,8 @@ void Form12::FocusRunInput(RunInput r) {
     case RunInput::LogEnd: txtLog2->setFocus(); break;
     case RunInput::Speed: txtSpeed->setFocus(); break;
     case RunInput::RunTime: txtTimeh->setFocus(); break;
+    case RunInput::ClockStart: txtTime1->setFocus(); break;
+    case RunInput::ClockEnd: txtTime2->setFocus(); break;
   }
 }
 

@@ -251,10 +251,10 @@ TEST(RhumbLineSailing, DestinationDistanceSources) {
       {"100.5", "160.5", "", "", "", "", "", "", 60, 0},
       {"", "", "42", "", "", "", "", "", 42, 0},
       {"", "", "", "10", "2", "30", "", "", 25, 150},
-      {"", "", "", "12", "", "", "", "0130", 18, 90},   // an empty Time1 is 0000
-      {"100", "100", "", "6", "1", "", "", "", 6, 60},  // equal logs: speed and time
-      {"", "", "0", "", "", "", "", "", 0, 0},          // a typed 0: no run at all
-      {"7", "7", "", "", "", "", "", "", 0, 0},         // equal logs, no speed or time
+      {"", "", "", "12", "", "", "0000", "0130", 18, 90},  // from midnight, typed
+      {"100", "100", "", "6", "1", "", "", "", 6, 60},     // equal logs: speed and time
+      {"", "", "0", "", "", "", "", "", 0, 0},             // a typed 0: no run at all
+      {"7", "7", "", "", "", "", "", "", 0, 0},            // equal logs, no speed or time
   };
   for (const Case &c : cases) {
     RhumbSail r;
@@ -290,7 +290,9 @@ TEST(RhumbLineSailing, DestinationRefusals) {
   const Pos p30{"30", "", "N", "10", "", "W"};
   const Case cases[] = {
       {Sailing::MidLat, p30, "45", "", "", "", "1030", "0930", false, "", kMsgTimeOrder, false},
-      {Sailing::MidLat, p30, "45", "", "100.0", "", "", "", false, "", kMsgLogOrder, false},
+      {Sailing::MidLat, p30, "45", "", "100.0", "50", "", "", false, "", kMsgLogOrder, false},
+      {Sailing::MidLat, p30, "45", "", "100.0", "", "", "", false, "", kMsgEnterLogs, true},
+      {Sailing::MidLat, p30, "45", "", "", "", "", "0930", false, "", kMsgEnterSpeed, true},
       {Sailing::MidLat,
        {"84", "", "N", "10", "", "W"},
        "0",

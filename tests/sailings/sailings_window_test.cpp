@@ -902,7 +902,8 @@ TEST_F(SailingsWindow, BlankPositionIsAskedFor) {
 
 // A destination's course or run left blank is asked for, as a blank position is: the message,
 // the focus in the box to fill, nothing printed and no route handed on, by every sailing and by
-// the traverse table. A typed 0 is a course or a distance and is worked.
+// the traverse table; a log reading or a clock time without the other is not a reading of 0 or
+// 0000. A typed 0 is a course or a distance and is worked.
 TEST_F(SailingsWindow, BlankCourseOrRunIsAskedFor) {
   using Typed = std::vector<std::pair<const char *, const char *>>;  // besides the start
   struct Row {
@@ -912,6 +913,7 @@ TEST_F(SailingsWindow, BlankCourseOrRunIsAskedFor) {
   };
   const char *course = "Enter the true course.", *speed = "Enter the speed.";
   const char *time = "Enter the run time or the clock times.", *logs = "Enter both log readings.";
+  const char *clocks = "Enter both clock times.";
   const char *run = "Enter the distance, both log readings, or the speed and the time.";
   const std::vector<Row> rhumb = {
       {{{"txtDist", "100"}}, course, &Form12::txtCourse},
@@ -923,7 +925,12 @@ TEST_F(SailingsWindow, BlankCourseOrRunIsAskedFor) {
       {{{"txtCourse", "045"}, {"txtLog1", "0"}}, logs, &Form12::txtLog2},
       {{{"txtCourse", "0"}, {"txtDist", "100"}}, nullptr, nullptr},
       {{{"txtCourse", "045"}, {"txtDist", "0"}}, nullptr, nullptr},
-      {{{"txtCourse", "045"}, {"txtSpeed", "10"}, {"txtTime2", "0130"}}, nullptr, nullptr},
+      {{{"txtCourse", "045"}, {"txtLog1", "100"}}, logs, &Form12::txtLog2},
+      {{{"txtCourse", "045"}, {"txtSpeed", "10"}, {"txtTime2", "1200"}}, clocks, &Form12::txtTime1},
+      {{{"txtCourse", "045"}, {"txtSpeed", "10"}, {"txtTime1", "1000"}}, clocks, &Form12::txtTime2},
+      {{{"txtCourse", "045"}, {"txtSpeed", "10"}, {"txtTime1", "0000"}, {"txtTime2", "0130"}},
+       nullptr,
+       nullptr},
   };
   const std::vector<Row> greatCircle = {
       {{{"txtDist", "100"}}, course, &Form12::txtCourse},
@@ -987,6 +994,7 @@ TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
   TypeStart("30", "", "N ", "10", "", "W ");
   ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
   ASSERT_TRUE(typeInto(*w, "txtLog1", "100.0"));
+  ASSERT_TRUE(typeInto(*w, "txtLog2", "50"));
   click(*w, "cmdCalculate");
   EXPECT_EQ(lastMessage(), "Error:  Log1 greater than Log2");
   EXPECT_TRUE(surfaceOf(*w).empty());

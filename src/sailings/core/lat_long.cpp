@@ -86,12 +86,14 @@ std::optional<RunInput> MissingRunInput(const SailingsInputs &in, bool traverse)
     if (in.distance.empty()) return RunInput::Distance;
     return std::nullopt;
   }
-  // Clock times or log readings out of order are refused by the sailing itself, first.
-  if (WholeNumber(ClockMinutes(in.clockEnd)) < WholeNumber(ClockMinutes(in.clockStart)) ||
-      Val(in.logStart) > Val(in.logEnd))
+  const bool logStart = !in.logStart.empty(), logEnd = !in.logEnd.empty();
+  const bool clockStart = !in.clockStart.empty(), clockEnd = !in.clockEnd.empty();
+  // Clock times or log readings typed out of order are refused by the sailing itself, first.
+  if ((clockStart && clockEnd &&
+       WholeNumber(ClockMinutes(in.clockEnd)) < WholeNumber(ClockMinutes(in.clockStart))) ||
+      (logStart && logEnd && Val(in.logStart) > Val(in.logEnd)))
     return std::nullopt;
   if (in.course.empty()) return RunInput::Course;
-  const bool logStart = !in.logStart.empty(), logEnd = !in.logEnd.empty();
   if (logStart != logEnd) return logStart ? RunInput::LogEnd : RunInput::LogStart;
   // The distance the logs or the distance box give; a 0 falls to the speed and the time.
   std::optional<double> given;
@@ -100,10 +102,11 @@ std::optional<RunInput> MissingRunInput(const SailingsInputs &in, bool traverse)
   else if (!in.distance.empty())
     given = Val(in.distance);
   if (given && *given != 0) return std::nullopt;
-  // An empty Time1 with a Time2 is the run from 0000.
   const bool speed = !in.speed.empty();
-  const bool time = !in.clockEnd.empty() || !in.runHours.empty() || !in.runMinutes.empty();
+  const bool time = clockStart || clockEnd || !in.runHours.empty() || !in.runMinutes.empty();
   if (speed != time) return speed ? RunInput::RunTime : RunInput::Speed;
+  // A run by the clock needs both clock times: an empty one is not 0000.
+  if (clockStart != clockEnd) return clockStart ? RunInput::ClockEnd : RunInput::ClockStart;
   if (!speed && !given) return RunInput::Distance;
   return std::nullopt;
 }
@@ -120,6 +123,8 @@ bool AskForMissingRunInput(const SailingsInputs &in, Printout &out, bool travers
     case RunInput::LogEnd: out.Message(kMsgEnterLogs); break;
     case RunInput::Speed: out.Message(kMsgEnterSpeed); break;
     case RunInput::RunTime: out.Message(kMsgEnterTime); break;
+    case RunInput::ClockStart:
+    case RunInput::ClockEnd: out.Message(kMsgEnterClockTimes); break;
   }
   return true;
 }

@@ -435,6 +435,7 @@ inline constexpr const char kMsgEnterRun[] =
 inline constexpr const char kMsgEnterLogs[] = "Enter both log readings.";
 inline constexpr const char kMsgEnterSpeed[] = "Enter the speed.";
 inline constexpr const char kMsgEnterTime[] = "Enter the run time or the clock times.";
+inline constexpr const char kMsgEnterClockTimes[] = "Enter both clock times.";
 // The distance box's own message, shown again by a command that will not use its value.
 inline constexpr const char kMsgOutOfRange[] = "Out of Range";
 
@@ -452,7 +453,7 @@ enum class Position { Start, Second, PriorFix };
 std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse = false);
 // The box a destination's course or run is asked for at: the course, the distance (on a rhumb
 // line: no distance, logs, speed or time at all), a log reading, the speed, the run time.
-enum class RunInput { Course, Distance, LogStart, LogEnd, Speed, RunTime };
+enum class RunInput { Course, Distance, LogStart, LogEnd, Speed, RunTime, ClockStart, ClockEnd };
 // The first input a destination (the selected function, or the traverse table) is worked from
 // that was left empty; none when each is typed (a typed 0 counts), when the function works no
 // destination, or when the clock times or the log readings stand in the wrong order (the
