@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 
 #include "numtext/numtext.h"
@@ -180,8 +181,15 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GreatCircleListable(in, data_.State.LastWorked());
   resultSailing->shown();
-  // A distance the box refuses computed nothing: the student mends it there.
+  // A distance the box refuses computed nothing: the student mends it there; so too log readings
+  // or clock times out of order.
   if (DistanceRefused(in)) txtDist->setFocus();
+  const std::vector<std::string> said = out.Messages();
+  const auto told = [&said](const char *m) {
+    return std::find(said.begin(), said.end(), m) != said.end();
+  };
+  if (told(kMsgLogOrder)) txtLog2->setFocus();
+  if (told(kMsgTimeOrder)) txtTime2->setFocus();
 }
 
 void Form12::FocusPosition(Position p) {

@@ -998,6 +998,17 @@ TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
   click(*w, "cmdCalculate");
   EXPECT_EQ(lastMessage(), "Error:  Log1 greater than Log2");
   EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_EQ(focused(), w->txtLog2);  // the student mends it there
+  click(*w, "cmdClearAll");
+  TypeStart("30", "", "N ", "10", "", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
+  ASSERT_TRUE(typeInto(*w, "txtSpeed", "10"));
+  ASSERT_TRUE(typeInto(*w, "txtTime1", "1030"));
+  ASSERT_TRUE(typeInto(*w, "txtTime2", "0930"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(lastMessage(), "Error:  Time1 later than Time2");
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_EQ(focused(), w->txtTime2);
 }
 
 TEST_F(SailingsWindow, ReopeningStartsFromTheDesignStateAndKeepsTheResults) {
