@@ -640,6 +640,14 @@ bool CommandRefused(const QWidget *anyWidget) {
   return true;
 }
 
+bool ShownBoxRed(const InputBox *box, const QWidget *window) {
+  return box->isVisibleTo(window) && box->backColor() == ErrorBackColor();
+}
+
+bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window) {
+  return std::ranges::any_of(boxes, [window](const InputBox *b) { return ShownBoxRed(b, window); });
+}
+
 void Beep() {
   ++g_beeps;
   QApplication::beep();

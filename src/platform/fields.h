@@ -95,6 +95,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QKeyEvent;
@@ -284,6 +285,10 @@ class InputBox : public QLineEdit {
   // beep; nothing while the box has the focus or may be left.
   void takeFocusBack();
   friend bool CommandRefused(const QWidget *anyWidget);
+  // True when `box` is shown in `window` and stands in the error colour: its text was refused (or
+  // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
+  bool ShownBoxRed(const InputBox *box, const QWidget *window);
+  bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
   // `test` fails on the present text and on every text that typing on at its end can make of
   // it (characters the key filter takes, up to the maximum length).
   bool judgedOut(const TextTest &test) const;
@@ -339,6 +344,10 @@ bool CommandBlocked(const QWidget *anyWidget);
 // CommandBlocked, and where it is true the holding box takes the focus back (if it has lost it),
 // shows the error colour and beeps: what a command refused for that box does.
 bool CommandRefused(const QWidget *anyWidget);
+// True when `box` is shown in `window` and stands in the error colour: its text was refused (or
+// is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
+bool ShownBoxRed(const InputBox *box, const QWidget *window);
+bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
 
 // The system beep for a refused key; counted, so tests can see it.
 void Beep();

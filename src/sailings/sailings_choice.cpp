@@ -148,9 +148,8 @@ void Form12::EmptyHiddenInputs() {
 
 bool Form12::ShownBoxOutOfRange() const {
   const QList<InputBox *> boxes = findChildren<InputBox *>();
-  return std::ranges::any_of(boxes, [this](const InputBox *b) {
-    return b->isVisibleTo(this) && b->backColor() == platform::ErrorBackColor();
-  });
+  return std::ranges::any_of(boxes,
+                             [this](const InputBox *b) { return platform::ShownBoxRed(b, this); });
 }
 
 void Form12::RecalculateFromShownInputs() {

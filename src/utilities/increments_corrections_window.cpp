@@ -285,12 +285,6 @@ void Form19::AskForObject() {
   platform::MsgBox(QString::fromLatin1(kSelectObjectMessage));
 }
 
-bool Form19::AnyRed(std::initializer_list<const InputBox *> boxes) {
-  for (const InputBox *b : boxes)
-    if (b->backColor() == platform::ErrorBackColor()) return true;
-  return false;
-}
-
 IncrementObject Form19::ChosenObject() const {
   if (optSunPlanets->isChecked()) return IncrementObject::SunPlanets;
   if (optAries->isChecked()) return IncrementObject::Aries;
@@ -336,7 +330,9 @@ void Form19::IncrementsCalc() {
   // A box of the mode shown that stands red was refused: nothing is worked from it, whichever
   // handler asked (an object, the mode, another box, the activation).
   surface_->Cls();
-  if (forwards ? AnyRed({txtUTm, txtUTs, txtvd}) : AnyRed({txtDeg, txtMin})) return;
+  if (forwards ? platform::AnyShownBoxRed({txtUTm, txtUTs, txtvd}, this)
+               : platform::AnyShownBoxRed({txtDeg, txtMin}, this))
+    return;
 
   std::vector<IncrementsLine> lines;
   if (forwards) {

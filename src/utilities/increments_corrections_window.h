@@ -3,8 +3,6 @@
 // at every change.
 #pragma once
 
-#include <initializer_list>
-
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -61,7 +59,6 @@ class Form19 : public platform::Form {
   // "You must select an object.", the first time a box refuses a key for want of one.
   void AskForObject();
   IncrementObject ChosenObject() const;
-  static bool AnyRed(std::initializer_list<const platform::InputBox *> boxes);
   void ShowForwards(bool on);
 
   double rate_ = 0;

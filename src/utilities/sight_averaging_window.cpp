@@ -288,17 +288,11 @@ void Form9::buildControls() {
     const auto k = static_cast<std::size_t>(i);
     // A time is left only in order with the lines above and below it.
     txtTime[k]->config().keepFocus = [this, i](const QString &t) {
-      if (i > 0 && OutOfOrder[static_cast<std::size_t>(i)]) return true;
-      if (i + 1 < kAveragingLines && OutOfOrder[static_cast<std::size_t>(i + 1)]) return true;
-      return !t.isEmpty() && (t.length() != 6 || WatchTimeOutOfRange(t));
+      return HeldForOrder(i) || (!t.isEmpty() && (t.length() != 6 || WatchTimeOutOfRange(t)));
     };
     // Held for the order of the lines, the box says so again, as the commands would.
     txtTime[k]->config().held = [this, i] {
-      const bool order = (i > 0 && OutOfOrder[static_cast<std::size_t>(i)]) ||
-                         (i + 1 < kAveragingLines && OutOfOrder[static_cast<std::size_t>(i + 1)]);
-      if (order)
-        platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgButtons::Ok,
-                         platform::MsgIcon::None, QString(), this);
+      if (HeldForOrder(i)) SayOutOfOrder();
     };
     txtTime[k]->config().afterChange = [this, i] { txtTime_Change(i); };
     txtHsMin[k]->config() = DmsMinutesField(dms, 4);
@@ -369,9 +363,17 @@ void Form9::txtTime_Change(int i) {
   if (text.length() == 6 && i <= kAveragingLines - 2) EnableLine(i + 1, true);
   const bool thisLine = i > 0 && CompareWithLineAbove(i);
   const bool lineBelow = i + 1 < kAveragingLines && CompareWithLineAbove(i + 1);
-  if (thisLine || lineBelow)
-    platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgButtons::Ok,
-                     platform::MsgIcon::None, QString(), this);
+  if (thisLine || lineBelow) SayOutOfOrder();
+}
+
+bool Form9::HeldForOrder(int i) const {
+  return (i > 0 && OutOfOrder[static_cast<std::size_t>(i)]) ||
+         (i + 1 < kAveragingLines && OutOfOrder[static_cast<std::size_t>(i + 1)]);
+}
+
+void Form9::SayOutOfOrder() {
+  platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgButtons::Ok,
+                   platform::MsgIcon::None, QString(), this);
 }
 
 bool Form9::CompareWithLineAbove(int i) {

@@ -70,6 +70,9 @@ class Form9 : public platform::Form {
   void txtTime_Change(int i);
   // Sets line i's order flag and red from the line above; true when it is out of order.
   bool CompareWithLineAbove(int i);
+  // Line i's time may not be left while it or the line below stands out of order.
+  bool HeldForOrder(int i) const;
+  void SayOutOfOrder();
   void optHsDMm_Click();
   void optHsDMS_Click();
   void FormatChosen(bool seconds);
