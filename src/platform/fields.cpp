@@ -205,11 +205,31 @@ FieldConfig WithoutChange(FieldConfig config) {
 
 // ---- The box ----------------------------------------------------------------------------------
 
+// The focus can also reach another control of a window without the held box seeing it go: while
+// the window is inactive (a message box just closed, and no window manager made the window active
+// again) a click moves the window's focus child and the activation then gives it the focus. Every
+// change of the focus is therefore looked at once more: another control of a window whose box
+// holds the focus gives it back, as the box's own focus-out would.
+void WatchFocusChanges() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
+    if (!now || MsgBoxShowing() || g_refocusing) return;
+    const auto it = holders().constFind(now->window());
+    if (it == holders().constEnd() || !it.value() || it.value() == now) return;
+    QTimer::singleShot(0, it.value(), [box = it.value()] {
+      if (box) box->takeFocusBack();
+    });
+  });
+}
+
 InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
     : QLineEdit(parent), config_(std::move(config)) {
   setObjectName(name);
   setBackColor(NormalBackColor());
   connect(this, &QLineEdit::textChanged, this, &InputBox::textWasChanged);
+  WatchFocusChanges();
 }
 
 double ValOf(const QString &text) { return numtext::Val(S(text)); }
@@ -438,7 +458,14 @@ void InputBox::typeCharacters(const QString &typed) {
 
 void InputBox::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
-  holders()[window()] = this;
+  // The window's holder stays the box that holds the focus for its value and lost it by a way it
+  // lets pass (a message box, the window made inactive): a box the focus reached past it (see
+  // WatchFocusChanges) gives the focus back to it.
+  awayUnseen_ = false;
+  QPointer<InputBox> &holder = holders()[window()];
+  if (!holder || holder == this || !holder->awayUnseen_ || !holder->isVisible() ||
+      !holder->isEnabled() || !holder->keepsFocus())
+    holder = this;
   // No selection when the focus comes back from a message box or another window, or is
   // taken back by the validation: the student goes on where the caret was.
   const Qt::FocusReason r = event->reason();
@@ -451,7 +478,10 @@ void InputBox::focusInEvent(QFocusEvent *event) {
 
 void InputBox::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
-  if (IsOwnFocusChange(event->reason())) return;
+  if (IsOwnFocusChange(event->reason())) {
+    awayUnseen_ = keepsFocus();
+    return;
+  }
   if (!keepsFocus()) {
     auto it = holders().find(window());
     if (it != holders().end() && it.value() == this) holders().erase(it);

@@ -285,6 +285,7 @@ class InputBox : public QLineEdit {
   // beep; nothing while the box has the focus or may be left.
   void takeFocusBack();
   friend bool CommandRefused(const QWidget *anyWidget);
+  friend void WatchFocusChanges();
   // True when `box` is shown in `window` and stands in the error colour: its text was refused (or
   // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
   bool ShownBoxRed(const InputBox *box, const QWidget *window);
@@ -304,6 +305,7 @@ class InputBox : public QLineEdit {
   QString lastText_;
   QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
   bool held_ = false;            // the focus was taken back for the value now shown
+  bool awayUnseen_ = false;      // held, it lost the focus by a way it lets pass (a message box)
   QColor backBeforeHeld_;        // the back colour before that
 };
 

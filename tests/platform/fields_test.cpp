@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -242,13 +243,30 @@ TEST_F(Fields, AnOutOfRangeBoxKeepsTheFocusAndBlocksCommands) {
 }
 
 // The focus can leave a held box by a way the box lets pass (the window made active again after
-// a message box, as an X server without a window manager does): a command clicked then is still
-// refused, and it gives the focus back to the box with the error colour and the beep, so the
-// student sees why nothing ran.
+// a message box, as an X server without a window manager does): the box takes it back, and a
+// command clicked then is still refused and gives the focus back to the box with the error colour
+// and the beep, so the student sees why nothing ran.
 TEST_F(Fields, ARefusedCommandGivesTheFocusBackToTheBoxThatHoldsIt) {
   ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
   ASSERT_EQ(focused(), w->txtLDeg);
+  // The focus reaching another control by such a way is seen all the same and taken back.
+  ResetBeepCount();
   w->cmdReduce->setFocus(Qt::ActiveWindowFocusReason);
+  processEvents();
+  EXPECT_EQ(focused(), w->txtLDeg);
+  EXPECT_EQ(w->txtLDeg->backColor(), ErrorBackColor());
+  EXPECT_EQ(BeepCount(), 1);
+  // Another box reached so keeps the focus no more than the button: the held box stays the one
+  // that holds it.
+  w->txtLMin->setFocus(Qt::ActiveWindowFocusReason);
+  processEvents();
+  EXPECT_EQ(focused(), w->txtLDeg);
+  EXPECT_EQ(BeepCount(), 2);
+  // And where no change of the focus was reported at all, the refused command takes it back.
+  {
+    const QSignalBlocker unseen(qApp);
+    w->cmdReduce->setFocus(Qt::ActiveWindowFocusReason);
+  }
   processEvents();
   ASSERT_EQ(focused(), w->cmdReduce);
   ResetBeepCount();
