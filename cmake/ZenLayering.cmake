@@ -2,12 +2,14 @@
 # once every folder has made its libraries). Dependencies point down: a core links and includes
 # only cores below it and never Qt; a window library links only cores and the libraries below the
 # windows; a library below the windows links only cores, Qt and other such libraries; the window
-# table (src/shell) and the program link what they need above them. No library links one that
-# links it, directly or through others: a cycle of links is refused, and so is an include that
-# reaches up to a library linking the includer (what both need moves below both). Each of these
-# includes only headers of libraries it reaches through its links, and links no core whose headers
-# it does not include; a window's header includes no other window's header, and no two windows
-# include each other's headers.
+# table (src/shell) and the program link what they need above them. ZEN_FOLDERS lists the folders
+# bottom up, and every library links only libraries of its own folder and of the folders listed
+# before it. No library links one that links it, directly or through others: a cycle of links is
+# refused, and so is an include that reaches up to a library linking the includer (what both need
+# moves below both). Each of these includes only headers of libraries it reaches through its links
+# (a core: of the cores it links directly), and links no core whose headers it does not include; a
+# window's header includes no other window's header, and no two windows include each other's
+# headers.
 #
 # A library's own files are its sources, the header beside each (foo.h beside foo.cpp), and the
 # headers of the same folder these include, and the headers those include in turn: the files its
@@ -183,6 +185,39 @@ function(zen_check_no_cycle libs)
       endif()
       message(FATAL_ERROR "the libraries link in a cycle: ${_shown}. Links point down: no "
                           "library links one that links it, directly or through others. ${_mend}")
+    endforeach()
+  endforeach()
+endfunction()
+
+# Refuses a link that reaches up: from one of the libraries `libs` to a library of a folder listed
+# after its own in ZEN_FOLDERS (bottom up). Links within a folder are left to the other checks, and
+# the libraries of Qt and the system stand in no folder.
+function(zen_check_link_order libs)
+  foreach(_lib IN LISTS libs)
+    zen_folder_rank(${_lib} _rf)
+    if(_rf LESS 0)
+      continue()
+    endif()
+    zen_direct_links(${_lib} _direct)
+    foreach(_l IN LISTS _direct)
+      if(NOT TARGET ${_l})
+        continue()
+      endif()
+      get_target_property(_imported ${_l} IMPORTED)
+      if(_imported)
+        continue()
+      endif()
+      zen_folder_rank(${_l} _rt)
+      if(_rt GREATER _rf)
+        list(GET ZEN_FOLDERS ${_rf} _from)
+        list(GET ZEN_FOLDERS ${_rt} _to)
+        message(FATAL_ERROR "${_lib} links ${_l}, which stands above it: the folder ${_to} comes "
+                            "after ${_from} in ZEN_FOLDERS, which lists the folders bottom up, and "
+                            "links point down. Move what ${_lib} needs of ${_l} below both (into "
+                            "a core both link) and drop that link, or list ${_to} before ${_from} "
+                            "where it does stand below it (the order of the window folders is also "
+                            "the order of the window parts at run time)")
+      endif()
     endforeach()
   endforeach()
 endfunction()
@@ -383,7 +418,7 @@ function(zen_check_includes target)
         message(FATAL_ERROR "${_rel} includes ${_header}, a header of ${_owner}: ${target} is a "
                             "core library, and a core includes only cores")
       endif()
-      if(_owner STREQUAL target AND _window_header OR _owner STREQUAL target AND _window_source)
+      if(_owner STREQUAL target AND (_window_header OR _window_source))
         zen_is_window_header(${_inc} _names)
         file(RELATIVE_PATH _mine ${PROJECT_SOURCE_DIR}/src ${_beside})
         if(_names AND NOT _header STREQUAL _mine)
@@ -400,8 +435,17 @@ function(zen_check_includes target)
                             "includes a window of another library (what two windows share lives "
                             "below them)")
       endif()
-      if(_is_core AND NOT _owner STREQUAL target AND NOT _owner IN_LIST _direct OR
-         NOT _owner IN_LIST _reached)
+      # Two rules, each a condition of its own: every library reaches the owner of each header it
+      # includes through its links, and a core links that owner directly. (As one chain of ANDs
+      # and an OR, if() would not group them as they read, and ask the reach of the cores alone.)
+      set(_unlinked FALSE)
+      if(NOT _owner IN_LIST _reached)
+        set(_unlinked TRUE)
+      endif()
+      if(_is_core AND NOT _owner STREQUAL target AND NOT _owner IN_LIST _direct)
+        set(_unlinked TRUE)
+      endif()
+      if(_unlinked)
         zen_link_path(${_owner} ${target} _down)
         if(_down)
           list(JOIN _down " -> " _shown)
@@ -435,10 +479,10 @@ function(zen_check_includes target)
 endfunction()
 
 # Checks every library and the program. The links first: no library links itself, directly or
-# through others (zen_check_no_cycle); a core links only core libraries, all
-# the way down (so never Qt); then the window libraries and the libraries below them
-# (zen_check_windows). Then the includes of each one's own files (zen_check_includes), once every
-# library's own files are known.
+# through others (zen_check_no_cycle); none links a library of a folder listed after its own
+# (zen_check_link_order); a core links only core libraries, all the way down (so never Qt); then
+# the window libraries and the libraries below them (zen_check_windows). Then the includes of each
+# one's own files (zen_check_includes), once every library's own files are known.
 function(zen_check_cores)
   get_property(_cores GLOBAL PROPERTY ZEN_CORES)
   get_property(_qt GLOBAL PROPERTY ZEN_QT_LIBRARIES)
@@ -446,6 +490,8 @@ function(zen_check_cores)
   get_property(_programs GLOBAL PROPERTY ZEN_PROGRAMS)
   set(_libraries ${_cores} ${_qt} ${_tables})
   zen_check_no_cycle("${_libraries}")
+  set(_linking ${_libraries} ${_programs})
+  zen_check_link_order("${_linking}")
   foreach(_core IN LISTS _cores)
     set(_todo ${_core})
     set(_seen)
