@@ -531,7 +531,8 @@ TEST_F(BearingsWindow, DistanceAsksForABlankCourseBearingLogOrTime) {
     click(*w, "cmdCalculateD");
     if (c.message) {
       EXPECT_EQ(messages(), QStringList{c.message});
-      EXPECT_EQ(platform::RecordedMessages().back().buttons, platform::MsgButtons::Ok);
+      for (const platform::MsgRecord &m : platform::RecordedMessages())
+        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
       EXPECT_EQ(focused(), box(*w, c.focus));
       EXPECT_TRUE(surfaceLines(*w).isEmpty());
     } else {
@@ -539,7 +540,9 @@ TEST_F(BearingsWindow, DistanceAsksForABlankCourseBearingLogOrTime) {
       EXPECT_EQ(printed().mid(0, 3), TwoBearingLines(30, 60, c.run));
     }
   }
-  EXPECT_TRUE(w->txtLog1->isEnabled() == false && w->txtLog1->text() == "100");
+  // The closed log box of the last run still shows its reading.
+  EXPECT_FALSE(enabled("txtLog1"));
+  EXPECT_EQ(text("txtLog1"), "100");
 }
 
 // The fix asks for an object's position, latitude or longitude left empty (both its boxes) and

@@ -434,7 +434,8 @@ TEST_F(MoBoardWindow, AsksForABoxLeftBlankBesideItsPartner) {
     click(*w, "cmdCalculate");
     if (c.message) {
       EXPECT_EQ(messages(), QStringList{c.message});
-      EXPECT_EQ(platform::RecordedMessages().back().buttons, platform::MsgButtons::Ok);
+      for (const platform::MsgRecord &m : platform::RecordedMessages())
+        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
       EXPECT_EQ(focused(), box(*w, c.focus));
       EXPECT_TRUE(surfaceLines(*w).isEmpty());
     } else {
