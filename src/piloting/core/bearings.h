@@ -3,8 +3,9 @@
 // bearings on one object.
 //
 // Angles in degrees unless stated; distances in nautical miles; times in minutes. Inputs are
-// the box texts as typed, read by their leading number (an empty box reads 0), because some
-// steps depend on whether a box holds text at all.
+// the box texts as typed, read by their leading number, because some steps depend on whether a
+// box holds text at all: an empty box that a result needs is asked for, and one that it does not
+// need reads 0.
 #pragma once
 
 #include <optional>
