@@ -145,6 +145,8 @@ void Form21::cmdCalculateC_Click() {
   const std::string check = CheckThreeBearings(b);
   if (!check.empty()) {
     platform::MsgBox(QString::fromUtf8(check.c_str()));
+    if (check == kEnterThreeBearingsMessage)
+      (b.Blank == 1 ? txtB1 : b.Blank == 2 ? txtB2 : txtB3)->setFocus();
     return;
   }
   if (!BearingsInOrder(b)) {

@@ -380,6 +380,22 @@ void Form21::optTrue_Click() { SetBearingType(BearingType::True); }
 void Form21::optMag_Click() { SetBearingType(BearingType::Magnetic); }
 void Form21::optComp_Click() { SetBearingType(BearingType::Compass); }
 
+InputBox *Form21::DistanceBox(TwoBearingsBox box) const {
+  switch (box) {
+    case TwoBearingsBox::None: return nullptr;
+    case TwoBearingsBox::Course: return txtCourse;
+    case TwoBearingsBox::Bearing1: return txtBearing1;
+    case TwoBearingsBox::Bearing2: return txtBearing2;
+    case TwoBearingsBox::Log1: return txtLog1;
+    case TwoBearingsBox::Log2: return txtLog2;
+    case TwoBearingsBox::Speed: return txtSpeed;
+    case TwoBearingsBox::RunTime: return txtTimeh->isEnabled() ? txtTimeh : txtTimem;
+    case TwoBearingsBox::Time1: return txtTime1;
+    case TwoBearingsBox::Time2: return txtTime2;
+  }
+  return nullptr;
+}
+
 void Form21::cmdClearD_Click() {
   resultDistance->drop();
   surface_->Cls();
@@ -389,23 +405,28 @@ void Form21::cmdClearD_Click() {
 }
 
 void Form21::cmdCalculateD_Click() {
+  // A run box the interlock keeps closed is not read, whatever it still holds: the run is given
+  // by the boxes that are open.
+  const auto run = [](const InputBox *b) { return b->isEnabled() ? S(b->text()) : std::string(); };
   TwoBearingsInput in;
+  in.Relative = type_ == BearingType::Relative;
   in.Course = S(txtCourse->text());
   in.Bearing1 = S(txtBearing1->text());
   in.Bearing2 = S(txtBearing2->text());
-  in.Time1 = S(txtTime1->text());
-  in.Time2 = S(txtTime2->text());
-  in.Timeh = S(txtTimeh->text());
-  in.Timem = S(txtTimem->text());
-  in.Log1 = S(txtLog1->text());
-  in.Log2 = S(txtLog2->text());
-  in.Dist = S(txtDist->text());
-  in.Speed = S(txtSpeed->text());
+  in.Time1 = run(txtTime1);
+  in.Time2 = run(txtTime2);
+  in.Timeh = run(txtTimeh);
+  in.Timem = run(txtTimem);
+  in.Log1 = run(txtLog1);
+  in.Log2 = run(txtLog2);
+  in.Dist = run(txtDist);
+  in.Speed = run(txtSpeed);
   // A refused run leaves no distances of earlier inputs beside the boxes.
   resultDistance->begin();
   const TwoBearingsResult r = DistanceByTwoBearings(in);
   if (!r.Message.empty()) {
     platform::MsgBox(Q(r.Message));
+    if (InputBox *box = DistanceBox(r.Focus)) box->setFocus();
     return;
   }
   surface_->Cls();

@@ -175,10 +175,31 @@ void Form21::HideFix() {
   txtFixLo->clear();
 }
 
+InputBox *Form21::FixBox(CrossBearingsBox box) const {
+  switch (box) {
+    case CrossBearingsBox::L1: return txtL1Deg;
+    case CrossBearingsBox::Lo1: return txtLo1Deg;
+    case CrossBearingsBox::Bg1: return txtBg1;
+    case CrossBearingsBox::L2: return txtL2Deg;
+    case CrossBearingsBox::Lo2: return txtLo2Deg;
+    case CrossBearingsBox::Bg2: return txtBg2;
+  }
+  return txtL1Deg;
+}
+
 void Form21::cmdCalculateF2_Click() {
   // A refused fix leaves no fix of earlier bearings.
   resultFix->begin();
   HideFix();
+  const std::optional<CrossBearingsAsk> blank = BlankCrossBearingsInput(
+      {S(txtL1Deg->text()), S(txtL1Min->text()), S(txtLo1Deg->text()), S(txtLo1Min->text()),
+       S(txtBg1->text()), S(txtL2Deg->text()), S(txtL2Min->text()), S(txtLo2Deg->text()),
+       S(txtLo2Min->text()), S(txtBg2->text())});
+  if (blank) {
+    platform::MsgBox(Q(blank->Message));
+    FixBox(blank->Box)->setFocus();
+    return;
+  }
   LatLong();
   const CrossBearingsFix fix = FixByCrossBearings(
       {L1, Lo1, L2, Lo2, txtBg1->value(), txtBg2->value(), chkReciprocal->isChecked()});

@@ -2,6 +2,7 @@
 // bearings, three tools in one window, each in its own file (bearings_*.cpp).
 #pragma once
 
+#include "piloting/core/bearings.h"
 #include "platform/fields.h"
 #include "platform/form.h"
 #include "platform/layout.h"
@@ -95,6 +96,10 @@ class Form21 : public platform::Form {
   // The interlock of the distance inputs, run by the change of `changed`.
   void Interlock(platform::InputBox *changed);
   void txtTimem_Change();
+  // The distance tool's box a message sends the student to; none for None.
+  platform::InputBox *DistanceBox(TwoBearingsBox box) const;
+  // The fix tool's box a message sends the student to.
+  platform::InputBox *FixBox(CrossBearingsBox box) const;
   // The course made good no longer shown (its caption and box hidden, the box emptied).
   void HideResultCourse();
   // The fix no longer shown (its captions, boxes and warning hidden, the boxes emptied).

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "numtext/numtext.h"
@@ -647,6 +649,39 @@ void Form20::PrintReport(const MoBoardReport &report) {
   }
 }
 
+bool Form20::AskedForBlank(MoBoardProblem problem) {
+  MoBoardTexts t;
+  for (auto [text, box] : {std::pair{&t.Time1, txtTime1},
+                           {&t.Time2, txtTime2},
+                           {&t.Bearing1, txtBearing1},
+                           {&t.Bearing2, txtBearing2},
+                           {&t.Course1, txtCourse1},
+                           {&t.Speed1, txtSpeed1},
+                           {&t.Course2, txtCourse2},
+                           {&t.Speed2, txtSpeed2},
+                           {&t.Bearing, txtBearing},
+                           {&t.Range, txtRange},
+                           {&t.WindSpeed, txtWindSpeed},
+                           {&t.WindDir, txtWindDir}})
+    *text = S(box->text());
+  const std::optional<MoBoardAsk> ask = BlankMoBoardInput(problem, t);
+  if (!ask) return false;
+  platform::MsgBox(QString::fromLatin1(ask->Message));
+  InputBox *box = txtTime1;
+  switch (ask->Box) {
+    case MoBoardBox::Time1: box = txtTime1; break;
+    case MoBoardBox::Time2: box = txtTime2; break;
+    case MoBoardBox::Bearing1: box = txtBearing1; break;
+    case MoBoardBox::Bearing2: box = txtBearing2; break;
+    case MoBoardBox::Course1: box = txtCourse1; break;
+    case MoBoardBox::Course2: box = txtCourse2; break;
+    case MoBoardBox::Bearing: box = txtBearing; break;
+    case MoBoardBox::WindDir: box = txtWindDir; break;
+  }
+  box->setFocus();
+  return true;
+}
+
 void Form20::CalculateTypeA() {
   surface_->Cls();
   CpaTypeAInput in;
@@ -656,6 +691,7 @@ void Form20::CalculateTypeA() {
     platform::MsgBox(QString::fromLatin1(kRangesZeroMessage));
     return;
   }
+  if (AskedForBlank(MoBoardProblem::CpaA)) return;
   in.T1 = ClockBoxMinutes(S(txtTime1->text()));
   in.T2 = ClockBoxMinutes(S(txtTime2->text()));
   if (!(in.T2 > in.T1)) {
@@ -689,6 +725,11 @@ void Form20::cmdCalculate_Click() {
     return;
   }
   surface_->Cls();
+  const MoBoardProblem problem = optCPATypeB->isChecked()  ? MoBoardProblem::CpaB
+                                 : optWind->isChecked()    ? MoBoardProblem::TrueWind
+                                 : optWindApp->isChecked() ? MoBoardProblem::ApparentWind
+                                                           : MoBoardProblem::Intercept;
+  if (AskedForBlank(problem)) return;
   if (optCPATypeB->isChecked()) {
     PrintReport(CpaTypeB({txtCourse1->value(), txtSpeed1->value(), txtCourse2->value(),
                           txtSpeed2->value(), txtBearing->value(), txtRange->value()}));

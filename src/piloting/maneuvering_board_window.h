@@ -56,6 +56,9 @@ class Form20 : public platform::Form {
   void connectHandlers();
   void PrintReport(const MoBoardReport &report);
   void CalculateTypeA();
+  // Asks for a box the problem needs that was left empty, with the focus in it: true when one
+  // was, and nothing is to be worked.
+  bool AskedForBlank(MoBoardProblem problem);
   // True when the type may not change now (a box keeps the focus): the option chosen is set
   // back to the type shown.
   bool TypeRefused();

@@ -315,6 +315,9 @@ WindCurrentInputs Form13::Inputs() const {
   in.Set = txtSet->value();
   in.Drift = txtDrift->value();
   in.DriftAngle = txtDriftAngle->value();
+  in.CourseBlank = txtDC->text().isEmpty();
+  in.SetBlank = txtSet->text().isEmpty();
+  in.DriftBlank = txtDrift->text().isEmpty();
   if (cboWind->currentIndex() >= 0) in.Wind = ParseWindFrom(platform::S(cboWind->currentText()));
   return in;
 }
@@ -338,6 +341,10 @@ void Form13::cmdCalculate_Click() {
   if (r.Stop == WindCurrentStop::SpeedZero) txtCS->setFocus();
   if (r.Stop != WindCurrentStop::None) {
     platform::MsgBox(platform::Q(r.Message));
+    // A box left empty: the student types it there.
+    if (r.Stop == WindCurrentStop::CourseBlank) txtDC->setFocus();
+    if (r.Stop == WindCurrentStop::SetBlank) txtSet->setFocus();
+    if (r.Stop == WindCurrentStop::DriftBlank) txtDrift->setFocus();
     return;
   }
   surface_->Cls();

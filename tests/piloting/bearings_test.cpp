@@ -120,9 +120,12 @@ TEST(DistanceByTwoBearings, WhichRunCounts) {
   EXPECT_NEAR(DistanceByTwoBearings(in).D, 3.2, 1e-12);
   in.Log1 = in.Log2 = "";
   EXPECT_DOUBLE_EQ(DistanceByTwoBearings(in).D, 9);
-  // A single log box counts against 0.
+  // A single log box is no run from 0: the other is asked for.
   in.Log2 = "4";
-  EXPECT_DOUBLE_EQ(DistanceByTwoBearings(in).D, 4);
+  const TwoBearingsResult lone = DistanceByTwoBearings(in);
+  EXPECT_EQ(lone.Message, kEnterLogsMessage);
+  EXPECT_EQ(lone.Focus, TwoBearingsBox::Log1);
+  EXPECT_TRUE(lone.Lines.empty());
   // Nothing at all: zero distances, no message.
   const TwoBearingsResult none = DistanceByTwoBearings(Relative("30", "60"));
   EXPECT_TRUE(none.Message.empty());

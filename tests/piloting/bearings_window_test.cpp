@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "piloting/bearings_window.h"
 #include "platform/colours.h"
 #include "platform/form.h"
@@ -394,4 +398,255 @@ TEST_F(BearingsWindow, CourseMadeGood) {
   click(*w, "cmdClearC");
   EXPECT_FALSE(visible("txtResultCourse") || visible("Label14"));
   EXPECT_EQ(text("txtB1"), "");
+}
+
+namespace {
+
+// The three distance lines of relative angles a1 and a2 (degrees) and a run of d nm, by the law
+// of sines in the triangle of the two positions and the object.
+QStringList TwoBearingLines(double a1, double a2, double d) {
+  const double rad = 3.14159265358979323846 / 180;
+  const double dist2 = d * std::sin(a1 * rad) / std::sin((a2 - a1) * rad);
+  const double abeam = dist2 * std::sin(a2 * rad), toGo = dist2 * std::cos(a2 * rad);
+  const auto nm = [](double x) { return QString::number(x, 'f', 2) + " nm"; };
+  return {"Distance of object at second bearing " + nm(dist2),
+          "Distance of object when abeam " + nm(abeam),
+          "Distance until object is abeam " + nm(toGo)};
+}
+
+// A box typed as the student types it, or (keys nullptr) emptied.
+struct Typed {
+  const char *box;
+  const char *keys;
+};
+
+}  // namespace
+
+// A box the distance needs, left empty while what goes with it is typed, is asked for with the
+// focus in it and nothing printed; a typed 0 and equal log readings are values.
+TEST_F(BearingsWindow, DistanceAsksForABlankCourseBearingLogOrTime) {
+  struct Case {
+    const char *type;  // the bearing type's option
+    std::vector<Typed> typed;
+    const char *message;  // nullptr: worked
+    const char *focus;    // the box the message sends the student to
+    double run;           // when worked: the run, from the angles 30 and 60 on the bow
+  };
+  const std::vector<Case> cases = {
+      // True bearings 30 and 60 with no course: not the angles on the bow of a course 000.
+      {"optTrue",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtDist", "5"}},
+       "Enter the vessel's course.",
+       "txtCourse",
+       0},
+      {"optTrue",
+       {{"txtCourse", "0"}, {"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtDist", "5"}},
+       nullptr,
+       nullptr,
+       5},
+      {"optComp",
+       {{"txtCourse", "10"}, {"txtBearing1", "40"}, {"txtDist", "5"}},
+       "Enter both bearings.",
+       "txtBearing2",
+       0},
+      {"optRel",
+       {{"txtBearing2", "60"}, {"txtDist", "5"}},
+       "Enter both bearings.",
+       "txtBearing1",
+       0},
+      // A lone log reading is no run from 0.
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtLog1", "104.6"}},
+       "Enter both log readings.",
+       "txtLog2",
+       0},
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtLog2", "109.6"}},
+       "Enter both log readings.",
+       "txtLog1",
+       0},
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtLog1", "0"}, {"txtLog2", "5"}},
+       nullptr,
+       nullptr,
+       5},
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtLog1", "104.6"}, {"txtLog2", "104.6"}},
+       nullptr,
+       nullptr,
+       0},
+      // A speed and one clock time; a speed without a time; clock times without a speed.
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtSpeed", "10"}, {"txtTime1", "1000"}},
+       "Enter both clock times.",
+       "txtTime2",
+       0},
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtSpeed", "10"}},
+       "Enter the run time or the clock times.",
+       "txtTimeh",
+       0},
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtTime1", "1000"}, {"txtTime2", "1030"}},
+       "Enter the speed.",
+       "txtSpeed",
+       0},
+      // Minutes with the hour box empty: 30 minutes at 10 knots.
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtSpeed", "10"}, {"txtTimem", "30"}},
+       nullptr,
+       nullptr,
+       5},
+      // Clock times out of order are refused in their own words, at the second.
+      {"optRel",
+       {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtTime1", "2350"}, {"txtTime2", "0010"}},
+       "Error:  Time1 later than Time2",
+       "txtTime2",
+       0},
+      // A log box closed by the distance, still holding a reading, is not read: the run is the
+      // distance.
+      {"optRel",
+       {{"txtBearing1", "30"},
+        {"txtBearing2", "60"},
+        {"txtLog1", "100"},
+        {"txtLog2", "110"},
+        {"txtLog2", nullptr},
+        {"txtDist", "5"}},
+       nullptr,
+       nullptr,
+       5},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " " << c.typed.front().box << " "
+                                    << (c.message ? c.message : "worked"));
+    click(*w, "optTrue");  // each option clears the tool
+    click(*w, c.type);
+    for (const Typed &t : c.typed) {
+      if (t.keys)
+        ASSERT_TRUE(typeInto(*w, t.box, t.keys)) << t.box;
+      else
+        setText(*w, t.box, "");
+    }
+    clearMessages();
+    click(*w, "cmdCalculateD");
+    if (c.message) {
+      EXPECT_EQ(messages(), QStringList{c.message});
+      for (const platform::MsgRecord &m : platform::RecordedMessages())
+        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
+      EXPECT_EQ(focused(), box(*w, c.focus));
+      EXPECT_TRUE(surfaceLines(*w).isEmpty());
+    } else {
+      EXPECT_TRUE(messages().isEmpty());
+      EXPECT_EQ(printed().mid(0, 3), TwoBearingLines(30, 60, c.run));
+    }
+  }
+  // The closed log box of the last run still shows its reading.
+  EXPECT_FALSE(enabled("txtLog1"));
+  EXPECT_EQ(text("txtLog1"), "100");
+}
+
+// The fix asks for an object's position, latitude or longitude left empty (both its boxes) and
+// for a bearing; an empty minutes box beside typed degrees and a typed 0 are values.
+TEST_F(BearingsWindow, FixAsksForABlankPositionOrBearing) {
+  struct Case {
+    std::vector<Typed> changed;  // from two objects on one meridian, 10' apart
+    const char *message;         // nullptr: the fix
+    const char *focus;
+    const char *fixLo;
+  };
+  const std::vector<Case> cases = {
+      {{{"txtL2Deg", nullptr}, {"txtL2Min", nullptr}},
+       "Enter the second object's latitude.",
+       "txtL2Deg",
+       nullptr},
+      {{{"txtLo1Deg", nullptr}, {"txtLo1Min", nullptr}},
+       "Enter the first object's longitude.",
+       "txtLo1Deg",
+       nullptr},
+      {{{"txtL2Deg", nullptr},
+        {"txtL2Min", nullptr},
+        {"txtLo2Deg", nullptr},
+        {"txtLo2Min", nullptr}},
+       "Enter the second object's position.",
+       "txtL2Deg",
+       nullptr},
+      {{{"txtBg1", nullptr}}, "Enter both bearings.", "txtBg1", nullptr},
+      {{{"txtBg2", nullptr}}, "Enter both bearings.", "txtBg2", nullptr},
+      // 41 degrees with the minutes empty is 41 00.0.
+      {{{"txtL1Min", nullptr}}, nullptr, nullptr, "71\u00B010.0'W"},
+      // Both objects on the meridian of Greenwich: the fix 10' west of it.
+      {{{"txtLo1Deg", "0"}, {"txtLo1Min", nullptr}, {"txtLo2Deg", "0"}, {"txtLo2Min", "0"}},
+       nullptr,
+       nullptr,
+       "0\u00B010.0'W"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.message ? c.message : c.fixLo);
+    click(*w, "cmdClearF2");
+    typeAll({{"txtL1Deg", "41"},
+             {"txtL1Min", "0"},
+             {"txtLo1Deg", "71"},
+             {"txtLo1Min", "0"},
+             {"txtBg1", "123.5"},
+             {"txtL2Deg", "41"},
+             {"txtL2Min", "10"},
+             {"txtLo2Deg", "71"},
+             {"txtLo2Min", "0"},
+             {"txtBg2", "56.4"}});
+    for (const Typed &t : c.changed) {
+      if (t.keys)
+        ASSERT_TRUE(typeInto(*w, t.box, t.keys)) << t.box;
+      else
+        setText(*w, t.box, "");
+    }
+    clearMessages();
+    click(*w, "cmdCalculateF2");
+    if (c.message) {
+      EXPECT_EQ(messages(), QStringList{c.message});
+      EXPECT_EQ(focused(), box(*w, c.focus));
+      EXPECT_FALSE(visible("txtFixL") || visible("txtFixLo"));
+    } else {
+      EXPECT_TRUE(messages().isEmpty());
+      EXPECT_EQ(text("txtFixL"), "41" + D + "05.0'N");
+      EXPECT_EQ(text("txtFixLo"), QString::fromUtf8(c.fixLo));
+    }
+  }
+}
+
+// The course made good asks for a bearing left empty, after the intervals; bearings that start
+// at 0 are values: the book's 73, 101 and 123 turned 73 degrees to port give 354 - 73.
+TEST_F(BearingsWindow, CourseMadeGoodAsksForABlankBearing) {
+  struct Case {
+    const char *b1, *b2, *b3, *i1;
+    const char *message;
+    const char *focus;
+  };
+  const Case cases[] = {
+      {"73", "101", "", "1", "Enter all three bearings.", "txtB3"},
+      {"", "101", "123", "1", "Enter all three bearings.", "txtB1"},
+      {"73", "", "123", "", "Intervals cannot be zero or blank.", nullptr},
+      {"0", "28", "50", "1", nullptr, nullptr},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.b1 << " " << c.b2 << " " << c.b3);
+    click(*w, "cmdClearC");
+    for (const auto &[name, keys] : {std::pair{"txtB1", c.b1},
+                                     {"txtB2", c.b2},
+                                     {"txtB3", c.b3},
+                                     {"txtI1", c.i1},
+                                     {"txtI2", "1"}})
+      setText(*w, name, keys);
+    clearMessages();
+    click(*w, "cmdCalculateC");
+    if (c.message) {
+      EXPECT_EQ(messages(), QStringList{c.message});
+      if (c.focus) {
+        EXPECT_EQ(focused(), box(*w, c.focus));
+      }
+      EXPECT_FALSE(visible("txtResultCourse"));
+    } else {
+      EXPECT_TRUE(messages().isEmpty());
+      EXPECT_EQ(text("txtResultCourse"), "281" + D);
+    }
+  }
 }

@@ -4,6 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "piloting/maneuvering_board_window.h"
 #include "platform/colours.h"
 #include "platform/form.h"
@@ -212,6 +216,8 @@ TEST_F(MoBoardWindow, Time2NotLaterAsksWhetherItIsTheNextDay) {
   ASSERT_TRUE(typeInto(*w, "txtRange2", "3"));
   ASSERT_TRUE(typeInto(*w, "txtTime1", "2350"));
   ASSERT_TRUE(typeInto(*w, "txtTime2", "0010"));
+  ASSERT_TRUE(typeInto(*w, "txtBearing1", "0"));
+  ASSERT_TRUE(typeInto(*w, "txtBearing2", "0"));
 
   recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
   click(*w, "cmdCalculate");
@@ -321,5 +327,120 @@ TEST_F(MoBoardWindow, CalculateFollowsTheLastBoxOfTheType) {
     processEvents();
     EXPECT_EQ(focused(), find<QWidget>(*w, c.second))
         << (focused() ? focused()->objectName().toStdString() : "");
+  }
+}
+
+// A box a problem needs, left empty beside what goes with it, is asked for with the focus in it
+// and nothing printed: one clock time without the other, a bearing beside its range, a moving
+// vessel's course, the wind's direction beside its speed. A typed 0 is a value, and so are the
+// empty boxes the problems read as 0 (a stopped vessel, the wind relative to the bow).
+TEST_F(MoBoardWindow, AsksForABoxLeftBlankBesideItsPartner) {
+  struct Case {
+    const char *option;
+    std::vector<std::pair<const char *, const char *>> typed;
+    const char *message;  // nullptr: worked
+    const char *focus;
+    QStringList lines;  // when worked: the first lines printed
+  };
+  const QString d = kBoardWindowDeg;
+  const std::vector<std::pair<const char *, const char *>> book = {
+      {"txtTime1", "1430"}, {"txtRange1", "10"},  {"txtBearing1", "30"},
+      {"txtTime2", "1442"}, {"txtRange2", "7.5"}, {"txtBearing2", "34"}};
+  const auto without = [&book](const char *name) {
+    auto typed = book;
+    std::erase_if(typed, [name](const auto &t) { return std::string(t.first) == name; });
+    return typed;
+  };
+  const std::vector<Case> cases = {
+      {"optCPATypeA", without("txtTime2"), "Enter both clock times.", "txtTime2", {}},
+      {"optCPATypeA", without("txtTime1"), "Enter both clock times.", "txtTime1", {}},
+      {"optCPATypeA", without("txtBearing2"), "Enter both bearings.", "txtBearing2", {}},
+      // The book's observations turned 30 degrees to port, from a bearing of 0: every direction
+      // 30 less, every range, time and speed as before.
+      {"optCPATypeA",
+       {{"txtTime1", "1430"},
+        {"txtRange1", "10"},
+        {"txtBearing1", "0"},
+        {"txtTime2", "1442"},
+        {"txtRange2", "7.5"},
+        {"txtBearing2", "4"},
+        {"txtV1Course", "330"},
+        {"txtV1Speed", "12"}},
+       nullptr,
+       nullptr,
+       {"CPA = 2.03 nm in 33.7 minutes", "Bearing at CPA = 078.3" + d, "Time of CPA = 1516",
+        "DRM = 168.3" + d, "SRM = 12.9 knots", "Vessel 2 Course = 237.0" + d,
+        "Vessel 2 Speed = 4.0 knots"}},
+      {"optCPATypeB",
+       {{"txtSpeed1", "10"},
+        {"txtCourse2", "270"},
+        {"txtSpeed2", "15"},
+        {"txtBearing", "45"},
+        {"txtRange", "8"}},
+       "Enter Vessel 1's course.",
+       "txtCourse1",
+       {}},
+      {"optCPATypeB",
+       {{"txtCourse1", "0"},
+        {"txtSpeed1", "10"},
+        {"txtCourse2", "270"},
+        {"txtSpeed2", "15"},
+        {"txtBearing", "45"},
+        {"txtRange", "8"}},
+       nullptr,
+       nullptr,
+       {"CPA = 1.57 nm in 26.1 minutes", "Bearing at CPA = 326.3" + d, "DRM = 236.3" + d,
+        "SRM = 18.0 knots"}},
+      {"optCPATypeB",
+       {{"txtCourse1", "0"},
+        {"txtSpeed1", "10"},
+        {"txtCourse2", "270"},
+        {"txtSpeed2", "15"},
+        {"txtRange", "8"}},
+       "Enter the bearing.",
+       "txtBearing",
+       {}},
+      // Vessel 2 stopped, its course and speed empty: the relative movement is Vessel 1's
+      // reversed, 140 + 180, at her speed.
+      {"optCPATypeB",
+       {{"txtCourse1", "140"}, {"txtSpeed1", "10"}, {"txtBearing", "45"}, {"txtRange", "8"}},
+       nullptr,
+       nullptr,
+       {"No further closure between vessels.", "DRM = 320.0" + d, "SRM = 10.0 knots"}},
+      {"optIntercept",
+       {{"txtSpeed1", "15"}, {"txtSpeed2", "20"}, {"txtBearing", "0"}, {"txtRange", "10"}},
+       "Enter Vessel 2's course.",
+       "txtCourse2",
+       {}},
+      {"optWind",
+       {{"txtCourse", "0"}, {"txtSpeed", "10"}, {"txtWindSpeed", "20"}},
+       "Enter the wind direction.",
+       "txtWindDir",
+       {}},
+      // No course: the true wind relative to the bow, as from a course of 000.
+      {"optWind",
+       {{"txtSpeed", "10"}, {"txtWindSpeed", "20"}, {"txtWindDir", "45"}},
+       nullptr,
+       nullptr,
+       {"True wind from 073.7" + d + " at 14.7 knots"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.option << " " << (c.message ? c.message : "worked"));
+    click(*w, "optWind");  // empties the wind boxes
+    click(*w, c.option);
+    click(*w, "cmdClear");
+    for (const auto &[name, keys] : c.typed) ASSERT_TRUE(typeInto(*w, name, keys)) << name;
+    clearMessages();
+    click(*w, "cmdCalculate");
+    if (c.message) {
+      EXPECT_EQ(messages(), QStringList{c.message});
+      for (const platform::MsgRecord &m : platform::RecordedMessages())
+        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
+      EXPECT_EQ(focused(), box(*w, c.focus));
+      EXPECT_TRUE(surfaceLines(*w).isEmpty());
+    } else {
+      EXPECT_TRUE(messages().isEmpty());
+      EXPECT_EQ(surfaceLines(*w).mid(0, c.lines.size()), c.lines);
+    }
   }
 }

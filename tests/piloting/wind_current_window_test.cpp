@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include "piloting/speed_time_distance_window.h"
 #include "piloting/wind_current_window.h"
@@ -191,6 +193,70 @@ TEST_F(WindCurrentWindow, ClearEmptiesTheBoxesAndKeepsTheProblem) {
   w = &showWindow<Form13>();
   EXPECT_TRUE(find<QRadioButton>(*w, "optCTSSOA")->isChecked());
   EXPECT_TRUE(find<QLabel>(*w, "Label4")->isVisible());
+}
+
+// The course (heading) left empty is asked for, and so are the set beside a drift and the drift
+// beside a set, with the focus in the box and nothing printed; both empty are no current, and a
+// typed 0 is a value. Each result worked here: the current from 180 degrees off its set, across
+// the course (x the sine of the crab angle), and the speed of advance along the course.
+TEST_F(WindCurrentWindow, AsksForTheCourseAndAHalfGivenCurrent) {
+  // The three lines of the first problem, without leeway, from a course of 000 at 6 knots.
+  const auto ctsSoa = [](double set, double drift) {
+    const double rad = 3.14159265358979323846 / 180, theta = (set + 180) * rad;
+    const double x = drift / 6 * std::sin(theta);
+    double cts = std::asin(x) / rad;
+    if (cts < 0) cts += 360;
+    const double soa = 6 * std::sqrt(1 - x * x) - drift * std::cos(theta);
+    const QString course = QString::number(cts, 'f', 1).rightJustified(5, QLatin1Char('0'));
+    return QStringList{"Course to Steer (CTS) without leeway  " + course + "\u00B0",
+                       "Course to Steer (CTS) with leeway       " + course + "\u00B0",
+                       "Speed of Advance (SOA)  " + QString::number(soa, 'f', 1) + " knots"};
+  };
+  struct Case {
+    const char *problem;
+    const char *course, *set, *drift;  // nullptr: left empty
+    const char *message;               // nullptr: worked
+    const char *focus;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"optCTSSOA", nullptr, "90", "2", "Enter the intended course.", "txtDC", {}},
+      {"optCTSPLC", nullptr, "90", "2", "Enter the intended course.", "txtDC", {}},
+      {"optCMGSMG", nullptr, "90", "2", "Enter the heading.", "txtDC", {}},
+      {"optCTSSOA", "0", "90", nullptr, "Enter the drift of the current.", "txtDrift", {}},
+      {"optCTSSOA", "0", nullptr, "2", "Enter the set of the current.", "txtSet", {}},
+      // The book's cross current: 340.5 and 5.7 knots.
+      {"optCTSSOA", "0", "90", "2", nullptr, nullptr, ctsSoa(90, 2)},
+      // A current setting north, along the course: 8.0 knots.
+      {"optCTSSOA", "0", "0", "2", nullptr, nullptr, ctsSoa(0, 2)},
+      // No current: both empty, or a drift of 0 with no set.
+      {"optCTSSOA", "0", nullptr, nullptr, nullptr, nullptr, ctsSoa(0, 0)},
+      {"optCTSSOA", "0", nullptr, "0", nullptr, nullptr, ctsSoa(0, 0)},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.problem << " " << (c.message ? c.message : "worked"));
+    click(*w, "cmdClear");
+    click(*w, c.problem);
+    ASSERT_TRUE(typeInto(*w, "txtCS", "6"));
+    for (const auto &[name, keys] :
+         {std::pair{"txtDC", c.course}, {"txtSet", c.set}, {"txtDrift", c.drift}})
+      if (keys) {
+        ASSERT_TRUE(typeInto(*w, name, keys)) << name;
+      }
+    clearMessages();
+    click(*w, "cmdCalculate");
+    if (c.message) {
+      EXPECT_EQ(messages(), QStringList{c.message});
+      EXPECT_EQ(focused(), box(*w, c.focus));
+      EXPECT_TRUE(printed().isEmpty());
+    } else {
+      EXPECT_TRUE(messages().isEmpty());
+      EXPECT_EQ(printed(), c.lines);
+    }
+  }
+  EXPECT_EQ(ctsSoa(90, 2)[0],
+            QString::fromUtf8("Course to Steer (CTS) without leeway  340.5\u00B0"));
+  EXPECT_EQ(ctsSoa(0, 2)[2], "Speed of Advance (SOA)  8.0 knots");
 }
 
 }  // namespace

@@ -83,6 +83,39 @@ double Atan2(double y, double x) {
 
 namespace {
 
+// The message for a box the distance needs that was left empty, with the box (r.Focus); none
+// when each is typed. The course of bearings that are not relative and both bearings always;
+// the other of a pair of log readings or clock times when one is typed, and the speed or the
+// time of a run by speed and time when the other is typed. Pairs that stand in the wrong order
+// are refused in their own words first. A distance or log readings that give no run fall to the
+// speed and the time, and no run at all is 0.
+const char *BlankInput(const TwoBearingsInput &in, TwoBearingsResult &r) {
+  const auto ask = [&r](TwoBearingsBox box, const char *message) {
+    r.Focus = box;
+    return message;
+  };
+  if (!in.Relative && in.Course.empty()) return ask(TwoBearingsBox::Course, kEnterCourseMessage);
+  if (in.Bearing1.empty()) return ask(TwoBearingsBox::Bearing1, kEnterBearingsMessage);
+  if (in.Bearing2.empty()) return ask(TwoBearingsBox::Bearing2, kEnterBearingsMessage);
+
+  const bool log1 = !in.Log1.empty(), log2 = !in.Log2.empty();
+  const bool time1 = !in.Time1.empty(), time2 = !in.Time2.empty();
+  if ((log1 && log2 && Val(in.Log1) > Val(in.Log2)) ||
+      (time1 && time2 && ClockMinutes(in.Time2) < ClockMinutes(in.Time1)))
+    return nullptr;
+  if (log1 != log2)
+    return ask(log1 ? TwoBearingsBox::Log2 : TwoBearingsBox::Log1, kEnterLogsMessage);
+  const double given = log1 ? Val(in.Log2) - Val(in.Log1) : Val(in.Dist);
+  if (given != 0) return nullptr;
+  const bool speed = !in.Speed.empty();
+  const bool time = time1 || time2 || !in.Timeh.empty() || !in.Timem.empty();
+  if (speed && !time) return ask(TwoBearingsBox::RunTime, kEnterRunTimeMessage);
+  if (time && !speed) return ask(TwoBearingsBox::Speed, kEnterSpeedMessage);
+  if (time1 != time2)
+    return ask(time1 ? TwoBearingsBox::Time2 : TwoBearingsBox::Time1, kEnterClockTimesMessage);
+  return nullptr;
+}
+
 // The angles on the bow of the two bearings (r.A1, r.A2), and the message when they are no
 // bearings of one fixed object drawing aft: a fixed object off the track line stays on one side
 // of a vessel holding her course, and draws aft, so bearings on opposite bows, or one dead ahead
@@ -194,9 +227,12 @@ void ResultLines(const TwoBearingsInput &in, const RunBetween &run, const AbeamT
 TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
   TwoBearingsResult r;
   RunBetween run;
-  const char *message = AnglesOnTheBow(in, r);
+  const char *message = BlankInput(in, r);
+  if (!message) message = AnglesOnTheBow(in, r);
   if (!message) message = RunTime(in, run);
   if (!message) message = DistanceRun(in, run, r);
+  if (message == kTimesOrderMessage) r.Focus = TwoBearingsBox::Time2;
+  if (message == kLogsOrderMessage) r.Focus = TwoBearingsBox::Log2;
   if (message) {
     r.Message = message;
     return r;
@@ -208,6 +244,30 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
 }
 
 // ---- Fix by cross bearings ------------------------------------------------------------------
+
+std::optional<CrossBearingsAsk> BlankCrossBearingsInput(const CrossBearingsTexts &t) {
+  using B = CrossBearingsBox;
+  struct Object {
+    const std::string &latDeg, &latMin, &lonDeg, &lonMin, &bearing;
+    B lat, lon, bg;
+    const char *position, *latitude, *longitude;
+  };
+  const Object objects[] = {
+      {t.L1Deg, t.L1Min, t.Lo1Deg, t.Lo1Min, t.Bg1, B::L1, B::Lo1, B::Bg1, kEnterFirstObjectMessage,
+       kEnterFirstLatitudeMessage, kEnterFirstLongitudeMessage},
+      {t.L2Deg, t.L2Min, t.Lo2Deg, t.Lo2Min, t.Bg2, B::L2, B::Lo2, B::Bg2,
+       kEnterSecondObjectMessage, kEnterSecondLatitudeMessage, kEnterSecondLongitudeMessage},
+  };
+  for (const Object &o : objects) {
+    const bool lat = !o.latDeg.empty() || !o.latMin.empty();
+    const bool lon = !o.lonDeg.empty() || !o.lonMin.empty();
+    if (!lat && !lon) return CrossBearingsAsk{o.lat, o.position};
+    if (!lat) return CrossBearingsAsk{o.lat, o.latitude};
+    if (!lon) return CrossBearingsAsk{o.lon, o.longitude};
+    if (o.bearing.empty()) return CrossBearingsAsk{o.bg, kEnterBearingsMessage};
+  }
+  return std::nullopt;
+}
 
 double CoordinateFromBoxes(const std::string &degrees, const std::string &minutes, bool negative) {
   return numtext::ReadAngle(degrees, numtext::CommaToPoint(minutes), negative);
@@ -380,11 +440,13 @@ ThreeBearings ReadThreeBearings(const std::string &b1, const std::string &b2, co
   b.B3 = static_cast<int>(RoundHalfEven(Val(b3)));
   b.I1 = static_cast<float>(Val(i1));
   b.I2 = static_cast<float>(Val(i2));
+  b.Blank = b1.empty() ? 1 : b2.empty() ? 2 : b3.empty() ? 3 : 0;
   return b;
 }
 
 std::string CheckThreeBearings(const ThreeBearings &b) {
   if (b.I1 == 0 || b.I2 == 0) return kIntervalsZeroMessage;
+  if (b.Blank != 0) return kEnterThreeBearingsMessage;
   if (b.B1 == b.B2 || b.B2 == b.B3 || b.B3 == b.B1) return kSameBearingsMessage;
   const auto opposite = [](int x, int y) { return (((x - y) % 360) + 360) % 360 == 180; };
   if (opposite(b.B1, b.B2) || opposite(b.B2, b.B3)) return kOppositeBearingsMessage;

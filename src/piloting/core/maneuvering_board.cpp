@@ -68,6 +68,37 @@ float ClockBoxMinutes(const std::string &text) {
   return static_cast<float>(numtext::Val(hours) * 60 + numtext::Val(minutes));
 }
 
+// ---- Boxes left empty -------------------------------------------------------------------------
+
+std::optional<MoBoardAsk> BlankMoBoardInput(MoBoardProblem problem, const MoBoardTexts &t) {
+  using B = MoBoardBox;
+  using numtext::Val;
+  // A direction is needed beside a quantity that is not 0 along it.
+  const auto needed = [](const std::string &direction, const std::string &along) {
+    return direction.empty() && Val(along) != 0;
+  };
+  switch (problem) {
+    case MoBoardProblem::CpaA:
+      if (t.Time1.empty() != t.Time2.empty())
+        return MoBoardAsk{t.Time1.empty() ? B::Time1 : B::Time2, kBoardEnterClockTimesMessage};
+      if (t.Bearing1.empty()) return MoBoardAsk{B::Bearing1, kBoardEnterBearingsMessage};
+      if (t.Bearing2.empty()) return MoBoardAsk{B::Bearing2, kBoardEnterBearingsMessage};
+      return std::nullopt;
+    case MoBoardProblem::CpaB:
+    case MoBoardProblem::Intercept:
+      if (problem == MoBoardProblem::CpaB && needed(t.Course1, t.Speed1))
+        return MoBoardAsk{B::Course1, kBoardEnterCourse1Message};
+      if (needed(t.Course2, t.Speed2)) return MoBoardAsk{B::Course2, kBoardEnterCourse2Message};
+      if (needed(t.Bearing, t.Range)) return MoBoardAsk{B::Bearing, kBoardEnterBearingMessage};
+      return std::nullopt;
+    case MoBoardProblem::TrueWind:
+    case MoBoardProblem::ApparentWind:
+      if (needed(t.WindDir, t.WindSpeed)) return MoBoardAsk{B::WindDir, kBoardEnterWindDirMessage};
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 // ---- CPA from two range-and-bearing observations ------------------------------------------
 
 namespace {

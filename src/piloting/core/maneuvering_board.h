@@ -59,6 +59,37 @@ double DirectionFromComponents(double e, double n);
 // single; an empty box gives 0.
 float ClockBoxMinutes(const std::string &text);
 
+// ---- Boxes left empty -------------------------------------------------------------------------
+
+enum class MoBoardProblem { CpaA, CpaB, Intercept, TrueWind, ApparentWind };
+
+// The texts of the board's boxes that decide what a problem asks for.
+struct MoBoardTexts {
+  std::string Time1, Time2, Bearing1, Bearing2;                  // two observations (CPA A)
+  std::string Course1, Speed1, Course2, Speed2, Bearing, Range;  // CPA B and intercept
+  std::string WindSpeed, WindDir;                                // true and apparent wind
+};
+
+// A box a problem needs that was left empty: the other of the two clock times when one is
+// typed, a bearing beside its range, a vessel's course beside a speed that is not 0, and the
+// wind's direction beside a wind speed that is not 0. A typed 0 is a value, and so are the boxes
+// the problems read as 0 when empty: both clock times (midnight), Vessel 1's course and speed of
+// the first problem, a stopped vessel's speed and its course, a range of the second, and the
+// vessel's course of the wind problems (the wind relative to the bow).
+enum class MoBoardBox { Time1, Time2, Bearing1, Bearing2, Course1, Course2, Bearing, WindDir };
+struct MoBoardAsk {
+  MoBoardBox Box;
+  const char *Message;
+};
+inline constexpr const char *kBoardEnterClockTimesMessage = "Enter both clock times.";
+inline constexpr const char *kBoardEnterBearingsMessage = "Enter both bearings.";
+inline constexpr const char *kBoardEnterCourse1Message = "Enter Vessel 1's course.";
+inline constexpr const char *kBoardEnterCourse2Message = "Enter Vessel 2's course.";
+inline constexpr const char *kBoardEnterBearingMessage = "Enter the bearing.";
+inline constexpr const char *kBoardEnterWindDirMessage = "Enter the wind direction.";
+// The first such box of the problem, in the order of its boxes; none when there is none.
+std::optional<MoBoardAsk> BlankMoBoardInput(MoBoardProblem problem, const MoBoardTexts &t);
+
 // ---- CPA from two range-and-bearing observations ------------------------------------------
 
 struct CpaTypeAInput {

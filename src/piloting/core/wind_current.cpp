@@ -246,6 +246,17 @@ WindCurrentResult SolveWindCurrent(const WindCurrentInputs &in) {
     r.Message = kSpeedZeroMessage;
     return r;
   }
+  const auto stop = [&r](WindCurrentStop why, const char *message) {
+    r.Stop = why;
+    r.Message = message;
+    return r;
+  };
+  if (in.CourseBlank)
+    return stop(WindCurrentStop::CourseBlank, in.Problem == CurrentProblem::CmgSmg
+                                                  ? kEnterHeadingMessage
+                                                  : kEnterIntendedCourseMessage);
+  if (in.SetBlank && in.Drift != 0) return stop(WindCurrentStop::SetBlank, kEnterSetMessage);
+  if (in.DriftBlank && !in.SetBlank) return stop(WindCurrentStop::DriftBlank, kEnterDriftMessage);
   if (in.Problem == CurrentProblem::CmgSmg)
     CourseMadeGood(in, r);
   else

@@ -36,26 +36,38 @@ const std::vector<WindItem> &WindItems();
 // The wind a list text names; any other text throws std::invalid_argument.
 WindFrom ParseWindFrom(std::string_view text);
 
-// The inputs as the boxes read (an empty box reads 0).
+// The inputs as the boxes read (an empty box reads 0), and which of the course and the current's
+// boxes were left empty.
 struct WindCurrentInputs {
   CurrentProblem Problem = CurrentProblem::CtsSoa;
-  double Course = 0;             // desired course, or the heading for CmgSmg, degrees
-  double Speed = 0;              // cruising speed, knots
-  double Set = 0;                // set of the current, degrees
-  double Drift = 0;              // average drift, knots
-  double DriftAngle = 0;         // leeway drift angle, degrees
-  std::optional<WindFrom> Wind;  // the chosen "Wind from" item, if any
+  double Course = 0;                          // desired course, or the heading for CmgSmg, degrees
+  double Speed = 0;                           // cruising speed, knots
+  double Set = 0;                             // set of the current, degrees
+  double Drift = 0;                           // average drift, knots
+  double DriftAngle = 0;                      // leeway drift angle, degrees
+  std::optional<WindFrom> Wind;               // the chosen "Wind from" item, if any
+  bool CourseBlank = false;                   // the course (heading) box is empty
+  bool SetBlank = false, DriftBlank = false;  // the set or the drift box is empty
 };
 
 enum class WindCurrentStop {
   None,
-  WindBlank,  // a drift angle with no wind chosen
-  SpeedZero,  // cruising speed 0 (the window puts the focus in the speed box)
+  WindBlank,    // a drift angle with no wind chosen
+  SpeedZero,    // cruising speed 0 (the window puts the focus in the speed box)
+  CourseBlank,  // no course (heading) typed
+  SetBlank,     // a drift with no set typed
+  DriftBlank,   // a set with no drift typed
 };
 
 inline constexpr const char *kWindBlankMessage =
     "'Wind from' cannot be blank if 'Drift Angle' is not zero.";
 inline constexpr const char *kSpeedZeroMessage = "Cruising Speed cannot be 0.";
+// The course is asked for whenever it is empty; the set beside a drift that is not 0, and the
+// drift beside a typed set. Both empty are no current, and a typed 0 is a value.
+inline constexpr const char *kEnterIntendedCourseMessage = "Enter the intended course.";
+inline constexpr const char *kEnterHeadingMessage = "Enter the heading.";
+inline constexpr const char *kEnterSetMessage = "Enter the set of the current.";
+inline constexpr const char *kEnterDriftMessage = "Enter the drift of the current.";
 inline constexpr const char *kCannotAchieve =
     "You cannot achieve the desired course under these conditions.";
 
