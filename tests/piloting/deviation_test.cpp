@@ -18,18 +18,27 @@ using namespace piloting;
 
 namespace {
 
-// The interpolation for a heading from a card whose rows it needs all hold an observation.
-std::optional<DeviationInterpolation> DevInterpC(double compass, const DeviationTable &table) {
+// The interpolation for a heading from a card whose rows it needs all hold an observation, with
+// the row at the start of the interval it was worked in.
+struct Interpolated : DeviationInterpolation {
+  int RowIndex = 0;
+};
+Interpolated WorkedIn(const DeviationInterval &iv, const DeviationTable &table) {
+  Interpolated r;
+  static_cast<DeviationInterpolation &>(r) = Interpolate(iv, table);
+  r.RowIndex = iv.Start;
+  return r;
+}
+std::optional<Interpolated> DevInterpC(double compass, const DeviationTable &table) {
   const std::optional<DeviationInterval> iv =
       FindInterval(HeadingFrom::Compass, compass, MagneticColumn{});
   if (!iv) return std::nullopt;
-  return Interpolate(*iv, table);
+  return WorkedIn(*iv, table);
 }
-DeviationInterpolation DevInterpM(double magnetic, const MagneticColumn &rows,
-                                  const DeviationTable &table) {
+Interpolated DevInterpM(double magnetic, const MagneticColumn &rows, const DeviationTable &table) {
   const std::optional<DeviationInterval> iv = FindInterval(HeadingFrom::Magnetic, magnetic, rows);
   EXPECT_EQ(iv->Missing, std::vector<int>{}) << magnetic;
-  return Interpolate(*iv, table);
+  return WorkedIn(*iv, table);
 }
 
 TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
@@ -131,7 +140,7 @@ TEST(DeviationInterpolation, FromMagnetic) {
   const Worked w;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.magnetic);
-    const DeviationInterpolation r = DevInterpM(c.magnetic, w.rows, w.table);
+    const Interpolated r = DevInterpM(c.magnetic, w.rows, w.table);
     EXPECT_EQ(r.RowIndex, c.row);
     EXPECT_EQ(r.Deviation, c.deviation);
     EXPECT_EQ(r.DeviationText, c.text);
@@ -219,7 +228,7 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.magnetic << " north " << c.deviation[0]);
     const TypedTable t(c.deviation);
-    const DeviationInterpolation r = DevInterpM(c.magnetic, t.rows, t.table);
+    const Interpolated r = DevInterpM(c.magnetic, t.rows, t.table);
     EXPECT_EQ(r.RowIndex, c.row);
     EXPECT_EQ(r.Deviation, c.shown);
     EXPECT_EQ(r.DeviationName, c.shown < 0 ? "E " : "W ");
@@ -243,14 +252,14 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
     for (int m = 0; m < 360; ++m) {
       SCOPED_TRACE(testing::Message()
                    << "north " << d[0] << " 45 " << d[1] << " 315 " << d[7] << " magnetic " << m);
-      const DeviationInterpolation r = DevInterpM(m, t.rows, t.table);
+      const Interpolated r = DevInterpM(m, t.rows, t.table);
       const auto [lo, hi] = Rounded(t.atMagnetic(m));
       ASSERT_TRUE(r.Deviation == lo || r.Deviation == hi) << r.Deviation << " for " << lo;
       ASSERT_EQ(r.OtherHeadingText, HeadingText(m + r.Deviation));
       if (m < -d[0] || m > 359 - d[0]) ++acrossNorth;
 
       const double compass = std::stod(r.OtherHeadingText);
-      const std::optional<DeviationInterpolation> back = DevInterpC(compass, t.table);
+      const std::optional<Interpolated> back = DevInterpC(compass, t.table);
       ASSERT_TRUE(back.has_value());
       const auto [blo, bhi] = Rounded(t.atCompass(compass));
       ASSERT_TRUE(back->Deviation == blo || back->Deviation == bhi) << back->Deviation;
@@ -283,7 +292,7 @@ TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
   };
   // The first two rows both typed 0, a magnetic heading at them.
   const MagneticColumn rows{0, 0, 90, 135, 180, 225, 270, 315};
-  const DeviationInterpolation atNorth = DevInterpM(0, rows, tableOf(rows));
+  const Interpolated atNorth = DevInterpM(0, rows, tableOf(rows));
   EXPECT_EQ(atNorth.RowIndex, 0);
   EXPECT_EQ(atNorth.Deviation, 0);
   EXPECT_EQ(atNorth.OtherHeadingText, "000");
@@ -296,11 +305,11 @@ TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
   // own.
   const MagneticColumn turn{300, 45, 90, 135, 180, 225, 270, 300};
   const DeviationTable u = tableOf(turn);
-  const DeviationInterpolation north = DevInterpM(300, turn, u);
+  const Interpolated north = DevInterpM(300, turn, u);
   EXPECT_EQ(north.RowIndex, 0);
   EXPECT_EQ(north.Deviation, 60);
   EXPECT_EQ(north.OtherHeadingText, "000");
-  const DeviationInterpolation last = DevInterpM(299, turn, u);  // rows 6 and 7: 29 x 15 / 30
+  const Interpolated last = DevInterpM(299, turn, u);  // rows 6 and 7: 29 x 15 / 30
   EXPECT_EQ(last.RowIndex, 6);
   EXPECT_EQ(last.Deviation, 15);
   EXPECT_EQ(last.OtherHeadingText, "314");
@@ -497,20 +506,16 @@ TEST(DeviationTable, ACardWithOneEmptyRowWorksWhatTheFullCardWorksWithoutIt) {
           const bool compass = from == HeadingFrom::Compass;
           SCOPED_TRACE(testing::Message() << (compass ? "compass " : "magnetic ") << h << " row "
                                           << row << " north " << d[0] << " 315 " << d[7]);
-          const DeviationInterpolation whole =
+          const Interpolated whole =
               compass ? *DevInterpC(h, full.table) : DevInterpM(h, full.rows, full.table);
-          // The full card's interval, its ends, and the heading's weight at each.
+          // The full card's interval, and whether the heading is the heading of one of its ends
+          // (where the other end has no weight).
           const int start = whole.RowIndex, end = (start + 1) % kDeviationRows;
-          const auto heading = [&](int r) {
-            if (compass) return 45.0 * r;
-            const double m = *full.rows[static_cast<std::size_t>(r)];
-            return r == 0 && m > 180 ? m - 360 : m;
-          };
-          const auto same = [&](int r) {
-            const double a = heading(r);
+          const auto on = [&](int r) {
+            const double a = compass ? 45.0 * r : *full.rows[static_cast<std::size_t>(r)];
             return std::fmod(h - a + 720, 360.0) == 0;
           };
-          const bool needed = (row == start && !same(end)) || (row == end && !same(start));
+          const bool needed = (row == start && !on(end)) || (row == end && !on(start));
 
           const std::optional<DeviationInterval> iv = FindInterval(from, h, gap);
           ASSERT_TRUE(iv.has_value());

@@ -20,9 +20,8 @@ std::string W(double heading) {
   return numtext::Format(heading, "00#");
 }
 
-DeviationInterpolation Finish(int row, double deviation, double otherHeading) {
+DeviationInterpolation Finish(double deviation, double otherHeading) {
   DeviationInterpolation r;
-  r.RowIndex = row;
   r.Deviation = deviation;
   r.DeviationText = numtext::Format(std::fabs(deviation), "0");
   r.DeviationName = deviation >= 0 ? "W " : "E ";
@@ -159,7 +158,7 @@ DeviationInterpolation Interpolate(const DeviationInterval &iv, const DeviationT
   // Equal headings at both ends leave the interval without a slope.
   const double d = to != from ? (iv.Heading - from) * slope / (to - from) : 0.0;
   const double deviation = R(table[static_cast<std::size_t>(iv.Start)] + d);
-  return Finish(iv.Start, deviation,
+  return Finish(deviation,
                 iv.Kind == HeadingFrom::Compass ? iv.Typed - deviation : iv.Typed + deviation);
 }
 

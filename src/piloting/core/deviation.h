@@ -94,7 +94,6 @@ std::optional<DeviationInterval> FindInterval(HeadingFrom from, double heading,
 
 // A deviation interpolated for a heading, and the other heading that follows.
 struct DeviationInterpolation {
-  int RowIndex = 0;              // the table row at the start of the interval used
   double Deviation = 0;          // rounded to whole degrees, halves away from zero
   std::string DeviationText;     // its magnitude ("2")
   std::string DeviationName;     // "W " for 0 or more, "E " below
