@@ -661,7 +661,8 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
   EXPECT_EQ(messages(), QStringList());
   EXPECT_EQ(row(), QStringList({"", "10", "", "", ""}));
 
-  // A heading typed is one: its Magnetic needs every row, and the student is told.
+  // A heading typed is one: its Magnetic 110 lies between 42 and 135, with the bad row between
+  // them, and the student is told.
   ASSERT_TRUE(retype("txtTrue", "100"));
   EXPECT_EQ(messages(), QStringList());
   pressKey(*w, "txtTrue", Qt::Key_Tab);
