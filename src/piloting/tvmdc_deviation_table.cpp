@@ -46,8 +46,6 @@ void Form17::txtCompass_Change() {
 void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other) {
   untold_.reset();
   toldHeading_.clear();
-  RowIndex = r.RowIndex;
-  InterpolatedDeviation = r.Deviation;
   txtDeviation->setText(Q(r.DeviationText));
   platform::SelectListText(cboD, Q(r.DeviationName));
   // Single-precision step: the interpolated deviation is stored rounded to a single, as the
@@ -58,18 +56,17 @@ void Form17::ShowInterpolation(const DeviationInterpolation &r, bool &guard, Hea
   guard = false;
 }
 
-// A row of the table that the interpolation needs holds no observation: it was left empty, or
-// holds a magnetic heading out of range. No deviation is worked from it (an empty row is not a
-// deviation of 0). The student is told which row; the boxes typed stay as they are, and the caller
-// empties what would have followed from the table. True when so. While no heading was typed,
-// nothing is said of a row: the heading worked from the empty boxes is none of the student's.
-// While the student is in a heading box, the heading worked from it may be half typed ("1" of
-// "180"): the refusal is told once the student is done with the box, so that no message box takes
-// the keyboard from it between keys. `heading` is the box the interpolation worked from.
-bool Form17::TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed,
+// Rows of the table that the interpolation needs hold no observation (`missing`, rows of the
+// typed `column`): each was left empty, or holds a magnetic heading out of range. No deviation is
+// worked from it (an empty row is not a deviation of 0). The student is told which row; the boxes
+// typed stay as they are, and the caller empties what would have followed from the table. True when
+// so. While no heading was typed, nothing is said of a row: the heading worked from the empty boxes
+// is none of the student's. While the student is in a heading box, the heading worked from it may
+// be half typed ("1" of "180"): the refusal is told once the student is done with the box, so that
+// no message box takes the keyboard from it between keys. `heading` is the box the interpolation
+// worked from.
+bool Form17::TableRowsRefused(const MagneticColumn &column, const std::vector<int> &missing,
                               const HeadingBox *heading) {
-  const MagneticColumn column = table.MagneticColumn();
-  const std::vector<int> missing = RowsWithoutObservation(column, needed);
   untold_.reset();
   if (missing.empty()) return false;
   if (!HeadingTyped()) return true;
@@ -127,44 +124,34 @@ void Form17::TellRefusedRows() {
 
 void Form17::DevInterpC() {
   if (MagneticDriven) return;
-  platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
-    if (TableRowsRefused(table, RowsForCompass(txtCompass->value()), txtCompass)) {
-      Empty({txtDeviation, txtMagnetic});
-      return;
-    }
-    const std::optional<DeviationInterpolation> r =
-        piloting::DevInterpC(txtCompass->value(), table.Table());
-    if (!r) {
-      // A compass heading of 360 or more (reported by its box) gives no deviation: nothing that
-      // followed from the previous heading is left standing.
-      Empty({txtDeviation, txtMagnetic});
-      return;
-    }
-    // Single-precision step: the headings are stored from their boxes rounded to singles.
-    values_.Compass = static_cast<float>(txtCompass->value());
-    ShowInterpolation(*r, CompassDriven, txtMagnetic);
-    values_.Magnetic = static_cast<float>(txtMagnetic->value());
-  });
+  Interpolate(HeadingFrom::Compass);
 }
 
 void Form17::DevInterpM() {
   if (CompassDriven) return;
-  platform::ForEachLinked<DeviationTableSource>([this](DeviationTableSource &table) {
-    if (TableRowsRefused(table, RowsForMagnetic(txtMagnetic->value(), table.MagneticColumn()),
-                         txtMagnetic)) {
-      Empty({txtDeviation, txtCompass});
+  Interpolate(HeadingFrom::Magnetic);
+}
+
+// The deviation for the heading in the Compass or Magnetic box, and the other heading, from the
+// rows of the table the heading's interval needs. A compass heading of 360 or more (reported by
+// its box) gives no deviation: nothing that followed from the previous heading is left standing.
+void Form17::Interpolate(HeadingFrom from) {
+  const bool compass = from == HeadingFrom::Compass;
+  HeadingBox *const box = compass ? txtCompass : txtMagnetic;
+  HeadingBox *const other = compass ? txtMagnetic : txtCompass;
+  platform::ForEachLinked<DeviationTableSource>([&](DeviationTableSource &table) {
+    const MagneticColumn column = table.MagneticColumn();
+    const std::optional<DeviationInterval> interval = FindInterval(from, box->value(), column);
+    if (TableRowsRefused(column, interval ? interval->Missing : std::vector<int>{}, box) ||
+        !interval) {
+      Empty({txtDeviation, other});
       return;
     }
-    const std::array<double, kDeviationRows> rows = RowMagneticHeadings(table.MagneticColumn());
-    TableMagnetic.fill(0);
-    for (int i = 0; i < kDeviationRows; ++i) TableMagnetic[i] = rows[i];
-    if (TableMagnetic[0] > 180) TableMagnetic[0] -= 360;
-    const DeviationInterpolation r =
-        piloting::DevInterpM(txtMagnetic->value(), rows, table.Table());
     // Single-precision step: the headings are stored from their boxes rounded to singles.
-    values_.Magnetic = static_cast<float>(txtMagnetic->value());
-    ShowInterpolation(r, MagneticDriven, txtCompass);
-    values_.Compass = static_cast<float>(txtCompass->value());
+    ValueOf(compass ? Box::Compass : Box::Magnetic) = static_cast<float>(box->value());
+    ShowInterpolation(piloting::Interpolate(*interval, table.Table()),
+                      compass ? CompassDriven : MagneticDriven, other);
+    ValueOf(compass ? Box::Magnetic : Box::Compass) = static_cast<float>(other->value());
   });
 }
 

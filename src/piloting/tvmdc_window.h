@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <array>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -19,8 +18,6 @@
 #include "platform/layout.h"
 
 namespace piloting {
-
-class DeviationTableSource;
 
 // A box of the left section: every key goes first to the window, which works out the stored
 // value and recomputes, and then, where the window lets it, to the box.
@@ -54,11 +51,6 @@ class Form17 : public platform::Form, public DeviationTableUser {
   // Raised while an interpolation driven by that heading writes the other heading's box.
   bool MagneticDriven = false;
   bool CompassDriven = false;
-
-  // Values of the latest interpolation.
-  int RowIndex = 0;
-  double InterpolatedDeviation = 0;
-  std::array<double, kDeviationRows + 1> TableMagnetic{};
 
   // Public procedures.
   void cmdClear_Click() override;
@@ -117,7 +109,8 @@ class Form17 : public platform::Form, public DeviationTableUser {
   void RangeTest(platform::InputBox *box);
   void Empty(std::initializer_list<HeadingBox *> boxes);
   void ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other);
-  bool TableRowsRefused(const DeviationTableSource &table, const std::vector<int> &needed,
+  void Interpolate(HeadingFrom from);
+  bool TableRowsRefused(const MagneticColumn &column, const std::vector<int> &missing,
                         const HeadingBox *heading);
   bool InHeadingBox() const;
   void TellRefusedRows();

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +17,29 @@
 using namespace piloting;
 
 namespace {
+
+// The interpolation for a heading from a card whose rows it needs all hold an observation, with
+// the row at the start of the interval it was worked in.
+struct Interpolated : DeviationInterpolation {
+  int RowIndex = 0;
+};
+Interpolated WorkedIn(const DeviationInterval &iv, const DeviationTable &table) {
+  Interpolated r;
+  static_cast<DeviationInterpolation &>(r) = Interpolate(iv, table);
+  r.RowIndex = iv.Start;
+  return r;
+}
+std::optional<Interpolated> DevInterpC(double compass, const DeviationTable &table) {
+  const std::optional<DeviationInterval> iv =
+      FindInterval(HeadingFrom::Compass, compass, MagneticColumn{});
+  if (!iv) return std::nullopt;
+  return WorkedIn(*iv, table);
+}
+Interpolated DevInterpM(double magnetic, const MagneticColumn &rows, const DeviationTable &table) {
+  const std::optional<DeviationInterval> iv = FindInterval(HeadingFrom::Magnetic, magnetic, rows);
+  EXPECT_EQ(iv->Missing, std::vector<int>{}) << magnetic;
+  return WorkedIn(*iv, table);
+}
 
 TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
   struct Case {
@@ -54,7 +80,7 @@ TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
 // The table of the worked cases: magnetic 358, 42, 88, 135, 182, 228, 272, 316 for compass 0 to
 // 315, deviations 2 W, 3 W, 2 W, 0, 2 E, 3 E, 2 E, 1 E.
 struct Worked {
-  std::array<double, kDeviationRows> rows{358, 42, 88, 135, 182, 228, 272, 316};
+  MagneticColumn rows{358, 42, 88, 135, 182, 228, 272, 316};
   DeviationTable table{};
   Worked() {
     for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(table, i, rows[i]);
@@ -114,7 +140,7 @@ TEST(DeviationInterpolation, FromMagnetic) {
   const Worked w;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.magnetic);
-    const DeviationInterpolation r = DevInterpM(c.magnetic, w.rows, w.table);
+    const Interpolated r = DevInterpM(c.magnetic, w.rows, w.table);
     EXPECT_EQ(r.RowIndex, c.row);
     EXPECT_EQ(r.Deviation, c.deviation);
     EXPECT_EQ(r.DeviationText, c.text);
@@ -127,7 +153,7 @@ TEST(DeviationInterpolation, FromMagnetic) {
 // for a westerly deviation.
 struct TypedTable {
   std::array<int, kDeviationRows> deviation{};  // westerly positive
-  std::array<double, kDeviationRows> rows{};
+  MagneticColumn rows{};
   DeviationTable table{};
   explicit TypedTable(const std::array<int, kDeviationRows> &d) : deviation(d) {
     for (int i = 0; i < kDeviationRows; ++i) {
@@ -202,7 +228,7 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.magnetic << " north " << c.deviation[0]);
     const TypedTable t(c.deviation);
-    const DeviationInterpolation r = DevInterpM(c.magnetic, t.rows, t.table);
+    const Interpolated r = DevInterpM(c.magnetic, t.rows, t.table);
     EXPECT_EQ(r.RowIndex, c.row);
     EXPECT_EQ(r.Deviation, c.shown);
     EXPECT_EQ(r.DeviationName, c.shown < 0 ? "E " : "W ");
@@ -226,14 +252,14 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
     for (int m = 0; m < 360; ++m) {
       SCOPED_TRACE(testing::Message()
                    << "north " << d[0] << " 45 " << d[1] << " 315 " << d[7] << " magnetic " << m);
-      const DeviationInterpolation r = DevInterpM(m, t.rows, t.table);
+      const Interpolated r = DevInterpM(m, t.rows, t.table);
       const auto [lo, hi] = Rounded(t.atMagnetic(m));
       ASSERT_TRUE(r.Deviation == lo || r.Deviation == hi) << r.Deviation << " for " << lo;
       ASSERT_EQ(r.OtherHeadingText, HeadingText(m + r.Deviation));
       if (m < -d[0] || m > 359 - d[0]) ++acrossNorth;
 
       const double compass = std::stod(r.OtherHeadingText);
-      const std::optional<DeviationInterpolation> back = DevInterpC(compass, t.table);
+      const std::optional<Interpolated> back = DevInterpC(compass, t.table);
       ASSERT_TRUE(back.has_value());
       const auto [blo, bhi] = Rounded(t.atCompass(compass));
       ASSERT_TRUE(back->Deviation == blo || back->Deviation == bhi) << back->Deviation;
@@ -259,34 +285,33 @@ TEST(DeviationInterpolation, ADeviationRoundingToZeroFromBelowIsWesterly) {
 // Rows with equal magnetic headings leave an interval without slope: the deviation of the row
 // at its start, never a failure.
 TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
-  // The first two rows left empty (both read 0), a magnetic heading at or below them.
-  std::array<double, kDeviationRows> rows{0, 0, 90, 135, 180, 225, 270, 315};
-  DeviationTable t{};
-  for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(t, i, rows[i]);
-  const DeviationInterpolation atNorth = DevInterpM(0, rows, t);
+  const auto tableOf = [](const MagneticColumn &rows) {
+    DeviationTable t{};
+    for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(t, i, rows[i]);
+    return t;
+  };
+  // The first two rows both typed 0, a magnetic heading at them.
+  const MagneticColumn rows{0, 0, 90, 135, 180, 225, 270, 315};
+  const Interpolated atNorth = DevInterpM(0, rows, tableOf(rows));
   EXPECT_EQ(atNorth.RowIndex, 0);
   EXPECT_EQ(atNorth.Deviation, 0);
   EXPECT_EQ(atNorth.OtherHeadingText, "000");
-  // Every row empty: the last interval runs a whole turn, from 0 to 360.
-  std::array<double, kDeviationRows> empty{};
-  DeviationTable e{};
-  for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(e, i, 0);
-  for (double m : {0.0, 10.0, 200.0}) EXPECT_TRUE(std::isfinite(DevInterpM(m, empty, e).Deviation));
-  // Row 7 one whole turn above the north row: the last interval has no length, and a heading
-  // a turn on from the north row is the north row's own.
-  // (A row cannot hold 360; the entries are set as 45 x row less the heading.)
-  std::array<double, kDeviationRows> turn{0, 45, 90, 135, 180, 225, 270, 360};
-  DeviationTable u{};
-  for (int i = 0; i < kDeviationRows; ++i)
-    u[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(45 * i - turn[i]);
-  u[8] = u[0];
-  const DeviationInterpolation north = DevInterpM(360, turn, u);
+  // Every row typed 0: the last interval runs a whole turn, from 0 to 360.
+  const MagneticColumn zeros{0, 0, 0, 0, 0, 0, 0, 0};
+  for (double m : {0.0, 10.0, 200.0})
+    EXPECT_TRUE(std::isfinite(DevInterpM(m, zeros, tableOf(zeros)).Deviation));
+  // Row 7 one whole turn above the north row (300, counted -60; deviations 60 W and 15 W): the
+  // last interval has no length, and a heading a turn on from the north row is the north row's
+  // own.
+  const MagneticColumn turn{300, 45, 90, 135, 180, 225, 270, 300};
+  const DeviationTable u = tableOf(turn);
+  const Interpolated north = DevInterpM(300, turn, u);
   EXPECT_EQ(north.RowIndex, 0);
-  EXPECT_EQ(north.Deviation, 0);
+  EXPECT_EQ(north.Deviation, 60);
   EXPECT_EQ(north.OtherHeadingText, "000");
-  const DeviationInterpolation last = DevInterpM(359, turn, u);  // rows 6 and 7: -44.5
+  const Interpolated last = DevInterpM(299, turn, u);  // rows 6 and 7: 29 x 15 / 30
   EXPECT_EQ(last.RowIndex, 6);
-  EXPECT_EQ(last.Deviation, -45);
+  EXPECT_EQ(last.Deviation, 15);
   EXPECT_EQ(last.OtherHeadingText, "314");
 }
 
@@ -342,67 +367,177 @@ TEST(DeviationFile, LinesAreReadOneByOne) {
   }
 }
 
-// The rows an interpolation works from, and those of them without an observation (empty, or out of
-// range): for a compass heading the two ends of its interval (compass 316 to 359 ends on the north
-// row) or the row it is on; for a magnetic heading the north row, row 7, and the rows read up to
-// the interval, as far as the first row without an observation.
-TEST(DeviationTable, AnInterpolationNamesTheRowsWithoutObservationItNeeds) {
-  MagneticColumn typed{400, 42, 999, 135, std::nullopt, 228, 272, 316};
+// The rows an interpolation needs that hold no observation (empty, or out of range), for a
+// compass heading: the two ends of its interval (compass 316 to 359 ends on the north row) or the
+// row it is on; none at 360 or more.
+TEST(DeviationTable, ACompassHeadingNeedsTheTwoRowsAroundIt) {
+  const MagneticColumn typed{400, 42, 999, 135, std::nullopt, 228, 272, 316};
   struct Case {
     double compass;
-    std::vector<int> rows, missing;
+    std::vector<int> missing, ofEmptyCard;
   };
   // A heading on a row needs that row alone: the other end of the interval has no weight there.
-  const Case cases[] = {{0, {0}, {0}},      {0.1, {0, 1}, {0}}, {44.9, {0, 1}, {0}},
-                        {45, {1}, {}},      {46, {1, 2}, {2}},  {89, {1, 2}, {2}},
-                        {90, {2}, {2}},     {135, {3}, {}},     {136, {3, 4}, {4}},
-                        {180, {4}, {4}},    {200, {4, 5}, {4}}, {225, {5}, {}},
-                        {270, {6}, {}},     {315, {7}, {}},     {316, {7, 8}, {0}},
-                        {359, {7, 8}, {0}}, {360, {}, {}}};
+  const Case cases[] = {
+      {0, {0}, {0}},      {0.1, {0}, {0, 1}}, {44.9, {0}, {0, 1}}, {45, {}, {1}},
+      {46, {2}, {1, 2}},  {89, {2}, {1, 2}},  {90, {2}, {2}},      {135, {}, {3}},
+      {136, {4}, {3, 4}}, {180, {4}, {4}},    {200, {4}, {4, 5}},  {225, {}, {5}},
+      {270, {}, {6}},     {315, {}, {7}},     {316, {0}, {0, 7}},  {359, {0}, {0, 7}}};
   for (const Case &c : cases) {
-    EXPECT_EQ(RowsForCompass(c.compass), c.rows) << c.compass;
-    EXPECT_EQ(RowsWithoutObservation(typed, RowsForCompass(c.compass)), c.missing) << c.compass;
+    SCOPED_TRACE(c.compass);
+    EXPECT_EQ(FindInterval(HeadingFrom::Compass, c.compass, typed)->Missing, c.missing);
+    EXPECT_EQ(FindInterval(HeadingFrom::Compass, c.compass, MagneticColumn{})->Missing,
+              c.ofEmptyCard);
   }
+  for (const double c : {360.0, 400.0, -1.0})
+    EXPECT_FALSE(FindInterval(HeadingFrom::Compass, c, typed).has_value()) << c;
+}
 
-  // Magnetic: the worked table (358, 42, 88, 135, 182, 228, 272, 316; north counted as -2) with
-  // rows taken out one at a time.
+// A magnetic heading needs the rows between the two observed rows around it, taken within the turn
+// from the first observed row (the north row, one turn back above 180): none when they are
+// neighbours, each empty row between them otherwise (where it would stand decides the side the
+// heading lies on), and none for a heading on an observed row's own heading.
+TEST(DeviationTable, AMagneticHeadingNeedsTheRowsBetweenTheObservedRowsAroundIt) {
+  const auto without = [](MagneticColumn c, std::initializer_list<int> rows) {
+    for (const int r : rows) c[static_cast<std::size_t>(r)] = std::nullopt;
+    return c;
+  };
+  // The worked card (north row 358, counted -2), and a card of 2, 49, 94, 141, 186, 229, 272, 315
+  // (deviations 2 E, 4 E, 4 E, 6 E, 6 E, 4 E, 2 E, 0).
   const MagneticColumn worked{358, 42, 88, 135, 182, 228, 272, 316};
-  struct MagneticCase {
+  const MagneticColumn card{2, 49, 94, 141, 186, 229, 272, 315};
+  const MagneticColumn gap90 = without(card, {2});
+  MagneticColumn red90 = card;
+  red90[2] = 400;
+  struct Case {
+    MagneticColumn typed;
     double magnetic;
-    int without;  // the row left empty, -1 for none
-    std::vector<int> rows;
+    std::vector<int> missing;
+    const char *deviation, *name, *compass;  // worked here where nothing is missing
   };
-  const MagneticCase magnetic[] = {
-      {100, -1, {0, 7, 1, 2, 3}},  // rows 2 and 3
-      {30, 2, {0, 7, 1}},          // rows 0 and 1: row 2 is never read
-      {120, 2, {0, 7, 1, 2}},      // past 42 the scan meets the empty row
-      {320, 3, {0, 7}},            // the last interval: rows 7 and 0 alone
-      {340, 5, {0, 7}},            // the last interval
-      {359, 5, {0, 7, 1}},         // -1, one turn on: rows 0 and 1
-      {358, 4, {0, 7, 1}},         // -2 one turn on: the north row's own heading
-      {100, 0, {0}},               // no north row: no turn to take the heading in
-      {100, 7, {0, 7}},            // no row 7: the last interval is not known
-      {230, -1, {0, 7, 1, 2, 3, 4, 5, 6}},
-      {300, -1, {0, 7, 1, 2, 3, 4, 5, 6}},  // rows 6 and 7
+  const Case cases[] = {
+      // Row 90 empty: 150 lies between 141 and 186, -6 + 9 x 0 / 45: 6 E, Compass 144.
+      {gap90, 150, {}, "6", "E ", "144"},
+      // 30 between 2 and 49: -2 + 28 x -2 / 47 = -3.19, 3 E, 027. 100 lies past 49 and short of
+      // 141, with row 90 between: where 90 observed would stand, it could be on either side.
+      {gap90, 30, {}, "3", "E ", "027"},
+      {gap90, 100, {2}, "", "", ""},
+      {without(worked, {2}), 120, {2}, "", "", ""},
+      // On an observed row's own heading the row alone: 49 is compass 45, 141 compass 135.
+      {gap90, 49, {}, "4", "E ", "045"},
+      {gap90, 141, {}, "6", "E ", "135"},
+      // Row 0 empty: the turn starts at 49; 5 lies across north between 315 and 49 + 360.
+      {without(card, {0}), 5, {0}, "", "", ""},
+      {without(card, {0}), 355, {0}, "", "", ""},
+      {without(card, {0}), 100, {}, "4", "E ", "096"},  // -4 + 6 x -2 / 47 = -4.26
+      {without(card, {0}), 150, {}, "6", "E ", "144"},
+      {without(card, {0, 2}), 100, {2}, "", "", ""},
+      {without(card, {0, 2}), 150, {}, "6", "E ", "144"},
+      // Row 7 empty: 30 between rows 0 and 45 is worked; 300 lies past 272 across north.
+      {without(card, {7}), 30, {}, "3", "E ", "027"},
+      {without(card, {7}), 300, {7}, "", "", ""},
+      {without(card, {7}), 272, {}, "2", "E ", "270"},
+      // The north row above 180, row 45 empty: 0 and 359 (-1) lie past -2 and short of 88; the
+      // north row's own 358 is worked (2 W, 000), as is 340, between 316 and 358 across north:
+      // -1 + 24 x 3 / 42 = 0.71, 1 W, 341.
+      {without(worked, {1}), 0, {1}, "", "", ""},
+      {without(worked, {1}), 359, {1}, "", "", ""},
+      {without(worked, {1}), 358, {}, "2", "W ", "000"},
+      {without(worked, {1}), 340, {}, "1", "W ", "341"},
+      // The north row empty: 350 and 20 lie between 316 and 42 + 360; 42 is the row's own.
+      {without(worked, {0}), 350, {0}, "", "", ""},
+      {without(worked, {0}), 20, {0}, "", "", ""},
+      {without(worked, {0}), 42, {}, "3", "W ", "045"},
+      // Two rows empty side by side: both asked for.
+      {without(worked, {3, 4}), 150, {3, 4}, "", "", ""},
+      // One observed row: the seven others, but its own heading is worked; none: the north row.
+      {without(worked, {0, 1, 3, 4, 5, 6, 7}), 100, {0, 1, 3, 4, 5, 6, 7}, "", "", ""},
+      {without(worked, {0, 1, 3, 4, 5, 6, 7}), 88, {}, "2", "W ", "090"},
+      {MagneticColumn{}, 100, {0}, "", "", ""},
+      // A row out of range is no observation either.
+      {red90, 100, {2}, "", "", ""},
   };
-  for (const MagneticCase &c : magnetic) {
-    SCOPED_TRACE(testing::Message() << c.magnetic << " without " << c.without);
-    MagneticColumn t = worked;
-    if (c.without >= 0) t[static_cast<std::size_t>(c.without)] = std::nullopt;
-    const std::vector<int> rows = RowsForMagnetic(c.magnetic, t);
-    EXPECT_EQ(rows, c.rows);
-    EXPECT_EQ(RowsWithoutObservation(t, rows),
-              c.without >= 0 && std::find(rows.begin(), rows.end(), c.without) != rows.end()
-                  ? std::vector<int>{c.without}
-                  : std::vector<int>{});
-    // Where no row is missing, the interval found is among the rows read.
-    if (RowsWithoutObservation(t, rows).empty()) {
-      const DeviationInterpolation r =
-          DevInterpM(c.magnetic, RowMagneticHeadings(t), Worked().table);
-      EXPECT_NE(std::find(rows.begin(), rows.end(), r.RowIndex), rows.end());
-      EXPECT_NE(std::find(rows.begin(), rows.end(), (r.RowIndex + 1) % kDeviationRows), rows.end());
+  for (const Case &c : cases) {
+    std::string rows;
+    for (const auto &m : c.typed) rows += (m ? std::to_string(static_cast<int>(*m)) : "-") + " ";
+    SCOPED_TRACE(testing::Message() << c.magnetic << " on " << rows);
+    const std::optional<DeviationInterval> iv =
+        FindInterval(HeadingFrom::Magnetic, c.magnetic, c.typed);
+    ASSERT_TRUE(iv.has_value());
+    EXPECT_EQ(iv->Missing, c.missing);
+    if (!c.missing.empty()) continue;
+    DeviationTable t{};
+    for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(t, i, c.typed[i]);
+    const DeviationInterpolation r = Interpolate(*iv, t);
+    EXPECT_EQ(r.DeviationText, c.deviation);
+    EXPECT_EQ(r.DeviationName, c.name);
+    EXPECT_EQ(r.OtherHeadingText, c.compass);
+  }
+}
+
+// Every card with one row empty, each of the eight in turn, against every heading by steps of 5
+// degrees, from compass and from magnetic: where the heading's interval on the full card does not
+// need the row, the result is the full card's; where it does, the row is asked for, and no other.
+// The row is needed where it is an end of the full card's interval with a weight there: not where
+// the heading is the other end's own.
+TEST(DeviationTable, ACardWithOneEmptyRowWorksWhatTheFullCardWorksWithoutIt) {
+  std::vector<std::array<int, kDeviationRows>> cards = {
+      {2, 3, 2, 0, -2, -3, -2, -1},     // the worked card, north row 358
+      {-2, -4, -4, -6, -6, -4, -2, 0},  // 2, 49, 94, 141, 186, 229, 272, 315
+      {-7, 5, -7, -6, 5, 6, 3, 4},      // north row 7
+      {7, 0, 0, 0, 0, 0, 0, -6},        // north row 353
+      {0, 0, 0, 0, 0, 0, 0, 0},         // no deviation
+  };
+  wtest::Seeded rng(10106);
+  while (cards.size() < 40) {
+    std::array<int, kDeviationRows> d{};
+    for (int &x : d) x = -12 + rng(25);
+    cards.push_back(d);
+  }
+  int worked = 0, refused = 0;
+  for (const auto &d : cards) {
+    const TypedTable full(d);
+    for (int row = 0; row < kDeviationRows; ++row) {
+      MagneticColumn gap = full.rows;
+      gap[static_cast<std::size_t>(row)] = std::nullopt;
+      DeviationTable gapTable{};
+      for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(gapTable, i, gap[i]);
+      for (int h = 0; h < 360; h += 5) {
+        for (const HeadingFrom from : {HeadingFrom::Compass, HeadingFrom::Magnetic}) {
+          const bool compass = from == HeadingFrom::Compass;
+          SCOPED_TRACE(testing::Message() << (compass ? "compass " : "magnetic ") << h << " row "
+                                          << row << " north " << d[0] << " 315 " << d[7]);
+          const Interpolated whole =
+              compass ? *DevInterpC(h, full.table) : DevInterpM(h, full.rows, full.table);
+          // The full card's interval, and whether the heading is the heading of one of its ends
+          // (where the other end has no weight).
+          const int start = whole.RowIndex, end = (start + 1) % kDeviationRows;
+          const auto on = [&](int r) {
+            const double a = compass ? 45.0 * r : *full.rows[static_cast<std::size_t>(r)];
+            return std::fmod(h - a + 720, 360.0) == 0;
+          };
+          const bool needed = (row == start && !on(end)) || (row == end && !on(start));
+
+          const std::optional<DeviationInterval> iv = FindInterval(from, h, gap);
+          ASSERT_TRUE(iv.has_value());
+          if (needed) {
+            ASSERT_EQ(iv->Missing, std::vector<int>{row});
+            ++refused;
+            continue;
+          }
+          ASSERT_EQ(iv->Missing, std::vector<int>{});
+          const DeviationInterpolation r = Interpolate(*iv, gapTable);
+          ASSERT_EQ(r.Deviation, whole.Deviation);
+          ASSERT_EQ(r.DeviationText, whole.DeviationText);
+          ASSERT_EQ(r.DeviationName, whole.DeviationName);
+          ASSERT_EQ(r.OtherHeadingText, whole.OtherHeadingText);
+          ++worked;
+        }
+      }
     }
   }
+  // Both kinds of outcome were met often.
+  EXPECT_GT(worked, 30000);
+  EXPECT_GT(refused, 5000);
 }
 
 }  // namespace

@@ -194,13 +194,15 @@ TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
   EXPECT_EQ(cell(t, "D", 3), "");
   EXPECT_EQ(text(*tvmdc, "txtTrue"), "100");
   EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "102");
-  // Magnetic 102 is placed among the rows through row 7, which the short file leaves empty: no
-  // deviation, and the student is told which row.
+  // Magnetic 102 lies past 88, the last row the short file fills: between it and the north row one
+  // turn on stand the rows it leaves empty, which decide the interval. No deviation, and the
+  // student is told which rows.
   EXPECT_EQ(text(*tvmdc, "txtDeviation"), "");
   EXPECT_EQ(text(*tvmdc, "txtCompass"), "");
-  EXPECT_EQ(messages(), QStringList({"The deviation table's row for compass 315 is empty: no "
-                                     "deviation is worked from it.\nType its magnetic heading in "
-                                     "the table."}));
+  EXPECT_EQ(messages(),
+            QStringList({"The deviation table's rows for compass 135, compass 180, compass 225, "
+                         "compass 270, compass 315 are empty: no deviation is worked from them.\n"
+                         "Type their magnetic headings in the table."}));
   EXPECT_EQ(fileBytes(), QByteArray("358\r\n42\r\n88\r\n"));
 
   // Unticked, the window is hidden and its rows are written.

@@ -609,8 +609,9 @@ TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
   EXPECT_EQ(messages(), QStringList({kRow90}));
   EXPECT_EQ(row(), QStringList({"", "0", "", "", "100"}));
 
-  // A magnetic heading is placed among all the rows: refused, told once for each heading however
-  // many keys; True follows the variation alone, and no deviation or compass heading is shown.
+  // Magnetic 105 lies between the rows of compass 45 and 135 (42 and 135), with the bad row
+  // between them: refused, told once for each heading however many keys; True follows the
+  // variation alone, and no deviation or compass heading is shown.
   click(*w, "optDown");
   ASSERT_TRUE(retype("txtVariation", "5"));
   clearMessages();
@@ -620,11 +621,18 @@ TEST_F(TvmdcWindow, WithTheTableARowOutOfRangeIsNeverWorked) {
   EXPECT_EQ(messages(), QStringList({kRow90}));
   EXPECT_EQ(row(), QStringList({"100", "5", "105", "", ""}));
   clearMessages();
-  ASSERT_TRUE(retype("txtMagnetic", "205"));
+  ASSERT_TRUE(retype("txtMagnetic", "120"));
   pressKey(*w, "txtMagnetic", Qt::Key_Return);
   pressKey(*w, "txtMagnetic", Qt::Key_Return);
   EXPECT_EQ(messages(), QStringList({kRow90}));
-  EXPECT_EQ(row(), QStringList({"200", "5", "205", "", ""}));
+  EXPECT_EQ(row(), QStringList({"115", "5", "120", "", ""}));
+  // Magnetic 205 lies between the rows of compass 180 and 225 (182 and 228), neighbours: the bad
+  // row is not asked for. -2 + 23 x -1 / 46 = -2.5, 3 E, Compass 202.
+  clearMessages();
+  ASSERT_TRUE(retype("txtMagnetic", "205"));
+  pressKey(*w, "txtMagnetic", Qt::Key_Return);
+  EXPECT_EQ(messages(), QStringList());
+  EXPECT_EQ(row(), QStringList({"200", "5", "205", "3", "202"}));
 }
 
 // While no heading was typed, a row out of range is not told of: a variation typed into the empty
@@ -653,7 +661,8 @@ TEST_F(TvmdcWindow, WithTheTableNoRowIsToldOfBeforeAHeadingIsTyped) {
   EXPECT_EQ(messages(), QStringList());
   EXPECT_EQ(row(), QStringList({"", "10", "", "", ""}));
 
-  // A heading typed is one: its Magnetic needs every row, and the student is told.
+  // A heading typed is one: its Magnetic 110 lies between 42 and 135, with the bad row between
+  // them, and the student is told.
   ASSERT_TRUE(retype("txtTrue", "100"));
   EXPECT_EQ(messages(), QStringList());
   pressKey(*w, "txtTrue", Qt::Key_Tab);
@@ -776,16 +785,17 @@ TEST_F(TvmdcWindow, WithTheTableARowIsToldOfOnlyOnceTheHeadingIsDone) {
   }
 
   // Outside the heading boxes nothing is being typed: the table box ticked with True and the
-  // variation typed (Magnetic 105 needs every row) tells at once.
+  // variation typed (Magnetic 065 lies between the rows of compass 0 and 90, the bad row between
+  // them) tells at once.
   click(*w, "chkDev");
   click(*w, "optDown");
-  ASSERT_TRUE(retype("txtTrue", "100"));
+  ASSERT_TRUE(retype("txtTrue", "60"));
   ASSERT_TRUE(retype("txtVariation", "5"));
   wtest::KeysInBoxes keys({Qt::Key_Return});
   click(*w, "chkDev");
   EXPECT_EQ(keys.texts(), QStringList({kRow45}));
   EXPECT_EQ(keys.unexpected(), 0);
-  EXPECT_EQ(row(), QStringList({"100", "5", "105", "", ""}));
+  EXPECT_EQ(row(), QStringList({"060", "5", "065", "", ""}));
 }
 
 // A row of the table with no observation, left empty or holding a heading out of range, is never
@@ -807,6 +817,11 @@ TEST_F(TvmdcWindow, WithTheTableARowWithoutObservationIsNeverReadAsZero) {
   const QString kEmpty90 = "358\r\n42\r\n\r\n135\r\n182\r\n228\r\n272\r\n316\r\n";
   const QString kEmpty180 = "358\r\n42\r\n88\r\n135\r\n\r\n228\r\n272\r\n316\r\n";
   const QString kRed90 = "358\r\n42\r\n400\r\n135\r\n182\r\n228\r\n272\r\n316\r\n";
+  const QString kCard90 = "2\r\n49\r\n\r\n141\r\n186\r\n229\r\n272\r\n315\r\n";
+  const QString kCard0And90 = "\r\n49\r\n\r\n141\r\n186\r\n229\r\n272\r\n315\r\n";
+  const QString kCard0 = "\r\n49\r\n94\r\n141\r\n186\r\n229\r\n272\r\n315\r\n";
+  const QString kCard315 = "2\r\n49\r\n94\r\n141\r\n186\r\n229\r\n272\r\n\r\n";
+  const QString kEmpty45 = "358\r\n\r\n88\r\n135\r\n182\r\n228\r\n272\r\n316\r\n";
   const struct {
     const QString &file;
     const char *box, *keys;
@@ -832,6 +847,33 @@ TEST_F(TvmdcWindow, WithTheTableARowWithoutObservationIsNeverReadAsZero) {
       // Row 90 out of range, from the file.
       {kRed90, "txtCompass", "90", {"", "", "", "90"}, red90},
       {kRed90, "txtMagnetic", "120", {"120", "", "", ""}, red90},
+      // A magnetic heading needs only the rows between the two observed rows around it. The card
+      // 2, 49, -, 141, 186, 229, 272, 315 (2 E, 4 E, -, 6 E, 6 E, 4 E, 2 E, 0), the variation
+      // blank: True 150 lies between 141 and 186, -6 + 9 x 0 / 45, 6 E, Compass 144; True 30
+      // between 2 and 49, -2 + 28 x -2 / 47 = -3.19, 3 E, 027. True 100 lies between 49 and 141,
+      // with the empty row between them. Compass 150 needs the rows of 135 and 180 alone (6 E,
+      // Magnetic 156); compass 100 those of 90 and 135.
+      {kCard90, "txtTrue", "150", {"150", "6", "E ", "144"}, {}},
+      {kCard90, "txtTrue", "30", {"030", "3", "E ", "027"}, {}},
+      {kCard90, "txtTrue", "100", {"100", "", "", ""}, empty(90)},
+      {kCard90, "txtCompass", "150", {"156", "6", "E ", "150"}, {}},
+      {kCard90, "txtCompass", "100", {"", "", "", "100"}, empty(90)},
+      // The north row emptied too: the turn starts at 49, and True 5 lies across north between
+      // 315 and 49.
+      {kCard0And90, "txtTrue", "5", {"005", "", "", ""}, empty(0)},
+      {kCard0And90, "txtTrue", "100", {"100", "", "", ""}, empty(90)},
+      {kCard0And90, "txtTrue", "150", {"150", "6", "E ", "144"}, {}},
+      // The north row alone empty: 100 lies between 94 and 141, -4 + 6 x -2 / 47 = -4.26, 4 E.
+      {kCard0, "txtTrue", "100", {"100", "4", "E ", "096"}, {}},
+      // The last row empty: True 30 is worked from the rows of 0 and 45; 300 lies past 272.
+      {kCard315, "txtTrue", "30", {"030", "3", "E ", "027"}, {}},
+      {kCard315, "txtTrue", "300", {"300", "", "", ""}, empty(315)},
+      // The worked card with row 45 empty, its north row 358 counted -2: magnetic 358 is the
+      // north row's own (2 W, Compass 000); 340 lies between 316 and 358 across north,
+      // -1 + 24 x 3 / 42 = 0.71, 1 W, 341; 359 (-1) lies past -2, short of 88.
+      {kEmpty45, "txtMagnetic", "358", {"358", "2", "W ", "000"}, {}},
+      {kEmpty45, "txtMagnetic", "340", {"340", "1", "W ", "341"}, {}},
+      {kEmpty45, "txtMagnetic", "359", {"359", "", "", ""}, empty(45)},
   };
   const QString *loaded = nullptr;
   for (const auto &c : kCases) {

@@ -20,9 +20,8 @@ std::string W(double heading) {
   return numtext::Format(heading, "00#");
 }
 
-DeviationInterpolation Finish(int row, double deviation, double otherHeading) {
+DeviationInterpolation Finish(double deviation, double otherHeading) {
   DeviationInterpolation r;
-  r.RowIndex = row;
   r.Deviation = deviation;
   r.DeviationText = numtext::Format(std::fabs(deviation), "0");
   r.DeviationName = deviation >= 0 ? "W " : "E ";
@@ -48,77 +47,21 @@ bool HasObservation(std::optional<double> magnetic) {
   return magnetic && *magnetic <= kLargestMagneticHeading;
 }
 
+double RowMagneticHeading(int row, double magnetic) {
+  return row == 0 && magnetic > 180 ? magnetic - 360 : magnetic;
+}
+
 std::optional<std::int16_t> UpdateDeviation(DeviationTable &table, int row,
                                             std::optional<double> magnetic) {
   std::int16_t &d = table.at(static_cast<size_t>(row));
   d = 0;
   const bool observed = HasObservation(magnetic);
-  if (observed) {
-    d = static_cast<std::int16_t>(numtext::RoundHalfEven(CompassRowHeading(row) - *magnetic));
-    if (row == 0 && *magnetic > 180) d = static_cast<std::int16_t>(360 - std::abs(d));
-  }
+  if (observed)
+    d = static_cast<std::int16_t>(
+        numtext::RoundHalfEven(CompassRowHeading(row) - RowMagneticHeading(row, *magnetic)));
   table[kDeviationRows] = table[0];
   if (!observed) return std::nullopt;
   return d;
-}
-
-std::vector<int> RowsWithoutObservation(const MagneticColumn &typed,
-                                        const std::vector<int> &needed) {
-  std::vector<int> out;
-  for (const int n : needed) {
-    const int row = n % kDeviationRows;
-    if (!HasObservation(typed.at(static_cast<std::size_t>(row))) &&
-        std::find(out.begin(), out.end(), row) == out.end())
-      out.push_back(row);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-std::vector<int> RowsForCompass(double compass) {
-  if (!(compass >= 0 && compass < 360)) return {};
-  const int row = static_cast<int>(numtext::Int(compass / 45));
-  // On a row the interval's other end has no weight.
-  if (compass == CompassRowHeading(row)) return {row};
-  return {row, row + 1};
-}
-
-std::vector<int> RowsForMagnetic(double magnetic, const MagneticColumn &typed) {
-  const auto observed = [&](int row) { return HasObservation(typed[static_cast<size_t>(row)]); };
-  const int last = kDeviationRows - 1;
-  std::vector<int> rows = {0};
-  if (!observed(0)) return rows;
-  rows.push_back(last);
-  if (!observed(last)) return rows;
-  // The heading within the turn from the north row, as the interpolation takes it.
-  double north = *typed[0];
-  if (north > 180) north -= 360;
-  double M = magnetic;
-  if (std::isfinite(M)) {
-    M = north + std::fmod(M - north, 360.0);
-    if (M < north) M += 360;
-  }
-  // In the last interval: row 7 and the north row one turn on.
-  if (*typed[last] <= M) return rows;
-  // On the north row the interval is the first, whatever the rows beyond: its far end is row 1.
-  if (north >= M) {
-    rows.push_back(1);
-    return rows;
-  }
-  for (int k = 1; k < last; ++k) {
-    rows.push_back(k);
-    if (!observed(k) || *typed[static_cast<size_t>(k)] >= M) break;
-  }
-  return rows;
-}
-
-std::array<double, kDeviationRows> RowMagneticHeadings(const MagneticColumn &typed) {
-  std::array<double, kDeviationRows> rows{};
-  for (int i = 0; i < kDeviationRows; ++i)
-    rows[static_cast<size_t>(i)] = HasObservation(typed[static_cast<size_t>(i)])
-                                       ? *typed[static_cast<size_t>(i)]
-                                       : CompassRowHeading(i);
-  return rows;
 }
 
 std::string DeviationMagnitudeText(std::int16_t deviation) {
@@ -127,46 +70,96 @@ std::string DeviationMagnitudeText(std::int16_t deviation) {
 
 std::string DeviationNameText(std::int16_t deviation) { return deviation < 0 ? "E" : "W"; }
 
-std::optional<DeviationInterpolation> DevInterpC(double compass, const DeviationTable &table) {
-  const double C = compass;
-  if (C >= 360) return std::nullopt;
-  const int row = static_cast<int>(numtext::Int(C / 45));
-  const double C0 = CompassRowHeading(row), C1 = CompassRowHeading(row + 1);
-  const int slope = table[row + 1] - table[row];
-  const double d = (C - C0) * slope / (C1 - C0);
-  const double deviation = R(table[row] + d);
-  return Finish(row, deviation, C - deviation);
+namespace {
+
+std::optional<DeviationInterval> CompassInterval(double compass, const MagneticColumn &typed) {
+  if (!(compass >= 0 && compass < 360)) return std::nullopt;
+  DeviationInterval iv;
+  iv.Kind = HeadingFrom::Compass;
+  iv.Typed = iv.Heading = compass;
+  iv.Start = static_cast<int>(numtext::Int(compass / 45));
+  iv.End = iv.Start + 1;
+  iv.StartHeading = CompassRowHeading(iv.Start);
+  iv.EndHeading = CompassRowHeading(iv.End);
+  const auto need = [&](int row) {
+    if (!HasObservation(typed[static_cast<std::size_t>(row)])) iv.Missing.push_back(row);
+  };
+  need(iv.Start);
+  // On a row the interval's other end has no weight.
+  if (compass != iv.StartHeading) need(iv.End % kDeviationRows);
+  std::sort(iv.Missing.begin(), iv.Missing.end());
+  return iv;
 }
 
-DeviationInterpolation DevInterpM(double magnetic, const std::array<double, kDeviationRows> &rows,
-                                  const DeviationTable &table) {
-  std::array<double, kDeviationRows + 1> T{};
-  for (int i = 0; i < kDeviationRows; ++i) T[i] = rows[i];
-  if (T[0] > 180) T[0] -= 360;
+DeviationInterval MagneticInterval(double magnetic, const MagneticColumn &typed) {
+  DeviationInterval iv;
+  iv.Kind = HeadingFrom::Magnetic;
+  iv.Typed = magnetic;
+  std::vector<int> observed;
+  std::array<double, kDeviationRows> T{};
+  for (int i = 0; i < kDeviationRows; ++i)
+    if (HasObservation(typed[static_cast<std::size_t>(i)])) {
+      observed.push_back(i);
+      T[static_cast<std::size_t>(i)] = RowMagneticHeading(i, *typed[static_cast<std::size_t>(i)]);
+    }
+  // No observation: no turn to take the heading in. The north row is asked for.
+  if (observed.empty()) {
+    iv.Missing = {0};
+    return iv;
+  }
+  const int first = observed.front(), last = observed.back();
+  const auto at = [&T](int row) { return T[static_cast<std::size_t>(row)]; };
 
-  // The heading is taken within the turn that starts at the north row: a heading below the
-  // north row's (a north row with an easterly deviation) lies in the last interval, from row 7
-  // to the north row one turn on, and one at or past the north row one turn on (a westerly
-  // deviation there) in the first. Every heading is interpolated between the two rows around it
-  // across north, never extrapolated beyond the north row.
+  // The heading within the turn that starts at the first observed row.
   double M = magnetic;
   if (std::isfinite(M)) {
-    M = T[0] + std::fmod(M - T[0], 360.0);
-    if (M < T[0]) M += 360;
+    M = at(first) + std::fmod(M - at(first), 360.0);
+    if (M < at(first)) M += 360;
   }
+  iv.Heading = M;
 
-  int k = 0;
-  while (k < kDeviationRows - 1 && T[k] < M) ++k;
-  int row = k > 0 ? k - 1 : 0;
-  if (T[kDeviationRows - 1] <= M) row = kDeviationRows - 1;
+  int start = last, end = first;  // the last interval, across north
+  if (at(last) > M) {
+    // The first observed row (but the last) whose heading is the heading or more; the last when
+    // none is. On the first row itself the interval is the first one, at its start.
+    auto k =
+        std::find_if(observed.begin(), observed.end() - 1, [&](int row) { return at(row) >= M; });
+    if (k == observed.begin()) ++k;
+    start = *(k - 1);
+    end = *k;
+  }
+  const bool acrossNorth = end <= start;
+  iv.Start = start;
+  iv.End = acrossNorth && end == 0 ? kDeviationRows : end;
+  iv.StartHeading = at(start);
+  iv.EndHeading = acrossNorth ? at(end) + 360 : at(end);
 
-  const double from = T[row];
-  const double to = row < kDeviationRows - 1 ? T[row + 1] : T[0] + 360;
-  const int slope = table[row + 1] - table[row];
-  // Equal magnetic headings at both ends leave the interval without a slope.
-  const double d = to != from ? (M - from) * slope / (to - from) : 0.0;
-  const double deviation = R(table[row] + d);
-  return Finish(row, deviation, magnetic + deviation);
+  // The rows between the ends, none of them observed (with one observed row, the seven others),
+  // unless the heading is an end's own.
+  if (M != iv.StartHeading && M != iv.EndHeading)
+    for (int row = (start + 1) % kDeviationRows; row != end; row = (row + 1) % kDeviationRows)
+      iv.Missing.push_back(row);
+  std::sort(iv.Missing.begin(), iv.Missing.end());
+  return iv;
+}
+
+}  // namespace
+
+std::optional<DeviationInterval> FindInterval(HeadingFrom from, double heading,
+                                              const MagneticColumn &typed) {
+  if (from == HeadingFrom::Compass) return CompassInterval(heading, typed);
+  return MagneticInterval(heading, typed);
+}
+
+DeviationInterpolation Interpolate(const DeviationInterval &iv, const DeviationTable &table) {
+  const double from = iv.StartHeading, to = iv.EndHeading;
+  const int slope =
+      table[static_cast<std::size_t>(iv.End)] - table[static_cast<std::size_t>(iv.Start)];
+  // Equal headings at both ends leave the interval without a slope.
+  const double d = to != from ? (iv.Heading - from) * slope / (to - from) : 0.0;
+  const double deviation = R(table[static_cast<std::size_t>(iv.Start)] + d);
+  return Finish(deviation,
+                iv.Kind == HeadingFrom::Compass ? iv.Typed - deviation : iv.Typed + deviation);
 }
 
 std::vector<std::string> DeviationFileLines(const std::array<std::string, kDeviationRows> &rows) {

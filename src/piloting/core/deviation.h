@@ -29,37 +29,22 @@ inline constexpr int kLargestMagneticHeading = 359;
 // out of range is no observation either).
 bool HasObservation(std::optional<double> magnetic);
 
+// The magnetic heading a row stands for in the interpolation: as typed, but on the north row a
+// heading above 180 lies just west of north, one turn back (357 stands for -3).
+double RowMagneticHeading(int row, double magnetic);
+
 // Recomputes entry `row` (0 to 8) from the row's compass heading and the magnetic heading typed
-// for it: compass - magnetic to the nearest whole degree, halves to the even one. On the north
-// row a magnetic heading above 180 lies just west of north: 357 gives 3 (westerly), while 3
-// gives -3 (easterly). A row without an observation (empty, or a heading above 359) has no
-// deviation: entry 0. Entry 8 follows entry 0. Returns the new entry, none for a row without an
+// for it: compass - magnetic to the nearest whole degree, halves to the even one, with the north
+// row's heading as the interpolation takes it: 357 gives 3 (westerly), while 3 gives -3
+// (easterly). A row without an observation (empty, or a heading above 359) has no deviation:
+// entry 0. Entry 8 follows entry 0. Returns the new entry, none for a row without an
 // observation.
 std::optional<std::int16_t> UpdateDeviation(DeviationTable &table, int row,
                                             std::optional<double> magnetic);
 
-// The rows, 0 to 7, among `needed` (row 8 stands for row 0) that hold no observation: left empty,
-// or holding a magnetic heading out of range. No deviation is worked from such a row, and an
-// interpolation that needs one gives nothing: an empty row is not a deviation of 0.
+// The magnetic headings typed in rows 0 to 7, none for an empty row; one out of range is kept as
+// typed, and is no observation (HasObservation).
 using MagneticColumn = std::array<std::optional<double>, kDeviationRows>;
-std::vector<int> RowsWithoutObservation(const MagneticColumn &typed,
-                                        const std::vector<int> &needed);
-// The rows an interpolation for a compass heading works from: the two at the ends of its interval,
-// or the one row a heading on a row (0, 45, ..., 315) is, the other end having no weight there
-// (none at 360 or more).
-std::vector<int> RowsForCompass(double compass);
-// The rows an interpolation for a magnetic heading works from, in the order it reads them: the
-// north row, which starts the turn the heading is taken in; row 7, whose heading decides whether
-// the heading lies in the last interval, across north; and otherwise the rows from north on up to
-// the first whose heading is the heading or more, with the two ends of the interval found. The
-// list stops at the first row without an observation: where that row's heading would stand is
-// not known, so neither is the interval.
-std::vector<int> RowsForMagnetic(double magnetic, const MagneticColumn &typed);
-
-// The magnetic headings the rows stand for in the interpolation: as typed, and for a row without
-// an observation its compass heading (a placeholder: no interpolation that needs the row is
-// worked).
-std::array<double, kDeviationRows> RowMagneticHeadings(const MagneticColumn &typed);
 
 // A deviation above this many degrees is not a realistic entry: the table flags the row.
 inline constexpr int kLargestRealisticDeviation = 7;
@@ -71,26 +56,54 @@ std::string DeviationNameText(std::int16_t deviation);
 
 // ---- Interpolation ----------------------------------------------------------------------------
 
+// The heading an interpolation is worked from.
+enum class HeadingFrom { Compass, Magnetic };
+
+// The interval of the table a heading lies in, and the rows it needs that hold no observation.
+struct DeviationInterval {
+  HeadingFrom Kind = HeadingFrom::Compass;
+  double Typed = 0;    // the heading as given
+  double Heading = 0;  // the same heading, taken within the turn the interval's ends lie in
+  int Start = 0;       // the row at the start of the interval, 0 to 7
+  int End = 1;         // the table entry at its end, 1 to 8 (8 is the north row one turn on)
+  double StartHeading = 0, EndHeading = 45;  // the headings of its ends, on the same turn
+  // Rows 0 to 7, ascending, that the interval needs and that hold no observation: left empty, or
+  // holding a magnetic heading out of range. No deviation is worked while there is one (an empty
+  // row is not a deviation of 0).
+  std::vector<int> Missing;
+};
+
+// Finds the interval for a heading, and the rows it needs, from the rows typed.
+//
+// Compass: the fixed 45-degree grid; the two rows around the heading, or the row a heading on a
+// row (0, 45, ..., 315) is, the other end having no weight there. None at 360 or more.
+//
+// Magnetic: the rows that hold an observation are scanned as they stand (not sorted) within the
+// turn that starts at the first of them, the north row where it holds one (counted one turn back
+// above 180). The heading is taken within that turn; the interval ends at the first observed row
+// whose heading is the heading or more, and starts at the observed row before it. It is the last
+// interval, from the last observed row across north to the first one turn on, when the last
+// observed row's heading is the heading or less (so a heading below the north row's, or past it
+// one turn on, lies across north, never beyond the north row). On a heading at the start of the
+// turn the interval is the first one, at its start. The rows between the two ends hold no
+// observation: where their magnetic headings would stand is not known, so neither is the side of
+// them the heading lies on, and each is needed; a heading equal to an end's heading needs that
+// row alone. A card with one observed row needs the seven others, one with none the north row.
+std::optional<DeviationInterval> FindInterval(HeadingFrom from, double heading,
+                                              const MagneticColumn &typed);
+
 // A deviation interpolated for a heading, and the other heading that follows.
 struct DeviationInterpolation {
-  int RowIndex = 0;              // the table row at the start of the interval used
   double Deviation = 0;          // rounded to whole degrees, halves away from zero
   std::string DeviationText;     // its magnitude ("2")
   std::string DeviationName;     // "W " for 0 or more, "E " below
   std::string OtherHeadingText;  // the other heading, wrapped into 0..359, "00#"
 };
 
-// For a compass heading (from the table's fixed 45-degree grid); none at 360 or more.
-std::optional<DeviationInterpolation> DevInterpC(double compass, const DeviationTable &table);
-
-// For a magnetic heading, between the magnetic headings of the rows as they stand (not sorted;
-// the north row above 180 counts one turn back, -3 for 357). The heading is taken within the
-// turn from the north row: one below the north row's, or above row 7's, falls in the last
-// interval, which runs across north to the north row one turn on; one at or beyond the north
-// row one turn on falls in the first. An interval whose two magnetic headings are equal has no
-// slope: the deviation is that of the row at its start.
-DeviationInterpolation DevInterpM(double magnetic, const std::array<double, kDeviationRows> &rows,
-                                  const DeviationTable &table);
+// The deviation at the interval's heading, straight between the deviations of its ends, and the
+// other heading (magnetic from compass, or compass from magnetic). An interval whose two ends
+// have the same heading has no slope: the deviation is that of its start.
+DeviationInterpolation Interpolate(const DeviationInterval &interval, const DeviationTable &table);
 
 // ---- The file ---------------------------------------------------------------------------------
 
