@@ -662,6 +662,45 @@ TEST_F(SailingsWindow, SwitchingBeyondTheBoundComputesNothing) {
   EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
 }
 
+// A latitude or longitude box beyond its bound, degrees or minutes, start or second position,
+// before a change of sailing from the rhumb lines or from the great circle: the box stays red with
+// its text, the result of before is taken off, and nothing is worked, printed or handed on.
+TEST_F(SailingsWindow, ABoxBeyondItsBoundAtAChangeOfSailingWorksNothing) {
+  const std::pair<const char *, const char *> beyond[] = {
+      {"txtL1Deg", "95"}, {"txtL1Min", "75"}, {"txtLo1Deg", "181"}, {"txtLo1Min", "60"},
+      {"txtL2Deg", "95"}, {"txtL2Min", "60"}, {"txtLo2Deg", "181"}, {"txtLo2Min", "75"},
+  };
+  const char *const sailings[] = {"optMidLat", "optMercatorE", "optMercatorS", "optAccurateRhumb",
+                                  "optGreatCircle"};
+  for (const char *from : {"optMidLat", "optGreatCircle"}) {
+    for (const auto &[name, text] : beyond) {
+      for (const char *to : sailings) {
+        if (QString(to) == from) continue;
+        SCOPED_TRACE(std::string(from) + " " + name + "=" + text + ", then " + to);
+        click(*w, from);
+        click(*w, QString(from) == "optMidLat" ? "optCD" : "optICD");
+        TypeStart("40", "", "N ", "10", "", "W ");
+        TypeSecond("30", "", "N ", "20", "", "W ");
+        click(*w, "cmdCalculate");
+        ASSERT_FALSE(surfaceOf(*w).empty());
+        ASSERT_TRUE(typeInto(*w, name, text));
+        click(*w, to);
+        EXPECT_TRUE(surfaceOf(*w).empty()) << Printed().toStdString();
+        EXPECT_EQ(box(*w, name)->text(), text);
+        EXPECT_EQ(box(*w, name)->backColor(), platform::ErrorBackColor());
+        EXPECT_FALSE(w->data().LastRoute);
+        EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+        EXPECT_FALSE(w->cmdPoints->isEnabled());
+        // Mended, the route is worked by the sailing chosen.
+        ASSERT_TRUE(typeInto(*w, name, "5"));
+        click(*w, "cmdCalculate");
+        EXPECT_FALSE(surfaceOf(*w).empty());
+        clearMessages();
+      }
+    }
+  }
+}
+
 TEST_F(SailingsWindow, PoleAndAntimeridianLocks) {
   click(*w, "optGreatCircle");
   click(*w, "optL2Lo2GC");
@@ -1088,6 +1127,61 @@ TEST_F(SailingsWindow, BlankCourseOrRunIsAskedFor) {
       EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
       EXPECT_FALSE(w->cmdPoints->isEnabled());
       EXPECT_EQ(focused(), w->*r.box);
+    }
+  }
+}
+
+// Meridional parts on the WGS72 ellipsoid (minutes of arc of the equator), by the series.
+double MeridionalPartsWGS72(double latDeg) {
+  const double l = latDeg * std::numbers::pi / 180, sl = std::sin(l);
+  return 7915.704468 * std::log10(std::tan(std::numbers::pi / 4 + l / 2)) - 23.0133633 * sl -
+         0.051353 * std::pow(sl, 3) - 0.000206 * std::pow(sl, 5);
+}
+
+// Degrees as printed: whole degrees and minutes to 0.1'.
+QString DegreesMinutes(double degrees) {
+  int d = static_cast<int>(degrees);
+  double m = std::round((degrees - d) * 600) / 10;
+  if (m >= 60) ++d, m = 0;
+  return QStringLiteral("%1°%2'").arg(d).arg(QString::number(m, 'f', 1).rightJustified(4, '0'));
+}
+
+// A way of giving the run that a later way has greyed, still holding its text, is neither read
+// nor asked for: Log1 left with 100 when Log2 was emptied, then the speed and the run time, or
+// the distance, typed. By Mercator (WGS72) from 15°N 60°E on 045: the run from what is open.
+TEST_F(SailingsWindow, AGreyedRunBoxIsNotRead) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> typed;
+    double run;  // nautical miles
+  } rows[] = {
+      {{{"txtSpeed", "10"}, {"txtTimeh", "2"}}, 10 * 2.0},
+      {{{"txtDist", "50"}}, 50},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.run);
+    click(*w, "optMercatorE");
+    click(*w, "optL2Lo2");
+    click(*w, "cmdClearAll");
+    TypeStart("15", "", "N ", "60", "", "E ");
+    ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+    ASSERT_TRUE(typeInto(*w, "txtLog1", "100"));
+    ASSERT_TRUE(typeInto(*w, "txtLog2", "110"));
+    w->txtLog2->clear();
+    processEvents();
+    for (const auto &[name, text] : row.typed) ASSERT_TRUE(typeInto(*w, name, text));
+    ASSERT_FALSE(w->txtLog1->isEnabled());
+    ASSERT_EQ(w->txtLog1->text(), "100");
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+    const double dLat = row.run * std::cos(std::numbers::pi / 4) / 60;
+    const double dLon = (MeridionalPartsWGS72(15 + dLat) - MeridionalPartsWGS72(15)) / 60;
+    const QString printed = Packed(Printed());
+    EXPECT_TRUE(printed.contains("L2" + DegreesMinutes(15 + dLat) + "N")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("Lo2" + DegreesMinutes(60 + dLon) + "E")) << printed.toStdString();
+    if (row.typed.size() > 1) {
+      EXPECT_TRUE(printed.contains("Distance" + QString::number(row.run, 'f', 1) + "nm"))
+          << printed.toStdString();
     }
   }
 }
