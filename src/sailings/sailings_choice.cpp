@@ -1,5 +1,6 @@
 // The sailing and the function of the sailings window: the options that choose them and what
 // each shows and hides.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
@@ -169,28 +170,34 @@ void Form12::KeepOrReturnHiddenTexts() {
   std::ranges::sort(waiting, [this](InputBox *a, InputBox *b) {
     return kept_.value(a).changed > kept_.value(b).changed;
   });
-  QHash<InputBox *, QString> back;
+  QHash<InputBox *, KeptText> back;
   for (InputBox *b : waiting) {
-    const QString text = kept_.take(b).text;
+    const KeptText kept = kept_.take(b);
     const bool excluded = std::ranges::any_of(shown, [&](const auto &other) {
-      return Closes(other.first, other.second, b) || Closes(b, text, other.first);
+      return Closes(other.first, other.second, b) || Closes(b, kept.text, other.first);
     });
     if (excluded) continue;  // let go
-    shown.emplace_back(b, text);
-    back.insert(b, text);
+    shown.emplace_back(b, kept.text);
+    back.insert(b, kept);
   }
-  for (InputBox *b : boxes)
-    if (back.contains(b)) ReturnText(b, back.value(b));
+  for (InputBox *b : boxes) {
+    if (!back.contains(b)) continue;
+    ReturnText(b, back.value(b).text);
+    changed_[b] = back.value(b).changed;  // brought back, not changed
+  }
   RunBoxesFromShownTexts(closedWithText);
 
-  // A text back beyond its bound stands red, the focus in it unless a box already holds it.
+  // A text back beyond its bound stands red, the focus in it unless a box holds the focus for its
+  // own value.
   InputBox *firstRed = nullptr;
   for (InputBox *b : boxes) {
     if (!back.contains(b) || !BeyondBound(b)) continue;
     b->setBackColor(platform::ErrorBackColor());
     if (!firstRed) firstRed = b;
   }
-  if (firstRed && !platform::CommandBlocked(this)) firstRed->setFocus();
+  const auto *focus = qobject_cast<const InputBox *>(QApplication::focusWidget());
+  const bool held = focus && focus->window() == this && focus->isVisible() && focus->keepsFocus();
+  if (firstRed && !held) firstRed->setFocus();
 }
 
 void Form12::ReturnText(InputBox *box, const QString &text) {

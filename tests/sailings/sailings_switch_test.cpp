@@ -25,6 +25,7 @@
 
 #include "platform/colours.h"
 #include "sailings/sailings_window.h"
+#include "sailings_fixture.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
 #include "support/window_test.h"
@@ -302,21 +303,6 @@ TEST_F(SailingsSwitch, AChangeOfSailingWorksOnlyFromTheBoxesTheFunctionShows) {
   }
 }
 
-// Meridional parts on the WGS72 ellipsoid (minutes of arc of the equator), by the series.
-double MeridionalPartsWGS72(double latDeg) {
-  const double l = latDeg * std::numbers::pi / 180, sl = std::sin(l);
-  return 7915.704468 * std::log10(std::tan(std::numbers::pi / 4 + l / 2)) - 23.0133633 * sl -
-         0.051353 * std::pow(sl, 3) - 0.000206 * std::pow(sl, 5);
-}
-
-// Degrees as printed: whole degrees and minutes to 0.1'.
-QString DegreesMinutes(double degrees) {
-  int d = static_cast<int>(degrees);
-  double m = std::round((degrees - d) * 600) / 10;
-  if (m >= 60) ++d, m = 0;
-  return QStringLiteral("%1°%2'").arg(d).arg(QString::number(m, 'f', 1).rightJustified(4, '0'));
-}
-
 // The boxes a function may hide, with their texts.
 std::vector<std::pair<const InputBox *, QString>> FunctionTexts(const Form12 &w) {
   std::vector<std::pair<const InputBox *, QString>> texts;
@@ -468,10 +454,13 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
     if (c.run != 0) {
       // Mercator sailing on 045: the difference of longitude is the meridional difference.
       const double dLat = c.run * std::cos(std::numbers::pi / 4) / 60;
-      const double dLon = (MeridionalPartsWGS72(15 + dLat) - MeridionalPartsWGS72(15)) / 60;
-      EXPECT_TRUE(printed.contains("L2" + DegreesMinutes(15 + dLat) + "N"))
+      const double dLon =
+          (sailtest::MeridionalPartsWGS72(15 + dLat) - sailtest::MeridionalPartsWGS72(15)) / 60;
+      EXPECT_TRUE(printed.contains(
+          "L2" + QString::fromStdString(sailtest::DegreesMinutes(15 + dLat)) + "N"))
           << printed.toStdString();
-      EXPECT_TRUE(printed.contains("Lo2" + DegreesMinutes(60 + dLon) + "E"))
+      EXPECT_TRUE(printed.contains(
+          "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"))
           << printed.toStdString();
     }
     if (w->txtSpeed->value() > 99.9) {
@@ -493,7 +482,8 @@ TEST_F(SailingsSwitch, ClockTimesComeBackAfterALookAtTheGreatCircle) {
     Do(s);
   // The set by Mercator sailing: the course angle from the difference of longitude and the
   // meridional difference, the drift over the run of 4 hours.
-  const double angle = std::atan(12 / (MeridionalPartsWGS72(15) - MeridionalPartsWGS72(14.8)));
+  const double angle =
+      std::atan(12 / (sailtest::MeridionalPartsWGS72(15) - sailtest::MeridionalPartsWGS72(14.8)));
   const double set = 180 - angle * 180 / std::numbers::pi, drift = 12 / std::cos(angle) / 4;
   const QString packed = Packed(surfaceOf(*w).allText());
   ASSERT_TRUE(packed.contains("Set" + QString::number(set, 'f', 2) + "°")) << set;  // 135.80

@@ -18,6 +18,7 @@
 #include "platform/form.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
+#include "sailings_fixture.h"
 #include "shell/main_menu.h"
 #include "support/ink.h"
 #include "support/list_face.h"
@@ -1131,21 +1132,6 @@ TEST_F(SailingsWindow, BlankCourseOrRunIsAskedFor) {
   }
 }
 
-// Meridional parts on the WGS72 ellipsoid (minutes of arc of the equator), by the series.
-double MeridionalPartsWGS72(double latDeg) {
-  const double l = latDeg * std::numbers::pi / 180, sl = std::sin(l);
-  return 7915.704468 * std::log10(std::tan(std::numbers::pi / 4 + l / 2)) - 23.0133633 * sl -
-         0.051353 * std::pow(sl, 3) - 0.000206 * std::pow(sl, 5);
-}
-
-// Degrees as printed: whole degrees and minutes to 0.1'.
-QString DegreesMinutes(double degrees) {
-  int d = static_cast<int>(degrees);
-  double m = std::round((degrees - d) * 600) / 10;
-  if (m >= 60) ++d, m = 0;
-  return QStringLiteral("%1°%2'").arg(d).arg(QString::number(m, 'f', 1).rightJustified(4, '0'));
-}
-
 // A way of giving the run that a later way has greyed, still holding its text, is neither read
 // nor asked for: Log1 left with 100 when Log2 was emptied, then the speed and the run time, or
 // the distance, typed. By Mercator (WGS72) from 15°N 60°E on 045: the run from what is open.
@@ -1175,10 +1161,15 @@ TEST_F(SailingsWindow, AGreyedRunBoxIsNotRead) {
     click(*w, "cmdCalculate");
     EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
     const double dLat = row.run * std::cos(std::numbers::pi / 4) / 60;
-    const double dLon = (MeridionalPartsWGS72(15 + dLat) - MeridionalPartsWGS72(15)) / 60;
+    const double dLon =
+        (sailtest::MeridionalPartsWGS72(15 + dLat) - sailtest::MeridionalPartsWGS72(15)) / 60;
     const QString printed = Packed(Printed());
-    EXPECT_TRUE(printed.contains("L2" + DegreesMinutes(15 + dLat) + "N")) << printed.toStdString();
-    EXPECT_TRUE(printed.contains("Lo2" + DegreesMinutes(60 + dLon) + "E")) << printed.toStdString();
+    EXPECT_TRUE(
+        printed.contains("L2" + QString::fromStdString(sailtest::DegreesMinutes(15 + dLat)) + "N"))
+        << printed.toStdString();
+    EXPECT_TRUE(
+        printed.contains("Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"))
+        << printed.toStdString();
     if (row.typed.size() > 1) {
       EXPECT_TRUE(printed.contains("Distance" + QString::number(row.run, 'f', 1) + "nm"))
           << printed.toStdString();
