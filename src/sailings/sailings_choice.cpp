@@ -1,14 +1,18 @@
 // The sailing and the function of the sailings window: the options that choose them and what
 // each shows and hides.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -139,17 +143,89 @@ Layout SailingRows() {
   });
 }
 
-void Form12::EmptyHiddenInputs() {
-  for (InputBox *b : {txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min, txtCourse, txtDist, txtLog1,
-                      txtLog2, txtSpeed, txtTime1, txtTime2, txtTimeh, txtTimem})
-    if (b->isHidden()) b->clear();
-  RunBoxesFromShownTexts();
+std::array<InputBox *, 13> Form12::FunctionBoxes() const {
+  return {txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min, txtCourse, txtDist, txtLog1,
+          txtLog2,  txtSpeed, txtTime1,  txtTime2,  txtTimeh,  txtTimem};
+}
+
+void Form12::KeepOrReturnHiddenTexts() {
+  const std::array<InputBox *, 13> boxes = FunctionBoxes();
+  auto holds = [](const InputBox *b) { return !b->isHidden() && !b->text().isEmpty(); };
+  QSet<const InputBox *> closedWithText;
+  for (InputBox *b : boxes)
+    if (holds(b) && !b->isEnabled()) closedWithText.insert(b);
+  for (InputBox *b : boxes) {
+    if (!b->isHidden() || b->text().isEmpty()) continue;
+    kept_.insert(b, {b->text(), changed_.value(b)});
+    b->clear();
+  }
+
+  // The texts shown, then those coming back, against which each kept text is weighed.
+  std::vector<std::pair<const InputBox *, QString>> shown;
+  for (const InputBox *b : boxes)
+    if (holds(b)) shown.emplace_back(b, b->text());
+  std::vector<InputBox *> waiting;
+  for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
+    if (!it.key()->isHidden()) waiting.push_back(it.key());
+  std::ranges::sort(waiting, [this](InputBox *a, InputBox *b) {
+    return kept_.value(a).changed > kept_.value(b).changed;
+  });
+  QHash<InputBox *, KeptText> back;
+  for (InputBox *b : waiting) {
+    const KeptText kept = kept_.take(b);
+    const bool excluded = std::ranges::any_of(shown, [&](const auto &other) {
+      return Closes(other.first, other.second, b) || Closes(b, kept.text, other.first);
+    });
+    if (excluded) continue;  // let go
+    shown.emplace_back(b, kept.text);
+    back.insert(b, kept);
+  }
+  for (InputBox *b : boxes) {
+    if (!back.contains(b)) continue;
+    ReturnText(b, back.value(b).text);
+    changed_[b] = back.value(b).changed;  // brought back, not changed
+  }
+  RunBoxesFromShownTexts(closedWithText);
+
+  // A text back beyond its bound stands red, the focus in it unless a box holds the focus for its
+  // own value.
+  InputBox *firstRed = nullptr;
+  for (InputBox *b : boxes) {
+    if (!back.contains(b) || !BeyondBound(b)) continue;
+    b->setBackColor(platform::ErrorBackColor());
+    if (!firstRed) firstRed = b;
+  }
+  const auto *focus = qobject_cast<const InputBox *>(QApplication::focusWidget());
+  const bool held = focus && focus->window() == this && focus->isVisible() && focus->keepsFocus();
+  if (firstRed && !held) firstRed->setFocus();
+}
+
+void Form12::ReturnText(InputBox *box, const QString &text) {
+  // The box's own test of its range paints it without the message, as for a text typed before.
+  platform::FieldConfig &c = box->config();
+  const platform::TextTest loud = std::exchange(c.outOfRange, {});
+  const platform::TextTest quiet = c.outOfRangeQuiet;
+  if (loud) {
+    c.outOfRangeQuiet = [loud, quiet](const QString &t) { return loud(t) || (quiet && quiet(t)); };
+  }
+  returning_ = true;
+  box->setText(text);
+  returning_ = false;
+  c.outOfRange = loud;
+  c.outOfRangeQuiet = quiet;
+}
+
+bool Form12::BeyondBound(const InputBox *box) const {
+  const bool log = box == txtLog1 || box == txtLog2;  // tested by the change handler itself
+  return box->outOfRange() || box->outOfRangeQuiet() || (log && box->value() > 9999.9);
 }
 
 bool Form12::ShownBoxOutOfRange() const {
+  // By the values, not the colours: a rule run at the change (a latitude's) may have painted a
+  // box beyond its bound in its usual colour.
   const QList<InputBox *> boxes = findChildren<InputBox *>();
-  return std::ranges::any_of(boxes,
-                             [this](const InputBox *b) { return platform::ShownBoxRed(b, this); });
+  return std::ranges::any_of(
+      boxes, [this](const InputBox *b) { return b->isVisibleTo(this) && BeyondBound(b); });
 }
 
 void Form12::RecalculateFromShownInputs() {
@@ -174,7 +250,7 @@ void Form12::RecalculateFromShownInputs() {
     }
   }
   LatLong();
-  // A red box is still to be mended: nothing is worked from it.
+  // A box beyond its bound is still to be mended: nothing is worked from it.
   if (ShownBoxOutOfRange()) return;
   const SailingsInputs in = Inputs();
   // A route with a position still blank is not one to work again: Calculate will ask for it.
@@ -216,7 +292,7 @@ void Form12::RhumbSailingSelected(Sailing sailing) {
   else if (optSD->isChecked())
     optSD_Click();
   FlagSailing = false;
-  EmptyHiddenInputs();
+  KeepOrReturnHiddenTexts();
 
   ShowAll({optICD, lblInitial, optL2Lo2GC}, false);
   ShowAll({optL2Lo2, optCD, optSD}, true);
@@ -248,7 +324,7 @@ void Form12::optGreatCircle_Click() {
   else if (optICD->isChecked())
     optICD_Click();
   FlagSailing = false;
-  EmptyHiddenInputs();
+  KeepOrReturnHiddenTexts();
 
   cmdPoints->setVisible(true);
   ShowAll({optL2Lo2, optCD, optSD}, false);

@@ -148,7 +148,7 @@ void Form12::cmdCalculate_Click() {
   Perform(out);
   const SailingsState &s = data_.State;
   // A blank position, course or run computed nothing: refused, the student mends it there.
-  if (const std::optional<Position> missing = MissingPosition(in)) {
+  if (const std::optional<BlankPosition> missing = MissingPosition(in)) {
     FocusPosition(*missing);
     return;
   }
@@ -192,11 +192,12 @@ void Form12::cmdCalculate_Click() {
   if (told(kMsgTimeOrder)) txtTime2->setFocus();
 }
 
-void Form12::FocusPosition(Position p) {
-  switch (p) {
-    case Position::Start: txtL1Deg->setFocus(); break;
-    case Position::Second: txtL2Deg->setFocus(); break;
-    case Position::PriorFix: txtFix1LD->setFocus(); break;
+void Form12::FocusPosition(BlankPosition p) {
+  const bool lon = p.part == PositionPart::Longitude;
+  switch (p.position) {
+    case Position::Start: (lon ? txtLo1Deg : txtL1Deg)->setFocus(); break;
+    case Position::Second: (lon ? txtLo2Deg : txtL2Deg)->setFocus(); break;
+    case Position::PriorFix: (lon ? txtFix1LoD : txtFix1LD)->setFocus(); break;
   }
 }
 
@@ -220,8 +221,8 @@ void Form12::cmdTraverse_Click() {
   Traverse(in, data_.State, out);
   Perform(out);
   // A blank start, course or run computed nothing: refused, the student mends it there.
-  if (MissingPosition(in, true)) {
-    FocusPosition(Position::Start);
+  if (const std::optional<BlankPosition> missing = MissingPosition(in, true)) {
+    FocusPosition(*missing);
     return;
   }
   if (const std::optional<RunInput> missing = MissingRunInput(in, true)) {
@@ -236,6 +237,7 @@ void Form12::cmdTraverse_Click() {
 
 void Form12::cmdClearAll_Click() {
   DropResults();
+  LetKeptTextsGo();
   for (InputBox *b :
        {txtL1Deg, txtL1Min, txtLo1Deg, txtLo1Min, txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min})
     b->clear();
@@ -256,6 +258,7 @@ void Form12::cmdClearAll_Click() {
 
 void Form12::cmdClearSwap_Click() {
   DropResults();
+  LetKeptTextsGo();
   const SailingsState &s = data_.State;
   const bool destination =
       optGreatCircle->isChecked() ? optL2Lo2GC->isChecked() : optL2Lo2->isChecked();

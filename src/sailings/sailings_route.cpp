@@ -23,6 +23,13 @@ void Unlock(InputBox *b) {
   b->setBackColor(platform::NormalBackColor());
 }
 
+// The minutes freed of a pole's lock, red while beyond their bound: the lock's colour goes, not the
+// refusal of what they hold.
+void FreeMinutes(InputBox *min) {
+  Unlock(min);
+  if (min->outOfRange()) min->setBackColor(platform::ErrorBackColor());
+}
+
 void Lock(InputBox *b) {
   b->setEnabled(false);
   b->setBackColor(platform::LockedBackColor());
@@ -107,11 +114,11 @@ void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
   // A rhumb line has no pole lock: a lock left from the great circle goes with it, also while the
   // degrees are beyond the rhumb line's bound.
   if (!optGreatCircle->isChecked()) {
-    Unlock(min);
+    FreeMinutes(min);
     return;
   }
   if (v != 90) {
-    Unlock(min);
+    FreeMinutes(min);
   } else {
     min->clear();
     Lock(min);

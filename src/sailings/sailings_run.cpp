@@ -3,6 +3,9 @@
 // the others.
 #include <QLabel>
 
+#include <algorithm>
+#include <vector>
+
 #include "numtext/numtext.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -225,17 +228,48 @@ void Form12::Switch(bool anyText, std::initializer_list<InputBox *> boxes) {
   }
 }
 
-void Form12::RunBoxesFromShownTexts() {
-  auto typed = [this](std::initializer_list<const InputBox *> boxes) {
-    for (const InputBox *b : boxes)
-      if (b->isVisibleTo(this) && HasText(b)) return true;
-    return false;
+namespace {
+
+// The ways of giving the run, each closing those it excludes.
+enum class Way { None, Distance, Logs, Speed, Clocks, RunTime };
+
+}  // namespace
+
+bool Form12::Closes(const InputBox *a, const QString &text, const InputBox *b) const {
+  auto way = [this](const InputBox *x) {
+    if (x == txtDist) return Way::Distance;
+    if (x == txtLog1 || x == txtLog2) return Way::Logs;
+    if (x == txtSpeed) return Way::Speed;
+    if (x == txtTime1 || x == txtTime2) return Way::Clocks;
+    if (x == txtTimeh || x == txtTimem) return Way::RunTime;
+    return Way::None;
   };
-  const bool distance = typed({txtDist}), logs = typed({txtLog1, txtLog2}),
-             speed = typed({txtSpeed}), clocks = typed({txtTime1, txtTime2}),
-             run = typed({txtTimeh, txtTimem});
-  const bool longRunMinutes = txtTimem->isVisibleTo(this) && txtTimem->value() > 59;
-  auto close = [](InputBox *b, bool closed) {
+  const Way from = way(a), to = way(b);
+  if (to == Way::None) return false;
+  switch (from) {
+    case Way::None: return false;
+    case Way::Distance: return to != Way::Distance;
+    case Way::Logs: return to != Way::Logs;
+    // A speed goes with a run time or clock times.
+    case Way::Speed: return to == Way::Distance || to == Way::Logs;
+    case Way::Clocks: return to == Way::Distance || to == Way::Logs || to == Way::RunTime;
+    case Way::RunTime:
+      // Minutes above 59 are the whole run time: the hours close.
+      return to == Way::Distance || to == Way::Logs || to == Way::Clocks ||
+             (a == txtTimem && b == txtTimeh && platform::ValOf(text) > 59);
+  }
+  return false;
+}
+
+void Form12::RunBoxesFromShownTexts(const QSet<const InputBox *> &closedWithText) {
+  InputBox *const run[] = {txtDist,  txtLog1,  txtLog2,  txtSpeed,
+                           txtTime1, txtTime2, txtTimeh, txtTimem};
+  std::vector<const InputBox *> typed;
+  for (const InputBox *b : run)
+    if (b->isVisibleTo(this) && HasText(b) && !closedWithText.contains(b)) typed.push_back(b);
+  for (InputBox *b : run) {
+    const bool closed = std::ranges::any_of(
+        typed, [this, b](const InputBox *x) { return Closes(x, x->text(), b); });
     if (closed) {
       b->setEnabled(false);
       b->setBackColor(platform::InactiveBackColor());
@@ -243,19 +277,13 @@ void Form12::RunBoxesFromShownTexts() {
       b->setEnabled(true);
       b->setBackColor(platform::NormalBackColor());
     }
-  };
-  close(txtDist, logs || speed || clocks || run);
-  close(txtSpeed, distance || logs);
-  for (InputBox *log : {txtLog1, txtLog2}) close(log, distance || speed || clocks || run);
-  for (InputBox *clock : {txtTime1, txtTime2}) close(clock, distance || logs || run);
-  close(txtTimem, distance || logs || clocks);
-  close(txtTimeh, distance || logs || clocks || longRunMinutes);
+  }
 }
 
 void Form12::LogRangeTest(InputBox *box) {
   if (box->value() > 9999.9) {
     box->setBackColor(platform::ErrorBackColor());
-    platform::MsgBox(QStringLiteral("Out of Range"));
+    if (!returning_) platform::MsgBox(QStringLiteral("Out of Range"));
   } else {
     box->setBackColor(platform::NormalBackColor());
   }

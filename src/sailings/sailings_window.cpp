@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string>
 
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -96,6 +97,10 @@ Form12::Form12(Form12Data &data) : FormWith(data) {
   connect(resultSailing, &platform::Result::dropped, this, [this] { RouteDropped(); });
 
   connectHandlers();
+  // The order of the last changes of the boxes a function may hide, for the texts a change of
+  // sailing keeps aside.
+  for (InputBox *b : FunctionBoxes())
+    connect(b, &QLineEdit::textChanged, this, [this, b] { changed_[b] = ++changes_; });
 }
 
 // ---- The controls -----------------------------------------------------------------------------
@@ -249,11 +254,17 @@ SailingsInputs Form12::Inputs() const {
   in.chosenMidLat = chkML->isChecked();
   in.start = ReadPosition(txtL1Deg, txtL1Min, cboL1, txtLo1Deg, txtLo1Min, cboLo1);
   in.destination = ReadPosition(txtL2Deg, txtL2Min, cboL2, txtLo2Deg, txtLo2Min, cboLo2);
-  in.course = S(txtCourse->text()), in.distance = S(txtDist->text());
-  in.logStart = S(txtLog1->text()), in.logEnd = S(txtLog2->text());
-  in.speed = S(txtSpeed->text());
-  in.clockStart = S(txtTime1->text()), in.clockEnd = S(txtTime2->text());
-  in.runHours = S(txtTimeh->text()), in.runMinutes = S(txtTimem->text());
+  in.course = S(txtCourse->text());
+  // A way of giving the run that another way typed has closed is not read: what a greyed box
+  // still holds is no part of the run.
+  auto run = [this](const InputBox *b) {
+    return b->isEnabledTo(this) ? S(b->text()) : std::string();
+  };
+  in.distance = run(txtDist);
+  in.logStart = run(txtLog1), in.logEnd = run(txtLog2);
+  in.speed = run(txtSpeed);
+  in.clockStart = run(txtTime1), in.clockEnd = run(txtTime2);
+  in.runHours = run(txtTimeh), in.runMinutes = run(txtTimem);
   in.midLat.deg = S(txtMLDeg->text()), in.midLat.min = S(cboMLmin->currentText());
   in.midLat.side = platform::ListHemisphere(cboML);
   in.priorFix = ReadPosition(txtFix1LD, txtFix1LM, cboFix1L, txtFix1LoD, txtFix1LoM, cboFix1Lo);

@@ -5,8 +5,11 @@
 // (sailings_*.cpp).
 #pragma once
 
+#include <QHash>
 #include <QPushButton>
+#include <QSet>
 
+#include <array>
 #include <initializer_list>
 #include <optional>
 
@@ -129,13 +132,27 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
 
   void RhumbSailingSelected(Sailing sailing);
   void FunctionSelected(int function);
-  // After a change of sailing: the boxes the function hides let go of their texts, and the ways
-  // of giving the run close each other again by the shown boxes alone.
-  void EmptyHiddenInputs();
+  // The boxes of the second position and of the course and the run, which the function shows or
+  // hides: each degrees box before its minutes and the run's hours before its minutes, the order
+  // their rules read each other in.
+  std::array<platform::InputBox *, 13> FunctionBoxes() const;
+  // After a change of sailing: the texts of the boxes the function now hides are kept aside, in
+  // no box; kept texts whose boxes it shows again come back, the last changed first, each unless
+  // it would close a shown text or be closed by one (then it is let go); the ways of giving the
+  // run then close each other by the shown texts. A text that comes back beyond its bound is red.
+  void KeepOrReturnHiddenTexts();
+  // Writes a kept text back into its box: its change handler runs, and a value beyond the bound
+  // is painted red without a message.
+  void ReturnText(platform::InputBox *box, const QString &text);
+  // The kept texts are let go: the student has cleared the inputs or chosen a function.
+  void LetKeptTextsGo() { kept_.clear(); }
   // The route worked again by the new sailing when the shown boxes hold what the function reads
-  // and none of them is red.
+  // and none of them holds a value beyond its bound.
   void RecalculateFromShownInputs();
   bool ShownBoxOutOfRange() const;
+  // The box's value lies beyond its bound (a red box, or one whose colour a rule has painted
+  // over).
+  bool BeyondBound(const platform::InputBox *box) const;
   // The course stays locked only by a start on a pole under the great-circle destination.
   void CourseFreeOffThePole();
   int LatitudeBound() const;
@@ -148,15 +165,20 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The route printed here is gone: the open point windows drop their answers and refuse to
   // answer until a newly computed route reaches them.
   void RouteDropped();
-  // The focus to the first box of a position left blank.
-  void FocusPosition(Position p);
+  // The focus to the degrees box of the latitude or the longitude left blank (the latitude's for
+  // a whole position).
+  void FocusPosition(BlankPosition p);
   void FocusRunInput(RunInput r);
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);
+  // The box `a` holding `text` closes the box `b`: the two give the run in ways that exclude each
+  // other (or `a` is the run's minutes above 59 and `b` its hours).
+  bool Closes(const platform::InputBox *a, const QString &text, const platform::InputBox *b) const;
   // Each way of giving the run closed when a shown box of another way that closes it holds text,
-  // otherwise open (an open box keeps its colour).
-  void RunBoxesFromShownTexts();
+  // otherwise open (an open box keeps its colour). A box in `closedWithText` (greyed with its
+  // text by a way typed after it) closes nothing.
+  void RunBoxesFromShownTexts(const QSet<const platform::InputBox *> &closedWithText = {});
   void LogRangeTest(platform::InputBox *box);
 
   // The printed sailing, with the route that the two route-point buttons hand on; the arrival
@@ -167,6 +189,16 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   bool FlagSailing = false;      // a sailing handler is re-running the function handler
   bool retestAtSwitch_ = false;  // a sailing handler is testing the latitudes against its bound
   int RunMinLimit = 999;
+  // The texts a change of sailing took from the boxes it hid, with the order of their last
+  // changes (`changed_`, counted by `changes_`).
+  struct KeptText {
+    QString text;
+    quint64 changed = 0;
+  };
+  QHash<platform::InputBox *, KeptText> kept_;
+  QHash<const platform::InputBox *, quint64> changed_;
+  quint64 changes_ = 0;
+  bool returning_ = false;  // a kept text is being written back
   QButtonGroup *grpSailing, *grpRhumbFunction, *grpGCFunction, *grpMethod;
 };
 

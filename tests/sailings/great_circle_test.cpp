@@ -1648,8 +1648,9 @@ TEST(CompositeSailing, EndJustBeyondTheLimit) {
   }
 }
 
-// A position whose boxes are all empty is asked for and nothing is computed; a typed 0 is a
-// position, and an empty box beside a typed one still reads 0.
+// A position whose boxes are all empty is asked for, and so is a latitude or a longitude whose
+// degrees and minutes are both empty; nothing is computed. A typed 0 is a value, and an empty
+// degrees or minutes box beside a typed one reads 0.
 TEST(Calculate, BlankPositionIsAskedFor) {
   enum class Fn {
     RhumbDestination,
@@ -1676,10 +1677,16 @@ TEST(Calculate, BlankPositionIsAskedFor) {
        {"0", "", "N", "", "", "W"},
        blank,
        blank,
-       nullptr,
-       {"1°10.7'N", "1°10.7'E"}},
+       kMsgEnterInitialLongitude,
+       {}},
       {Fn::RhumbDestination,
        {"", "", "N", "", "0", "E"},
+       blank,
+       blank,
+       kMsgEnterInitialLatitude,
+       {}},
+      {Fn::RhumbDestination,
+       {"0", "", "N", "", "0", "E"},
        blank,
        blank,
        nullptr,
@@ -1687,23 +1694,50 @@ TEST(Calculate, BlankPositionIsAskedFor) {
       {Fn::RhumbCD, blank, k35N60W, blank, kMsgEnterInitialPosition, {}},
       {Fn::RhumbCD, k40N70W, blank, blank, kMsgEnterFinalPosition, {}},
       {Fn::RhumbCD, blank, blank, blank, kMsgEnterInitialPosition, {}},
+      {Fn::RhumbCD, {"40", "", "N", "", "", "W"}, k35N60W, blank, kMsgEnterInitialLongitude, {}},
+      {Fn::RhumbCD, k40N70W, {"", "", "S", "60", "30", "E"}, blank, kMsgEnterFinalLatitude, {}},
       {Fn::SetDrift, blank, k35N60W, blank, kMsgEnterDRPosition, {}},
       {Fn::SetDrift, k40N70W, blank, blank, kMsgEnterFix, {}},
+      {Fn::SetDrift, {"", "", "N", "70", "", "W"}, k35N60W, blank, kMsgEnterDRLatitude, {}},
+      {Fn::SetDrift, {"40", "30", "N", "", "", "W"}, k35N60W, blank, kMsgEnterDRLongitude, {}},
+      {Fn::SetDrift, k40N70W, {"", "", "N", "60", "", "W"}, blank, kMsgEnterFixLatitude, {}},
+      {Fn::SetDrift, k40N70W, {"35", "", "N", "", "", "W"}, blank, kMsgEnterFixLongitude, {}},
       {Fn::SetDrift, k40N70W, k35N60W, blank, nullptr, {"True"}},  // no prior fix ticked
       {Fn::SetDriftPrior, k40N70W, k35N60W, blank, kMsgEnterPriorFix, {}},
-      {Fn::SetDriftPrior, k40N70W, k35N60W, {"0", "", "N", "", "", "W"}, nullptr, {"True"}},
+      {Fn::SetDriftPrior,
+       k40N70W,
+       k35N60W,
+       {"0", "", "N", "", "", "W"},
+       kMsgEnterPriorFixLongitude,
+       {}},
+      {Fn::SetDriftPrior,
+       k40N70W,
+       k35N60W,
+       {"", "", "N", "", "0", "W"},
+       kMsgEnterPriorFixLatitude,
+       {}},
+      {Fn::SetDriftPrior, k40N70W, k35N60W, {"0", "", "N", "0", "", "W"}, nullptr, {"True"}},
       {Fn::GCInitial, k10N20W, blank, blank, kMsgEnterFinalPosition, {}},
       {Fn::GCInitial, blank, k10N20W, blank, kMsgEnterInitialPosition, {}},
+      {Fn::GCInitial, k10N20W, {"", "", "N", "0", "", "W"}, blank, kMsgEnterFinalLatitude, {}},
       {Fn::GCInitial,
        k10N20W,
-       {"", "", "N", "0", "", "W"},
+       {"0", "", "N", "0", "", "W"},
        blank,
        nullptr,
        {"Great Circle Sailing results:", "115.51° True => 116° True", "1336.1 nm"}},
       {Fn::GCDestination, blank, blank, blank, kMsgEnterInitialPosition, {}},
+      {Fn::GCDestination,
+       {"", "", "N", "5", "05", "W"},
+       blank,
+       blank,
+       kMsgEnterInitialLatitude,
+       {}},
       {Fn::Composite, k40N70W, blank, blank, kMsgEnterFinalPosition, {}},
+      {Fn::Composite, k40N70W, {"35", "", "N", "", "", "E"}, blank, kMsgEnterFinalLongitude, {}},
       {Fn::Traverse, blank, blank, blank, kMsgEnterInitialPosition, {}},
-      {Fn::Traverse, {"", "0", "N", "", "", "W"}, blank, blank, nullptr, {}},
+      {Fn::Traverse, {"", "0", "N", "", "", "W"}, blank, blank, kMsgEnterInitialLongitude, {}},
+      {Fn::Traverse, {"", "0", "N", "0", "", "W"}, blank, blank, nullptr, {}},
   };
   for (const Case &c : cases) {
     Sail r;
@@ -1765,8 +1799,8 @@ TEST(Calculate, BlankPositionIsAskedFor) {
   EXPECT_FALSE(m.s.MidLatRefused);
 
   // Seeded: each position's four boxes typed or empty at random, for every function. A needed
-  // position is asked for exactly when all four of its boxes are empty; otherwise the run reads
-  // each empty box beside a typed one as 0.
+  // position is asked for when all four of its boxes are empty, its latitude or its longitude when
+  // both their boxes are; otherwise the run reads each empty box beside a typed one as 0.
   wtest::Seeded g(102);
   const Fn fns[] = {Fn::RhumbDestination, Fn::RhumbCD,   Fn::SetDrift,
                     Fn::SetDriftPrior,    Fn::GCInitial, Fn::GCDestination};
@@ -1793,22 +1827,28 @@ TEST(Calculate, BlankPositionIsAskedFor) {
     r.in.course = "045";
     r.in.distance = "100";
     r.Calculate();
-    auto empty = [&](int first) {
-      return box[first].empty() && box[first + 1].empty() && box[first + 2].empty() &&
-             box[first + 3].empty();
+    // The message for the position whose boxes start at `first`: the whole, latitude, longitude.
+    auto asked = [&](int first, const char *whole, const char *lat,
+                     const char *lon) -> const char * {
+      const bool latBlank = box[first].empty() && box[first + 1].empty();
+      const bool lonBlank = box[first + 2].empty() && box[first + 3].empty();
+      return latBlank && lonBlank ? whole : latBlank ? lat : lonBlank ? lon : nullptr;
     };
     const bool needsSecond =
         fn == Fn::RhumbCD || fn == Fn::SetDrift || fn == Fn::SetDriftPrior || fn == Fn::GCInitial;
-    const char *expected = nullptr;
     const bool setDrift = fn == Fn::SetDrift || fn == Fn::SetDriftPrior;
-    if (empty(0))
-      expected = setDrift ? kMsgEnterDRPosition : kMsgEnterInitialPosition;
-    else if (needsSecond && empty(4))
-      expected = setDrift ? kMsgEnterFix : kMsgEnterFinalPosition;
-    else if (fn == Fn::SetDriftPrior && empty(8))
-      expected = kMsgEnterPriorFix;
+    const char *expected =
+        setDrift ? asked(0, kMsgEnterDRPosition, kMsgEnterDRLatitude, kMsgEnterDRLongitude)
+                 : asked(0, kMsgEnterInitialPosition, kMsgEnterInitialLatitude,
+                         kMsgEnterInitialLongitude);
+    if (!expected && needsSecond)
+      expected = setDrift ? asked(4, kMsgEnterFix, kMsgEnterFixLatitude, kMsgEnterFixLongitude)
+                          : asked(4, kMsgEnterFinalPosition, kMsgEnterFinalLatitude,
+                                  kMsgEnterFinalLongitude);
+    if (!expected && fn == Fn::SetDriftPrior)
+      expected = asked(8, kMsgEnterPriorFix, kMsgEnterPriorFixLatitude, kMsgEnterPriorFixLongitude);
     const auto messages = r.out.Messages();
-    const bool asked = std::ranges::any_of(messages, [](const std::string &m) {
+    const bool askedAny = std::ranges::any_of(messages, [](const std::string &m) {
       return m.starts_with("Enter the ") && m != kMsgEnterLimit;
     });
     const std::string what = std::to_string(static_cast<int>(fn)) + " " + box[0] + "," + box[1] +
@@ -1819,7 +1859,7 @@ TEST(Calculate, BlankPositionIsAskedFor) {
       EXPECT_TRUE(r.Lines().empty()) << what;
       EXPECT_FALSE(PrintedRoute(r.in, r.s)) << what;
     } else {
-      EXPECT_FALSE(asked) << what;
+      EXPECT_FALSE(askedAny) << what;
       // The start as read: the typed boxes, an empty one as 0 (the west and north lists).
       auto read = [&](int k) {
         return (box[k].empty() ? 0 : std::stod(box[k])) +

@@ -2,6 +2,9 @@
 // as they are laid out, for the core tests.
 #pragma once
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
 #include <string>
 
 #include "sailings/core/sailings.h"
@@ -80,6 +83,23 @@ inline std::string Row(const std::string &lo, const std::string &lat, const char
   }
   while (!r.empty() && r.back() == ' ') r.pop_back();
   return r;
+}
+
+// Meridional parts on the WGS72 ellipsoid (minutes of arc of the equator), by the series.
+inline double MeridionalPartsWGS72(double latDeg) {
+  const double l = latDeg * std::numbers::pi / 180, sl = std::sin(l);
+  return 7915.704468 * std::log10(std::tan(std::numbers::pi / 4 + l / 2)) - 23.0133633 * sl -
+         0.051353 * std::pow(sl, 3) - 0.000206 * std::pow(sl, 5);
+}
+
+// Degrees (not negative) as the results print them: whole degrees, minutes to 0.1'.
+inline std::string DegreesMinutes(double degrees) {
+  int d = static_cast<int>(degrees);
+  double m = std::round((degrees - d) * 600) / 10;
+  if (m >= 60) ++d, m = 0;
+  char minutes[8];
+  std::snprintf(minutes, sizeof minutes, "%04.1f", m);
+  return std::to_string(d) + "\u00B0" + minutes + "'";
 }
 
 }  // namespace sailtest

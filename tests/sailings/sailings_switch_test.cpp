@@ -10,16 +10,22 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/colours.h"
 #include "sailings/sailings_window.h"
+#include "sailings_fixture.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
 #include "support/window_test.h"
@@ -297,6 +303,202 @@ TEST_F(SailingsSwitch, AChangeOfSailingWorksOnlyFromTheBoxesTheFunctionShows) {
   }
 }
 
+// The boxes a function may hide, with their texts.
+std::vector<std::pair<const InputBox *, QString>> FunctionTexts(const Form12 &w) {
+  std::vector<std::pair<const InputBox *, QString>> texts;
+  for (const char *name :
+       {"txtL2Deg", "txtL2Min", "txtLo2Deg", "txtLo2Min", "txtCourse", "txtDist", "txtLog1",
+        "txtLog2", "txtSpeed", "txtTime1", "txtTime2", "txtTimeh", "txtTimem"}) {
+    const InputBox *b = box(w, name);
+    texts.emplace_back(b, b->text());
+  }
+  return texts;
+}
+
+// A look at another sailing loses nothing typed: under each function, with each way of giving
+// the run, a change to a sailing whose function hides boxes and back shows every box as it was
+// typed, with the same result printed.
+TEST_F(SailingsSwitch, ALookAtAnotherSailingLosesNoInput) {
+  using Typed = std::vector<std::pair<const char *, const char *>>;
+  const Typed second = {
+      {"txtL2Min", "30"}, {"txtL2Deg", "41"}, {"txtLo2Min", "15.5"}, {"txtLo2Deg", "9"}};
+  auto with = [](Typed a, const Typed &b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char *function;
+    Typed typed;  // besides the start
+  };
+  const Case rhumb[] = {
+      {"optCD", second},
+      {"optL2Lo2", {{"txtCourse", "045"}, {"txtDist", "100"}}},
+      {"optL2Lo2", {{"txtCourse", "200"}, {"txtLog1", "100"}, {"txtLog2", "160.5"}}},
+      {"optL2Lo2",
+       {{"txtCourse", "300"}, {"txtSpeed", "12.5"}, {"txtTimeh", "2"}, {"txtTimem", "30"}}},
+      {"optL2Lo2",
+       {{"txtCourse", "090"}, {"txtSpeed", "8"}, {"txtTime1", "0800"}, {"txtTime2", "1130"}}},
+      {"optL2Lo2", {{"txtCourse", "135"}, {"txtSpeed", "10"}, {"txtTimem", "150"}}},
+      {"optSD", with(second, {{"txtTimeh", "3"}})},
+      {"optSD", with(second, {{"txtTime1", "2230"}, {"txtTime2", "2345"}})},
+  };
+  const Case greatCircle[] = {
+      {"optICD", second},
+      {"optL2Lo2GC", {{"txtCourse", "045"}, {"txtDist", "1000"}}},
+  };
+  struct Group {
+    const char *sailing, *other;
+    std::span<const Case> cases;
+    std::vector<const char *> otherFunctions;  // the other sailing's
+  };
+  const Group groups[] = {
+      {"optMercatorE", "optGreatCircle", rhumb, {"optICD", "optL2Lo2GC"}},
+      {"optGreatCircle", "optAccurateRhumb", greatCircle, {"optCD", "optL2Lo2", "optSD"}},
+  };
+  for (const Group &g : groups) {
+    for (const Case &c : g.cases) {
+      for (const char *otherFunction : g.otherFunctions) {
+        std::string trace = std::string(g.sailing) + " " + c.function + " via " + g.other + " " +
+                            otherFunction + ":";
+        for (const auto &[name, text] : c.typed) trace += std::string(" ") + name + "=" + text;
+        SCOPED_TRACE(trace);
+        w = std::make_unique<SailingsApart>();
+        for (const char *o : {g.other, otherFunction, g.sailing, c.function}) click(*w, o);
+        for (const std::string step : {"txtL1Deg=40", "txtL1Min=12.5", "txtLo1Deg=10", "cboLo1=E "})
+          Do(step);
+        for (const auto &[name, text] : c.typed) ASSERT_TRUE(typeInto(*w, name, text));
+        click(*w, "cmdCalculate");
+        ASSERT_FALSE(surfaceOf(*w).empty());
+        const auto typed = FunctionTexts(*w);
+        const QStringList printed = surfaceLines(*w);
+        clearMessages();
+        click(*w, g.other);
+        click(*w, g.sailing);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+        EXPECT_EQ(FunctionTexts(*w), typed);
+        EXPECT_EQ(surfaceLines(*w), printed);
+        ExpectAsFresh(*w, trace);
+      }
+    }
+  }
+}
+
+// The texts kept aside come back, the last changed first, each unless a text shown (or already
+// back) gives the run in a way that excludes it; those that do not come back are let go. Clear
+// All, the swap clear and a function chosen let every kept text go.
+TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
+  struct Case {
+    const char *name;
+    std::vector<std::string> steps;                            // from the window as it opens
+    std::vector<std::pair<const char *, const char *>> shown;  // the function's boxes with text
+    double run;  // the run worked from 15°N 60°E on 045 (nautical miles); 0: nothing printed
+  };
+  const std::vector<std::string> destination = {"optGreatCircle", "optL2Lo2GC",   "optMercatorE",
+                                                "optL2Lo2",       "txtL1Deg=15",  "txtLo1Deg=60",
+                                                "cboLo1=E ",      "txtCourse=045"};
+  auto then = [&destination](std::vector<std::string> steps) {
+    steps.insert(steps.begin(), destination.begin(), destination.end());
+    return steps;
+  };
+  const Case cases[] = {
+      {"the great circle's distance shown excludes the speed and the run time",
+       then({"txtSpeed=10", "txtTimeh=2", "cmdCalculate", "optGreatCircle", "txtDist=50",
+             "optMercatorE"}),
+       {{"txtCourse", "045"}, {"txtDist", "50"}},
+       50},
+      {"a greyed log reading excluded by the speed changed after it",
+       then({"txtLog1=100", "txtLog2=110", "txtLog2=", "txtSpeed=10", "txtTimeh=2",
+             "optGreatCircle", "optMercatorE"}),
+       {{"txtCourse", "045"}, {"txtSpeed", "10"}, {"txtTimeh", "2"}},
+       10 * 2.0},
+      {"Clear All lets the kept texts go",
+       then({"txtSpeed=10", "txtTimeh=2", "optGreatCircle", "cmdClearAll", "txtL1Deg=15",
+             "txtLo1Deg=60", "cboLo1=E ", "optMercatorE"}),
+       {},
+       0},
+      {"the swap clear lets the kept texts go",
+       then({"txtSpeed=10", "txtTimeh=2", "optGreatCircle", "cmdClearSwap", "optMercatorE"}),
+       {},
+       0},
+      {"a function chosen lets the kept texts go",
+       then({"txtDist=100", "optGreatCircle", "optICD", "optMercatorE"}),
+       {},
+       0},
+      {"a speed beyond its bound comes back red, and nothing is worked",
+       then({"txtSpeed=200", "optGreatCircle", "optMercatorE"}),
+       {{"txtCourse", "045"}, {"txtSpeed", "200"}},
+       0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    w = std::make_unique<SailingsApart>();
+    for (const std::string &s : c.steps) {
+      clearMessages();
+      if (s.ends_with("=") && s.rfind("txt", 0) == 0) {
+        w->findChild<InputBox *>(QString::fromStdString(s.substr(0, s.size() - 1)))->clear();
+        processEvents();
+      } else {
+        Do(s);
+      }
+    }
+    // The last change of sailing says nothing of the texts it brings back or lets go.
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+    for (const auto &[b, text] : FunctionTexts(*w)) {
+      QString expected;
+      for (const auto &[name, t] : c.shown)
+        if (b->objectName() == name) expected = t;
+      EXPECT_EQ(b->text(), expected) << b->objectName().toStdString();
+    }
+    const QString printed = Packed(surfaceOf(*w).allText());
+    EXPECT_EQ(printed.isEmpty(), c.run == 0) << printed.toStdString();
+    if (c.run != 0) {
+      // Mercator sailing on 045: the difference of longitude is the meridional difference.
+      const double dLat = c.run * std::cos(std::numbers::pi / 4) / 60;
+      const double dLon =
+          (sailtest::MeridionalPartsWGS72(15 + dLat) - sailtest::MeridionalPartsWGS72(15)) / 60;
+      EXPECT_TRUE(printed.contains(
+          "L2" + QString::fromStdString(sailtest::DegreesMinutes(15 + dLat)) + "N"))
+          << printed.toStdString();
+      EXPECT_TRUE(printed.contains(
+          "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"))
+          << printed.toStdString();
+    }
+    if (w->txtSpeed->value() > 99.9) {
+      EXPECT_EQ(w->txtSpeed->backColor(), platform::ErrorBackColor());
+      EXPECT_EQ(focused(), w->txtSpeed);
+    }
+    ExpectAsFresh(*w, c.name);
+  }
+}
+
+// Set and drift by Mercator (WGS72) from the DR 15°N 60°E to the fix 14°48'N 60°12'E between the
+// clock times 0800 and 1200; a look at the great circle between them and back prints the drift
+// and the run time again.
+TEST_F(SailingsSwitch, ClockTimesComeBackAfterALookAtTheGreatCircle) {
+  recordMessages();
+  for (const std::string s : {"optMercatorE", "optSD", "txtL1Deg=15", "txtLo1Deg=60", "cboLo1=E ",
+                              "txtL2Min=48", "txtL2Deg=14", "txtLo2Min=12", "txtLo2Deg=60",
+                              "cboLo2=E ", "txtTime1=0800", "txtTime2=1200", "cmdCalculate"})
+    Do(s);
+  // The set by Mercator sailing: the course angle from the difference of longitude and the
+  // meridional difference, the drift over the run of 4 hours.
+  const double angle =
+      std::atan(12 / (sailtest::MeridionalPartsWGS72(15) - sailtest::MeridionalPartsWGS72(14.8)));
+  const double set = 180 - angle * 180 / std::numbers::pi, drift = 12 / std::cos(angle) / 4;
+  const QString packed = Packed(surfaceOf(*w).allText());
+  ASSERT_TRUE(packed.contains("Set" + QString::number(set, 'f', 2) + "°")) << set;  // 135.80
+  ASSERT_TRUE(packed.contains("Drift" + QString::number(drift, 'f', 1) + "kn")) << drift;
+  ASSERT_TRUE(packed.contains("RunTime4h00m")) << packed.toStdString();
+  const QStringList printed = surfaceLines(*w);
+  click(*w, "optGreatCircle");
+  EXPECT_TRUE(Packed(surfaceOf(*w).allText()).contains("GreatCircle"));
+  click(*w, "optMercatorE");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+  EXPECT_EQ(w->txtTime1->text(), "0800");
+  EXPECT_EQ(w->txtTime2->text(), "1200");
+  EXPECT_EQ(surfaceLines(*w), printed);
+}
+
 // The values a student types into each box: mostly in range, a few out of it.
 struct BoxValues {
   const char *box;
@@ -389,8 +591,59 @@ TEST_F(SailingsSwitch, EveryChangeOfSailingKeepsTheBoxesStillShown) {
         }
 }
 
+// The way of giving the run a box belongs to (none for the others), and whether a text in one
+// box excludes a text in the other, as the boxes close each other: a speed goes with a run time
+// or clock times, two boxes of one way go together, but for run minutes above 59 beside hours.
+enum class Way { None, Distance, Logs, Speed, Clocks, RunTime };
+Way WayOf(const Form12 &w, const InputBox *b) {
+  if (b == w.txtDist) return Way::Distance;
+  if (b == w.txtLog1 || b == w.txtLog2) return Way::Logs;
+  if (b == w.txtSpeed) return Way::Speed;
+  if (b == w.txtTime1 || b == w.txtTime2) return Way::Clocks;
+  if (b == w.txtTimeh || b == w.txtTimem) return Way::RunTime;
+  return Way::None;
+}
+bool Excludes(const Form12 &w, const InputBox *a, const InputBox *b) {
+  const Way x = WayOf(w, a), y = WayOf(w, b);
+  if (x == Way::None || y == Way::None) return false;
+  if (x == y) {
+    return (a == w.txtTimem && b == w.txtTimeh && a->value() > 59) ||
+           (b == w.txtTimem && a == w.txtTimeh && b->value() > 59);
+  }
+  const bool speedWithTime = (x == Way::Speed && (y == Way::Clocks || y == Way::RunTime)) ||
+                             (y == Way::Speed && (x == Way::Clocks || x == Way::RunTime));
+  return !speedWithTime;
+}
+
+// The boxes a change of sailing showed again hold the text each last showed, or none where a text
+// shown gives the run in a way that excludes it (or the function chosen since let it go, when
+// `last` was emptied). The pole under the great circle rewrites its minutes and the destination's
+// course.
+bool ExpectShownAgain(const Form12 &w, const std::vector<const InputBox *> &hiddenBefore,
+                      const std::map<const InputBox *, QString> &last, const std::string &trace) {
+  const bool gc = w.optGreatCircle->isChecked();
+  bool alike = true;
+  for (const InputBox *b : hiddenBefore) {
+    if (!Shown(w, b)) continue;
+    if ((b == w.txtL2Min && gc && w.txtL2Deg->value() == 90) ||
+        (b == w.txtCourse && gc && w.optL2Lo2GC->isChecked() && w.txtL1Deg->value() == 90))
+      continue;
+    const auto it = last.find(b);
+    const QString was = it == last.end() ? QString() : it->second;
+    if (b->text() == was) continue;
+    const bool excluded = b->text().isEmpty() && std::ranges::any_of(ShownTexts(w), [&](auto &t) {
+                            return !t.second.isEmpty() && Excludes(w, t.first, b);
+                          });
+    EXPECT_TRUE(excluded) << b->objectName().toStdString() << " shown again with \""
+                          << b->text().toStdString() << "\", last \"" << was.toStdString() << "\"; "
+                          << trace;
+    alike = alike && excluded;
+  }
+  return alike;
+}
+
 // Seeded histories of a student's actions: the window after each one against a fresh window given
-// only what it shows.
+// only what it shows, and the boxes a change of sailing shows again against what they last showed.
 TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
   recordMessages();
   for (unsigned seed = 1; seed <= 40; ++seed) {
@@ -405,17 +658,24 @@ TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
       click(*w, act.c_str());
       history += act + " ";
     }
+    // The text each box a function may hide showed last.
+    std::map<const InputBox *, QString> last;
     for (int step = 0; step < 24; ++step) {
       const int kind = next(20);
       std::string act;
       std::vector<std::pair<const InputBox *, QString>> shownBefore;
+      std::vector<const InputBox *> hiddenBefore;
       if (kind < 5) {
         act = kSailings[next(5)];
         shownBefore = ShownTexts(*w);
+        for (const auto &[b, text] : FunctionTexts(*w))
+          if (!Shown(*w, b)) hiddenBefore.push_back(b);
         click(*w, act.c_str());
       } else if (kind < 7) {
         const int k = w->optGreatCircle->isChecked() ? 3 + next(2) : next(3);
         act = kFunctions[k];
+        // A function chosen empties every box and lets every kept text go.
+        if (!find<QRadioButton>(*w, act.c_str())->isChecked()) last.clear();
         click(*w, act.c_str());
       } else if (kind < 16) {
         // The run's boxes as often as the positions.
@@ -459,7 +719,10 @@ TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
         EXPECT_TRUE(Shown(*w, b) || b->text().isEmpty())
             << name << " hidden with a text; " << trace;
       }
-      const bool kept = ExpectShownTextsKept(*w, shownBefore, trace);
+      const bool kept = ExpectShownTextsKept(*w, shownBefore, trace) &&
+                        ExpectShownAgain(*w, hiddenBefore, last, trace);
+      for (const auto &[b, text] : FunctionTexts(*w))
+        if (Shown(*w, b)) last[b] = text;
       // One difference is enough to follow the history that led to it.
       if (!hiddenEmpty || !kept || !ExpectAsFresh(*w, trace)) break;
     }

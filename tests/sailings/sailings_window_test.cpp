@@ -8,10 +8,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+#include <numbers>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "platform/colours.h"
 #include "platform/form.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
+#include "sailings_fixture.h"
 #include "shell/main_menu.h"
 #include "support/ink.h"
 #include "support/list_face.h"
@@ -656,6 +663,45 @@ TEST_F(SailingsWindow, SwitchingBeyondTheBoundComputesNothing) {
   EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
 }
 
+// A latitude or longitude box beyond its bound, degrees or minutes, start or second position,
+// before a change of sailing from the rhumb lines or from the great circle: the box stays red with
+// its text, the result of before is taken off, and nothing is worked, printed or handed on.
+TEST_F(SailingsWindow, ABoxBeyondItsBoundAtAChangeOfSailingWorksNothing) {
+  const std::pair<const char *, const char *> beyond[] = {
+      {"txtL1Deg", "95"}, {"txtL1Min", "75"}, {"txtLo1Deg", "181"}, {"txtLo1Min", "60"},
+      {"txtL2Deg", "95"}, {"txtL2Min", "60"}, {"txtLo2Deg", "181"}, {"txtLo2Min", "75"},
+  };
+  const char *const sailings[] = {"optMidLat", "optMercatorE", "optMercatorS", "optAccurateRhumb",
+                                  "optGreatCircle"};
+  for (const char *from : {"optMidLat", "optGreatCircle"}) {
+    for (const auto &[name, text] : beyond) {
+      for (const char *to : sailings) {
+        if (QString(to) == from) continue;
+        SCOPED_TRACE(std::string(from) + " " + name + "=" + text + ", then " + to);
+        click(*w, from);
+        click(*w, QString(from) == "optMidLat" ? "optCD" : "optICD");
+        TypeStart("40", "", "N ", "10", "", "W ");
+        TypeSecond("30", "", "N ", "20", "", "W ");
+        click(*w, "cmdCalculate");
+        ASSERT_FALSE(surfaceOf(*w).empty());
+        ASSERT_TRUE(typeInto(*w, name, text));
+        click(*w, to);
+        EXPECT_TRUE(surfaceOf(*w).empty()) << Printed().toStdString();
+        EXPECT_EQ(box(*w, name)->text(), text);
+        EXPECT_EQ(box(*w, name)->backColor(), platform::ErrorBackColor());
+        EXPECT_FALSE(w->data().LastRoute);
+        EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+        EXPECT_FALSE(w->cmdPoints->isEnabled());
+        // Mended, the route is worked by the sailing chosen.
+        ASSERT_TRUE(typeInto(*w, name, "5"));
+        click(*w, "cmdCalculate");
+        EXPECT_FALSE(surfaceOf(*w).empty());
+        clearMessages();
+      }
+    }
+  }
+}
+
 TEST_F(SailingsWindow, PoleAndAntimeridianLocks) {
   click(*w, "optGreatCircle");
   click(*w, "optL2Lo2GC");
@@ -829,75 +875,172 @@ TEST_F(SailingsWindow, DistanceTheBoxRefusesComputesNothing) {
   }
 }
 
-// A position left blank is asked for, the focus goes to its first box and nothing is printed or
-// handed on; choosing another sailing meanwhile computes nothing and asks nothing.
+// A position left blank is asked for, and so is a latitude or a longitude whose degrees and
+// minutes are both blank, by every sailing and function and by the traverse table: its message,
+// the focus in the degrees box of what is missing, nothing printed and no route handed on;
+// choosing another sailing meanwhile computes nothing and asks nothing.
 TEST_F(SailingsWindow, BlankPositionIsAskedFor) {
-  struct Case {
-    const char *function;
-    bool blankStart;
-    const char *message;
-    platform::InputBox *Form12::*box;
+  // A position's boxes as typed in full, and the messages that ask for it, its latitude and its
+  // longitude.
+  struct Needed {
+    const char *latDeg, *latMin, *lonDeg, *lonMin;
+    const char *deg, *min, *loDeg, *loMin;  // the texts typed
+    const char *whole, *lat, *lon;
   };
-  const Case cases[] = {
-      {"optL2Lo2", true, "Enter the initial position.", &Form12::txtL1Deg},
-      {"optCD", true, "Enter the initial position.", &Form12::txtL1Deg},
-      {"optCD", false, "Enter the final position.", &Form12::txtL2Deg},
-      {"optSD", true, "Enter the DR position.", &Form12::txtL1Deg},
-      {"optSD", false, "Enter the fix.", &Form12::txtL2Deg},
+  const Needed initial = {"txtL1Deg",
+                          "txtL1Min",
+                          "txtLo1Deg",
+                          "txtLo1Min",
+                          "40",
+                          "10",
+                          "70",
+                          "20",
+                          "Enter the initial position.",
+                          "Enter the initial latitude.",
+                          "Enter the initial longitude."};
+  Needed final = {"txtL2Deg",
+                  "txtL2Min",
+                  "txtLo2Deg",
+                  "txtLo2Min",
+                  "41",
+                  "0",
+                  "69",
+                  "5.5",
+                  "Enter the final position.",
+                  "Enter the final latitude.",
+                  "Enter the final longitude."};
+  Needed dr = initial, fix = final;
+  dr.whole = "Enter the DR position.", dr.lat = "Enter the DR latitude.";
+  dr.lon = "Enter the DR longitude.";
+  fix.whole = "Enter the fix.", fix.lat = "Enter the fix's latitude.";
+  fix.lon = "Enter the fix's longitude.";
+  const Needed prior = {"txtFix1LD",
+                        "txtFix1LM",
+                        "txtFix1LoD",
+                        "txtFix1LoM",
+                        "39",
+                        "50",
+                        "70",
+                        "40",
+                        "Enter the prior fix.",
+                        "Enter the prior fix's latitude.",
+                        "Enter the prior fix's longitude."};
+  struct Function {
+    const char *function, *command;
+    std::vector<const Needed *> positions;
+    std::vector<std::pair<const char *, const char *>> run;
+    bool priorFix;
   };
-  for (const Case &c : cases) {
-    click(*w, "optMidLat");
-    click(*w, c.function);
-    click(*w, "cmdClearAll");
-    if (c.blankStart) {
-      if (QString(c.function) != "optL2Lo2") TypeSecond("35", "", "N ", "60", "", "W ");
-    } else {
-      TypeStart("40", "", "N ", "70", "", "W ");
+  const std::vector<std::pair<const char *, const char *>> destination = {{"txtCourse", "045"},
+                                                                          {"txtDist", "100"}};
+  const Function rhumb[] = {
+      {"optCD", "cmdCalculate", {&initial, &final}, {}, false},
+      {"optL2Lo2", "cmdCalculate", {&initial}, destination, false},
+      {"optSD", "cmdCalculate", {&dr, &fix, &prior}, {{"txtTimeh", "2"}}, true},
+  };
+  const Function greatCircle[] = {
+      {"optICD", "cmdCalculate", {&initial, &final}, {}, false},
+      {"optL2Lo2GC", "cmdCalculate", {&initial}, destination, false},
+  };
+  const Function traverse[] = {{"optL2Lo2", "cmdTraverse", {&initial}, destination, false}};
+  struct Sailing {
+    const char *sailing;
+    std::span<const Function> functions;
+  };
+  const Sailing sailings[] = {
+      {"optMidLat", rhumb},        {"optMercatorE", rhumb},         {"optMercatorS", rhumb},
+      {"optAccurateRhumb", rhumb}, {"optGreatCircle", greatCircle}, {"optMidLat", traverse}};
+  enum Blank { kWhole, kLat, kLon };
+  for (const Sailing &sailing : sailings) {
+    for (const Function &f : sailing.functions) {
+      for (const Needed *blank : f.positions) {
+        for (Blank part : {kWhole, kLat, kLon}) {
+          const char *message = part == kWhole ? blank->whole
+                                : part == kLat ? blank->lat
+                                               : blank->lon;
+          SCOPED_TRACE(std::string(sailing.sailing) + " " + f.function + " " + f.command + ": " +
+                       message);
+          click(*w, sailing.sailing);
+          click(*w, f.function);
+          click(*w, "cmdClearAll");
+          if (w->chkDriftAngle->isChecked() != f.priorFix) click(*w, "chkDriftAngle");
+          for (const Needed *p : f.positions) {
+            const bool latBlank = p == blank && part != kLon, lonBlank = p == blank && part != kLat;
+            if (!latBlank) {
+              ASSERT_TRUE(typeInto(*w, p->latDeg, p->deg));
+              ASSERT_TRUE(typeInto(*w, p->latMin, p->min));
+            }
+            if (!lonBlank) {
+              ASSERT_TRUE(typeInto(*w, p->lonDeg, p->loDeg));
+              ASSERT_TRUE(typeInto(*w, p->lonMin, p->loMin));
+            }
+          }
+          for (const auto &[name, text] : f.run) ASSERT_TRUE(typeInto(*w, name, text));
+          clearMessages();
+          click(*w, f.command);
+          processEvents();
+          EXPECT_EQ(messages(), QStringList{message});
+          EXPECT_TRUE(surfaceOf(*w).empty()) << Printed().toStdString();
+          EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+          EXPECT_FALSE(w->cmdPoints->isEnabled());
+          EXPECT_EQ(focused(), box(*w, part == kLon ? blank->lonDeg : blank->latDeg));
+          // Another sailing: no route to work again, and nothing said.
+          clearMessages();
+          click(*w,
+                QString(sailing.sailing) == "optAccurateRhumb" ? "optMidLat" : "optAccurateRhumb");
+          EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+          EXPECT_TRUE(surfaceOf(*w).empty()) << Printed().toStdString();
+        }
+      }
     }
-    if (QString(c.function) == "optL2Lo2") {
-      ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
-      ASSERT_TRUE(typeInto(*w, "txtDist", "100"));
-    }
-    if (QString(c.function) == "optSD") {
-      ASSERT_TRUE(typeInto(*w, "txtTimeh", "2"));
-    }
-    clearMessages();
-    click(*w, "cmdCalculate");
-    EXPECT_EQ(messages(), QStringList{c.message}) << c.function;
-    EXPECT_TRUE(surfaceOf(*w).empty()) << c.function;
-    EXPECT_FALSE(w->cmdRhumbPoints->isEnabled()) << c.function;
-    processEvents();
-    EXPECT_EQ(focused(), w->*c.box) << c.function;
-    // Another sailing: no route to work again.
-    clearMessages();
-    click(*w, "optAccurateRhumb");
-    EXPECT_TRUE(messages().isEmpty()) << c.function;
-    EXPECT_TRUE(surfaceOf(*w).empty()) << c.function;
   }
+}
 
-  // The traverse table and great circle too; a typed 0 is a start.
-  click(*w, "optMidLat");
+// A typed 0 in either box of a latitude or a longitude is a value: Ushant 48°28'N 5°05'W to
+// 49°29'N asks for the longitude left blank, and with 0°06'E typed (Le Havre) the route is worked
+// to it; the start typed as 0 degrees and 0 minutes, each beside a blank box, is the crossing of
+// the equator and the prime meridian.
+TEST_F(SailingsWindow, ATypedZeroIsACoordinate) {
+  TypeStart("48", "28", "N ", "5", "05", "W ");
+  ASSERT_TRUE(typeInto(*w, "txtL2Deg", "49"));
+  ASSERT_TRUE(typeInto(*w, "txtL2Min", "29"));
+  click(*w, "cmdCalculate");
+  EXPECT_EQ(messages(), QStringList{"Enter the final longitude."});
+  EXPECT_TRUE(surfaceOf(*w).empty());
+  EXPECT_EQ(focused(), w->txtLo2Deg);
+  ASSERT_TRUE(typeInto(*w, "txtLo2Deg", "0"));
+  ASSERT_TRUE(typeInto(*w, "txtLo2Min", "06"));
+  choose(*w, "cboLo2", "E ");
+  clearMessages();
+  click(*w, "cmdCalculate");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+  // Mid-latitude sailing: departure from the difference of longitude at the mean latitude.
+  const double rad = std::numbers::pi / 180;
+  const double l1 = 48 + 28 / 60.0, l2 = 49 + 29 / 60.0, dLat = (l2 - l1) * 60;
+  const double dLon = (5 + 5 / 60.0 + 6 / 60.0) * 60;
+  const double dep = dLon * std::cos((l1 + l2) / 2 * rad);
+  const double course = std::atan2(dep, dLat) / rad, dist = std::hypot(dLat, dep);
+  const QString packed = Packed(Printed());
+  EXPECT_TRUE(packed.contains(QString::number(std::round(course * 10) / 10, 'f', 2)))
+      << course << " " << packed.toStdString();  // 073.40
+  EXPECT_TRUE(packed.contains(QString::number(dist, 'f', 1) + "nm"))
+      << dist << " " << packed.toStdString();  // 213.1
+
   click(*w, "optL2Lo2");
-  click(*w, "cmdClearAll");
+  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "0"));
+  ASSERT_TRUE(typeInto(*w, "txtLo1Min", "0"));
   ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
   ASSERT_TRUE(typeInto(*w, "txtDist", "100"));
   clearMessages();
-  click(*w, "cmdTraverse");
-  EXPECT_EQ(messages(), QStringList{"Enter the initial position."});
-  EXPECT_TRUE(surfaceOf(*w).empty());
-  ASSERT_TRUE(typeInto(*w, "txtL1Deg", "0"));
   click(*w, "cmdCalculate");
-  EXPECT_TRUE(Packed(Printed()).contains("L21°10.7'N")) << Printed().toStdString();
-
-  click(*w, "optGreatCircle");
-  click(*w, "optICD");
-  click(*w, "cmdClearAll");
-  TypeStart("10", "", "N ", "20", "", "W ");
-  clearMessages();
-  click(*w, "cmdCalculate");
-  EXPECT_EQ(messages(), QStringList{"Enter the final position."});
-  EXPECT_TRUE(surfaceOf(*w).empty());
-  EXPECT_FALSE(w->cmdPoints->isEnabled());
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+  const double run = 100 * std::cos(45 * rad);  // minutes of latitude and of departure
+  const QString arrival =
+      QStringLiteral("%1°%2'")
+          .arg(int(run / 60))
+          .arg(QString::number(run - 60 * int(run / 60), 'f', 1).rightJustified(4, '0'));
+  EXPECT_TRUE(Packed(Printed()).contains("L2" + arrival + "N")) << Printed().toStdString();
+  EXPECT_TRUE(Packed(Printed()).contains("Lo2" + arrival + "E")) << Printed().toStdString();
 }
 
 // A destination's course or run left blank is asked for, as a blank position is: the message,
@@ -985,6 +1128,51 @@ TEST_F(SailingsWindow, BlankCourseOrRunIsAskedFor) {
       EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
       EXPECT_FALSE(w->cmdPoints->isEnabled());
       EXPECT_EQ(focused(), w->*r.box);
+    }
+  }
+}
+
+// A way of giving the run that a later way has greyed, still holding its text, is neither read
+// nor asked for: Log1 left with 100 when Log2 was emptied, then the speed and the run time, or
+// the distance, typed. By Mercator (WGS72) from 15°N 60°E on 045: the run from what is open.
+TEST_F(SailingsWindow, AGreyedRunBoxIsNotRead) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> typed;
+    double run;  // nautical miles
+  } rows[] = {
+      {{{"txtSpeed", "10"}, {"txtTimeh", "2"}}, 10 * 2.0},
+      {{{"txtDist", "50"}}, 50},
+  };
+  for (const auto &row : rows) {
+    SCOPED_TRACE(row.run);
+    click(*w, "optMercatorE");
+    click(*w, "optL2Lo2");
+    click(*w, "cmdClearAll");
+    TypeStart("15", "", "N ", "60", "", "E ");
+    ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+    ASSERT_TRUE(typeInto(*w, "txtLog1", "100"));
+    ASSERT_TRUE(typeInto(*w, "txtLog2", "110"));
+    w->txtLog2->clear();
+    processEvents();
+    for (const auto &[name, text] : row.typed) ASSERT_TRUE(typeInto(*w, name, text));
+    ASSERT_FALSE(w->txtLog1->isEnabled());
+    ASSERT_EQ(w->txtLog1->text(), "100");
+    clearMessages();
+    click(*w, "cmdCalculate");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+    const double dLat = row.run * std::cos(std::numbers::pi / 4) / 60;
+    const double dLon =
+        (sailtest::MeridionalPartsWGS72(15 + dLat) - sailtest::MeridionalPartsWGS72(15)) / 60;
+    const QString printed = Packed(Printed());
+    EXPECT_TRUE(
+        printed.contains("L2" + QString::fromStdString(sailtest::DegreesMinutes(15 + dLat)) + "N"))
+        << printed.toStdString();
+    EXPECT_TRUE(
+        printed.contains("Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"))
+        << printed.toStdString();
+    if (row.typed.size() > 1) {
+      EXPECT_TRUE(printed.contains("Distance" + QString::number(row.run, 'f', 1) + "nm"))
+          << printed.toStdString();
     }
   }
 }

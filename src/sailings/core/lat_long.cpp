@@ -53,18 +53,22 @@ bool Blank(std::initializer_list<const std::string *> boxes) {
 
 }  // namespace
 
-std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse) {
-  if (Blank({&in.start.latDeg, &in.start.latMin, &in.start.lonDeg, &in.start.lonMin}))
-    return Position::Start;
+std::optional<BlankPosition> MissingPosition(const SailingsInputs &in, bool traverse) {
+  auto blank = [](Position which, const TypedPosition &p) -> std::optional<BlankPosition> {
+    const bool lat = Blank({&p.latDeg, &p.latMin}), lon = Blank({&p.lonDeg, &p.lonMin});
+    if (lat && lon) return BlankPosition{which, PositionPart::Whole};
+    if (lat) return BlankPosition{which, PositionPart::Latitude};
+    if (lon) return BlankPosition{which, PositionPart::Longitude};
+    return std::nullopt;
+  };
+  if (auto start = blank(Position::Start, in.start)) return start;
   if (traverse) return std::nullopt;
   const bool second = in.Rhumb() ? in.rhumbCourseDistance || in.setAndDrift : in.gcInitialCourse;
-  if (second && Blank({&in.destination.latDeg, &in.destination.latMin, &in.destination.lonDeg,
-                       &in.destination.lonMin}))
-    return Position::Second;
+  if (second) {
+    if (auto destination = blank(Position::Second, in.destination)) return destination;
+  }
   const bool priorFix = in.Rhumb() && in.setAndDrift && in.driftFromPriorFix;
-  if (priorFix &&
-      Blank({&in.priorFix.latDeg, &in.priorFix.latMin, &in.priorFix.lonDeg, &in.priorFix.lonMin}))
-    return Position::PriorFix;
+  if (priorFix) return blank(Position::PriorFix, in.priorFix);
   return std::nullopt;
 }
 
@@ -130,16 +134,29 @@ bool AskForMissingRunInput(const SailingsInputs &in, Printout &out, bool travers
 }
 
 bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse) {
-  const std::optional<Position> missing = MissingPosition(in, traverse);
+  const std::optional<BlankPosition> missing = MissingPosition(in, traverse);
   if (!missing) return false;
   const bool setAndDrift = !traverse && in.Rhumb() && in.setAndDrift;
+  // The messages of each position: the whole of it, its latitude, its longitude.
+  struct Asked {
+    const char *whole, *lat, *lon;
+  };
+  const Asked start =
+      setAndDrift
+          ? Asked{kMsgEnterDRPosition, kMsgEnterDRLatitude, kMsgEnterDRLongitude}
+          : Asked{kMsgEnterInitialPosition, kMsgEnterInitialLatitude, kMsgEnterInitialLongitude};
+  const Asked second =
+      setAndDrift ? Asked{kMsgEnterFix, kMsgEnterFixLatitude, kMsgEnterFixLongitude}
+                  : Asked{kMsgEnterFinalPosition, kMsgEnterFinalLatitude, kMsgEnterFinalLongitude};
+  const Asked priorFix{kMsgEnterPriorFix, kMsgEnterPriorFixLatitude, kMsgEnterPriorFixLongitude};
+  const Asked &asked = missing->position == Position::Start    ? start
+                       : missing->position == Position::Second ? second
+                                                               : priorFix;
   out.Cls();
-  switch (*missing) {
-    case Position::Start:
-      out.Message(setAndDrift ? kMsgEnterDRPosition : kMsgEnterInitialPosition);
-      break;
-    case Position::Second: out.Message(setAndDrift ? kMsgEnterFix : kMsgEnterFinalPosition); break;
-    case Position::PriorFix: out.Message(kMsgEnterPriorFix); break;
+  switch (missing->part) {
+    case PositionPart::Whole: out.Message(asked.whole); break;
+    case PositionPart::Latitude: out.Message(asked.lat); break;
+    case PositionPart::Longitude: out.Message(asked.lon); break;
   }
   return true;
 }

@@ -427,6 +427,17 @@ inline constexpr const char kMsgEnterFinalPosition[] = "Enter the final position
 inline constexpr const char kMsgEnterDRPosition[] = "Enter the DR position.";
 inline constexpr const char kMsgEnterFix[] = "Enter the fix.";
 inline constexpr const char kMsgEnterPriorFix[] = "Enter the prior fix.";
+// A latitude or a longitude the selected function needs was left with both its boxes empty.
+inline constexpr const char kMsgEnterInitialLatitude[] = "Enter the initial latitude.";
+inline constexpr const char kMsgEnterInitialLongitude[] = "Enter the initial longitude.";
+inline constexpr const char kMsgEnterFinalLatitude[] = "Enter the final latitude.";
+inline constexpr const char kMsgEnterFinalLongitude[] = "Enter the final longitude.";
+inline constexpr const char kMsgEnterDRLatitude[] = "Enter the DR latitude.";
+inline constexpr const char kMsgEnterDRLongitude[] = "Enter the DR longitude.";
+inline constexpr const char kMsgEnterFixLatitude[] = "Enter the fix's latitude.";
+inline constexpr const char kMsgEnterFixLongitude[] = "Enter the fix's longitude.";
+inline constexpr const char kMsgEnterPriorFixLatitude[] = "Enter the prior fix's latitude.";
+inline constexpr const char kMsgEnterPriorFixLongitude[] = "Enter the prior fix's longitude.";
 // A course or a run the destination is worked from was left empty.
 inline constexpr const char kMsgEnterCourse[] = "Enter the true course.";
 inline constexpr const char kMsgEnterDistance[] = "Enter the distance.";
@@ -447,10 +458,18 @@ inline constexpr double kMaxDistance = 10800;
 // The positions a function reads: the start (the DR position under Set and Drift), the second
 // position (the destination, or the fix under Set and Drift) and the prior fix.
 enum class Position { Start, Second, PriorFix };
-// The first position the selected function (or the traverse table) needs whose degree and
-// minute boxes are all empty; none when each has some text (a typed 0 counts). An empty box of a
-// position that has another box typed still reads 0.
-std::optional<Position> MissingPosition(const SailingsInputs &in, bool traverse = false);
+// What of a position was left blank: all four of its boxes, or the degrees and the minutes of its
+// latitude, or of its longitude.
+enum class PositionPart { Whole, Latitude, Longitude };
+struct BlankPosition {
+  Position position = Position::Start;
+  PositionPart part = PositionPart::Whole;
+};
+// The first position the selected function (or the traverse table) needs with its latitude or
+// its longitude blank (both the degrees and the minutes empty; the latitude first); none when
+// each of them has some text (a typed 0 counts). An empty degrees or minutes box beside a typed
+// one still reads 0.
+std::optional<BlankPosition> MissingPosition(const SailingsInputs &in, bool traverse = false);
 // The box a destination's course or run is asked for at: the course, the distance (on a rhumb
 // line: no distance, logs, speed or time at all), a log reading, the speed, the run time.
 enum class RunInput { Course, Distance, LogStart, LogEnd, Speed, RunTime, ClockStart, ClockEnd };
