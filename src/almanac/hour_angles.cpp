@@ -67,11 +67,9 @@ void NormalisePlannerEntry(int16_t &deg, double &min) {
 
 void HourAnglesHourCommon(double JDH, double T, EarthAngles &earth, ApparentPlace &place,
                           HourlyValues &hours, bool starIsAries) {
-  // 1.
+  // SHA, the GHA of Aries at the hour, and the body's GHA there (a star's is taken as Aries').
   place.SHA = 360.0 - place.RA;
-  // 2.
   earth.GHAAriesHr = ApparentSiderealAngle(JDH, T, earth);
-  // 3.
   if (starIsAries)
     hours.GHAHour = earth.GHAAriesHr;
   else
@@ -85,35 +83,34 @@ void HourAnglesHourCommon(double JDH, double T, EarthAngles &earth, ApparentPlac
 void HourAngles(double JD, double T, EarthAngles &earth, ApparentPlace &place, HourlyValues &hours,
                 const AltCorrections &alt) {
   const int body = place.BodyNumber;
-  // 1. SHA, not reduced; its parts with the carry, not wrapped.
+  // SHA, not reduced; its parts with the carry, not wrapped.
   place.SHA = 360.0 - place.RA;
   Finite(place.SHA);
   const DegMin sha = SplitFloor(place.SHA);
   place.SHADeg = sha.deg;
   place.SHAMin = sha.min;
-  // 4. and 5. Apparent sidereal time as an angle.
+  // Apparent sidereal time as an angle, the GHA of Aries, and its parts.
   earth.GHAAries = ApparentSiderealAngle(JD, T, earth);
-  // 6.
   SetParts(SplitFloor(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
-  // 7. The GHA as the page's rounded figures give it.
+  // The GHA as the page's rounded figures give it.
   if (sight_body::IsStar(body))
     hours.GHARounded = earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
   else if (sight_body::HasLimbs(body))
     hours.GHARounded =
         place.SHADeg + place.SHAMin / 60.0 + earth.GHAAriesDeg + earth.GHAAriesMin / 60.0;
   hours.GHARounded = Reduce360Floor(hours.GHARounded);
-  // 8. A star's total GHA: the exact SHA plus the rounded GHA of Aries.
+  // A star's total GHA: the exact SHA plus the rounded GHA of Aries.
   if (sight_body::IsStar(body)) hours.TotGHA = place.SHA + hours.GHARounded;
   Finite(hours.TotGHA);
   hours.TotGHA = Reduce360Floor(hours.TotGHA);
-  // 9. The GHA of Aries behind the total GHA.
+  // The GHA of Aries behind the total GHA.
   earth.GHAAriesTot = Reduce360Once(hours.TotGHA - place.SHA);
   SetParts(SplitFloor(earth.GHAAriesTot), earth.GHAAriesTotDeg, earth.GHAAriesTotMin);
-  // 10. Local hour angles.
+  // Local hour angles.
   Finite(alt.DRLo);
   hours.LHA = Reduce360Once(hours.TotGHA - alt.DRLo);
   earth.LHAAries = Reduce360Once(hours.LHA - place.SHA);
-  // 11.
+  // The parts of the total GHA and of the two local hour angles.
   SetParts(SplitWrapped(hours.TotGHA), hours.TotGHADeg, hours.TotGHAMin);
   SetParts(SplitFloor(hours.LHA), hours.LHADeg, hours.LHAMin);
   SetParts(SplitWrapped(earth.LHAAries), earth.LHAAriesDeg, earth.LHAAriesMin);
@@ -131,22 +128,19 @@ void HourAnglesHourNoon(double JDH, double T, EarthAngles &earth, ApparentPlace 
 
 void AriesPlanner(const AlmanacInstant &inst, EarthAngles &earth, const AltCorrections &alt,
                   int solarSystemIndex, PlannerBodyParts &parts) {
-  // 1. and 2.
+  // Mean sidereal time from 0h UT, and the body's right ascension entry carried.
   MeanAriesFromZeroHours(inst, earth);
-  // 3.
   if (solarSystemIndex < 0 || solarSystemIndex > 57)
     throw ComputationFault("Aries: solar-system index " + std::to_string(solarSystemIndex) +
                            " is out of range");
   const auto i = static_cast<std::size_t>(solarSystemIndex);
   NormalisePlannerEntry(parts.PlannerRADeg[i], parts.PlannerRAMin[i]);
-  // 4. Nutation in longitude, without the factor cos(Eps).
+  // Nutation in longitude, without the factor cos(Eps).
   earth.GHAAries = Reduce360Floor(earth.GHAAries + earth.Dpsi);
-  // 5.
+  // The LHA of Aries, the body's GHA entry carried, and the parts of both angles of Aries.
   Finite(alt.DRLo);
   earth.LHAAries = Reduce360Once(earth.GHAAries - alt.DRLo);
-  // 6.
   NormalisePlannerEntry(parts.PlannerGHADeg[i], parts.PlannerGHAMin[i]);
-  // 7.
   SetParts(SplitWrappedPlanner(earth.GHAAries), earth.GHAAriesDeg, earth.GHAAriesMin);
   SetParts(SplitWrappedPlanner(earth.LHAAries), earth.LHAAriesDeg, earth.LHAAriesMin);
 }
@@ -167,18 +161,17 @@ void GHADec(const AlmanacInstant &inst, EarthAngles &earth, ApparentPlace &place
     HourAnglesHourNoon(JDH, T, earth, place, hours);
     gha = hours.GHAHour;
   };
-  // 1. The whole hour: the Sun's GHA there as worked (the page prints it adjusted, step 4).
+  // The whole hour: the Sun's GHA there as worked (the page prints it adjusted, below).
   double ghaAtHour = 0;
   atHour(inst.THr, inst.JDHr, hours.DecHr, ghaAtHour);
-  // 2. The next hour.
+  // The next hour, and the GHA's change over the hour.
   atHour(inst.TNext, inst.JDNext, hours.DecNext, hours.GHANext);
-  // 3.
   hours.GHAChange = hours.GHANext - ghaAtHour;
   if (hours.GHAChange < 0.0) hours.GHAChange = hours.GHAChange + 360.0;
-  // 4. The printed page's hourly GHA, adjusted so that v may be ignored.
+  // The printed page's hourly GHA, adjusted so that v may be ignored.
   hours.GHAHr = ghaAtHour - (15.0 - hours.GHAChange) / 2.0;
   hours.SunGHA = hours.GHAHr;
-  // 5. Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
+  // Parts without the carry, the minutes as (GHA - degrees) 600 at once, not 60 then 10.
   const DegMin gha = numtext::SplitFloorUncarried(hours.SunGHA, numtext::TenthsProduct::SixHundred);
   hours.SunGHADeg = gha.deg;
   hours.SunGHAMin = gha.min;

@@ -27,23 +27,23 @@ double EccentricityFactor(int m, double E) {
   return f;
 }
 
-// Steps 1 to 10; withSD tells whether step 8 runs.
+// The Moon's apparent place from its series at T (Julian centuries of TT): distance, horizontal
+// parallax, the semidiameter when withSD is set, Lambda and Beta, then RA and Dec in degrees.
 void MoonPlace(double T, const EarthAngles &earth, ApparentPlace &place, bool withSD) {
   const MoonSeriesValues s = MoonSeries(T);
-  // 5. Longitude (degrees again) and latitude, degrees.
+  // Longitude (degrees again) and latitude, degrees.
   const double lambda = Deg(s.Lp) + s.Sl / 1000000.0;
   const double beta = s.Sb / 1000000.0;
-  // 6. Distance, km.
+  // Distance, km.
   place.MoonDist = s.Sr / 1000.0 + 385000.56;
-  // 7. Horizontal parallax: the arcsine of x taken through the arctangent.
+  // Horizontal parallax: the arcsine of x taken through the arctangent.
   const double x = Divide(6378.14, place.MoonDist);
   place.HP = Deg(ArcSinChecked(x)) * 60.0;
-  // 8. Semidiameter, arcmin.
+  // Semidiameter, arcmin.
   if (withSD) place.SD = Divide(5974556.667, place.MoonDist);
-  // 9. Apparent longitude and latitude, radians.
+  // Apparent longitude and latitude, radians.
   place.Lambda = Rad(lambda + earth.Dpsi);
   place.Beta = Rad(beta);
-  // 10.
   EquatorialDegrees(earth, place);
 }
 
@@ -52,7 +52,7 @@ void MoonPlace(double T, const EarthAngles &earth, ApparentPlace &place, bool wi
 MoonSeriesValues MoonSeries(double T) {
   const double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
   MoonSeriesValues s{};
-  // 1. Fundamental arguments, degrees, each reduced and then turned into radians.
+  // Fundamental arguments, degrees, each reduced and then turned into radians.
   s.Lp = Rad(Reduce360Floor(218.3164477 + 481267.88123421 * T - 0.0015786 * T2 + T3 / 538841.0 -
                             T4 / 65194000.0));
   s.D = Rad(Reduce360Floor(297.8501921 + 445267.1114034 * T - 0.0018819 * T2 + T3 / 545868.0 -
@@ -65,10 +65,10 @@ MoonSeriesValues MoonSeries(double T) {
   s.A1 = Rad(Reduce360Floor(119.75 + 131.849 * T));
   s.A2 = Rad(Reduce360Floor(53.09 + 479264.29 * T));
   s.A3 = Rad(Reduce360Floor(313.45 + 481266.484 * T));
-  // 2.
+  // The sums start at zero; the eccentricity factor E of the terms in M.
   double Sl = 0.0, Sr = 0.0, Sb = 0.0;
   s.E = 1.0 - 0.002516 * T - 0.0000074 * T2;
-  // 3. The 60 rows of both tables in one pass.
+  // The 60 rows of both tables in one pass.
   for (int i = 0; i < 60; ++i) {
     const MoonLRTerm &lr = MoonLRTerms[i];
     const MoonBTerm &b = MoonBTerms[i];
@@ -82,7 +82,7 @@ MoonSeriesValues MoonSeries(double T) {
         s.D * b.MoonBArgD + s.M * b.MoonBArgM + s.Mp * b.MoonBArgMp + s.F * b.MoonBArgF;
     Sb = Sb + std::sin(bArg) * (b.MoonBCoefB * fB);
   }
-  // 4. Additive terms.
+  // Additive terms.
   Sl = Sl + 3958.0 * std::sin(s.A1) + 1962.0 * std::sin(s.Lp - s.F) + 318.0 * std::sin(s.A2);
   Sb = Sb - 2235.0 * std::sin(s.Lp) + 382.0 * std::sin(s.A3) + 175.0 * std::sin(s.A1 - s.F) +
        175.0 * std::sin(s.A1 + s.F) + 127.0 * std::sin(s.Lp - s.Mp) - 115.0 * std::sin(s.Lp + s.Mp);

@@ -15,8 +15,8 @@
 //               light-time instant, no Delta T).
 //   earth.Dpsi, earth.Eps  nutation in longitude and true obliquity, degrees.
 // Returned:
-//   HelL, Beta(heliocentric), HelR  the planet's heliocentric place of the last pass
-//               (radians, radians, AU)
+//   HelL, HelR  the planet's heliocentric longitude and radius vector of the last pass
+//               (radians, AU)
 //   Delta       geocentric distance of the last pass, AU
 //   LightTime   0.0057755183 Delta, days, of the last pass
 //   EarthHelL, EarthHelB, EarthHelR  the Earth's heliocentric longitude and latitude

@@ -21,24 +21,24 @@ bool IsGregorianLeap(int year) { return (year % 4 == 0 && year % 100 != 0) || ye
 
 void GreenwichForPolaris(int16_t year, int epoch, AlmanacInstant &inst) {
   const int k = epoch;
-  // 1. and 2.
+  // The month lengths of a common year; the year and its leap.
   int monthLength[12];
   for (int m = 0; m < 12; ++m) monthLength[m] = kMonthLength[m];
   inst.LYear = year;
   inst.LLeap = IsGregorianLeap(inst.LYear);
-  // 3. The days of the months before the epoch's month.
+  // The days of the months before the epoch's month.
   int day = 0;
   for (int m = 1; m <= k - 1; ++m) day += monthLength[m - 1];
   if (k >= 3 && inst.LLeap) day += 1;
   inst.LDayOfYear = static_cast<int16_t>(day);
-  // 4. Day 0 is the last day of the same year.
+  // The Greenwich year and day of the year; day 0 is the last day of the same year.
   inst.GYear = year;
   inst.GDayOfYear = inst.LDayOfYear;
   inst.GLeap = IsGregorianLeap(inst.GYear);
   if (inst.GDayOfYear == 0) inst.GDayOfYear = inst.GLeap ? 366 : 365;
-  // 5.
+  // February of a leap year.
   if (inst.GLeap) monthLength[1] = 29;
-  // 6. Month and day by counting down the month lengths.
+  // Month and day by counting down the month lengths.
   int countdown = inst.GDayOfYear;
   for (int m = 1; m <= 12; ++m) {
     const int next = countdown - monthLength[m - 1];
@@ -49,35 +49,33 @@ void GreenwichForPolaris(int16_t year, int epoch, AlmanacInstant &inst) {
     }
     countdown = next;
   }
-  // 7.
+  // The month's name.
   inst.GMonthName = numtext::MonthName(inst.GMonth);
 }
 
 void JulianForPolaris(int epoch, AlmanacInstant &inst) {
   const int k = epoch;
-  // 1.
+  // The day with the fraction of the UT clock time, and the day at the whole hour and at the next.
   inst.GDayFrac = inst.GDay + inst.UTh / 24.0 + inst.UTm / 1440.0 + inst.UTs / 86400.0;
   inst.GDayHr = inst.GDay + inst.UTh / 24.0;
   inst.GDayNext = inst.GDay + (inst.UTh + 1) / 24.0;
-  // 2. The epoch's own month number, January and February as months 13 and 14.
+  // The epoch's own month number, January and February as months 13 and 14.
   inst.JDYear = inst.GYear;
   inst.GMonth = static_cast<int16_t>(k);
   if (k < 3) {
     inst.JDYear = static_cast<int16_t>(inst.JDYear - 1);
     inst.GMonth = static_cast<int16_t>(inst.GMonth + 12);
   }
-  // 3.
+  // The Julian date, and the Julian centuries of TT from it.
   inst.JD = JulianDate(inst.JDYear, inst.GMonth, inst.GDayFrac);
-  // 4.
   inst.T = Centuries(inst.JD, inst.DeltaT);
 }
 
 void PolarisMeans(int16_t year, const AlmanacInstant &inst, EarthAngles &earth,
                   ApparentPlace &place, HourlyValues &hours, const AltCorrections &alt) {
-  // 1.
   place.PolSHAMean = 0.0;
   place.PolDecMean = 0.0;
-  // 2. Each epoch's instant: the sight's UT clock time on the epoch's date.
+  // Each epoch's instant: the sight's UT clock time on the epoch's date.
   AlmanacInstant at = inst;
   for (int epoch = 1; epoch <= 12; ++epoch) {
     GreenwichForPolaris(year, epoch, at);
@@ -88,7 +86,7 @@ void PolarisMeans(int16_t year, const AlmanacInstant &inst, EarthAngles &earth,
     place.PolSHAMean = place.PolSHAMean + place.SHA;
     place.PolDecMean = place.PolDecMean + place.Dec;
   }
-  // 3.
+  // The means of the twelve epochs.
   place.PolSHAMean = place.PolSHAMean / 12.0;
   place.PolDecMean = place.PolDecMean / 12.0;
 }

@@ -57,10 +57,16 @@ double RefractionTableValue(double ha, int year) {
   return 0.0;
 }
 
-void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrections &ac) {
-  const double ha = ac.ha;
-  const int year = t.GYear;
+namespace {
 
+// The air as the formula's scaling takes it: the temperature in degrees C, the pressure in mbar.
+struct Air {
+  double TempC = 0, PresMb = 0;
+};
+
+// The typed temperature and pressure in their units. Throws ComputationFault at -273 degrees C
+// or below.
+Air AirInFormulaUnits(const RefractionControls &c) {
   double tempC = c.Temperature;
   const bool fahrenheit = c.TemperatureUnit == TemperatureUnit::Fahrenheit;
   const bool inHg = c.PressureUnit == PressureUnit::InchesOfMercury;
@@ -71,48 +77,76 @@ void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrect
     throw ComputationFault(
         "The air temperature must be above -273 \xC2\xB0"
         "C.");
+  return {tempC, presMb};
+}
 
+// Whether the formula gives the refraction: in every case but the table's own from 2004 at
+// standard air. Standard conditions are the typed values themselves: 50 °F or 10 °C, 29.83 inHg
+// or 1010 mbar.
+bool FormulaRuns(const RefractionControls &c, double ha, int year) {
+  const bool fahrenheit = c.TemperatureUnit == TemperatureUnit::Fahrenheit;
+  const bool inHg = c.PressureUnit == PressureUnit::InchesOfMercury;
+  const bool stdTemp = c.Temperature == (fahrenheit ? 50 : 10);
+  const bool stdPres = c.Pressure == (inHg ? 29.83 : 1010);
+  return c.Mode == HoMode::Parameters || year < 2004 || ha < 595 || !stdTemp || !stdPres;
+}
+
+// The low-altitude formula's refraction (arcmin) for ha (arcmin) in the edition of year. Throws
+// ComputationFault at or below the formula's pole.
+double FormulaRefraction(double ha, int year) {
+  const double x = ha / 60;  // degrees
+  // The formula's pole: h = -4.4° (-4.32° from 2004), in arcmin.
+  if (!(ha > (year <= 2003 ? -264.0 : -259.2)))
+    throw ComputationFault(
+        "The apparent altitude is too far below the horizon for the refraction "
+        "formula.");
+  double r0 = 0;
+  if (year <= 2003) {
+    const double y = x + 7.31 / (x + 4.4);
+    r0 = 1 / std::tan(y * kRadPerDeg);
+    r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kRadPerDeg);
+  } else {
+    const double y = x + 7.32 / (x + 4.32);
+    r0 = 1 / std::tan(y * kRadPerDeg);
+  }
+  return r0;
+}
+
+// The refraction r0 (arcmin) scaled for the air, never negative, and the additional refraction:
+// the scaled one less r0 as it came.
+struct ScaledRefraction {
+  double Refr = 0, AddlRef = 0;
+};
+ScaledRefraction ScaledForAir(double r0, const Air &air) {
+  const double r0u = r0;
+  if (r0 < 0) r0 = 0;
+  const double refr = (283.0 / 1010) * r0 * air.PresMb / (air.TempC + 273);
+  return {refr, refr - r0u};
+}
+
+}  // namespace
+
+void Refraction(const RefractionControls &c, const AlmanacInstant &t, AltCorrections &ac) {
+  const double ha = ac.ha;
+  const int year = t.GYear;
+  const Air air = AirInFormulaUnits(c);
   const bool inRange = InRefractionTableRange(ha, year);
   double r0 = 0, stdRefr = 0;
   if (c.Mode == HoMode::SRForm && inRange) r0 = RefractionTableValue(ha, year);
-
-  // Standard conditions are the typed values themselves: 50 °F or 10 °C, 29.83 inHg or
-  // 1010 mbar.
-  const bool stdTemp = c.Temperature == (fahrenheit ? 50 : 10);
-  const bool stdPres = c.Pressure == (inHg ? 29.83 : 1010);
-
-  // The formula runs in every case but the table's own from 2004 at standard air.
-  if (c.Mode == HoMode::Parameters || year < 2004 || ha < 595 || !stdTemp || !stdPres) {
-    const double x = ha / 60;  // degrees
-    // The formula's pole: h = -4.4° (-4.32° from 2004), in arcmin.
-    if (!(ha > (year <= 2003 ? -264.0 : -259.2)))
-      throw ComputationFault(
-          "The apparent altitude is too far below the horizon for the refraction "
-          "formula.");
-    if (year <= 2003) {
-      const double y = x + 7.31 / (x + 4.4);
-      r0 = 1 / std::tan(y * kRadPerDeg);
-      r0 = r0 - 0.06 * std::sin((14.7 * r0 / 60 + 13) * kRadPerDeg);
-    } else {
-      const double y = x + 7.32 / (x + 4.32);
-      r0 = 1 / std::tan(y * kRadPerDeg);
-    }
+  if (FormulaRuns(c, ha, year)) {
+    r0 = FormulaRefraction(ha, year);
     stdRefr = r0;
   }
-
-  const double r0u = r0;
-  if (r0 < 0) r0 = 0;
-  const double refr = (283.0 / 1010) * r0 * presMb / (tempC + 273);
-  const double addlRef = refr - r0u;
+  const ScaledRefraction scaled = ScaledForAir(r0, air);
   if (inRange) stdRefr = RefractionTableValue(ha, year);
-  if (!std::isfinite(refr) || !std::isfinite(addlRef) || !std::isfinite(stdRefr))
+  if (!std::isfinite(scaled.Refr) || !std::isfinite(scaled.AddlRef) || !std::isfinite(stdRefr))
     throw ComputationFault("The refraction cannot be computed for this altitude.");
 
-  ac.TempC = tempC;
-  ac.PresMb = presMb;
+  ac.TempC = air.TempC;
+  ac.PresMb = air.PresMb;
   ac.StdRefr = stdRefr;
-  ac.Refr = refr;
-  ac.AddlRef = addlRef;
+  ac.Refr = scaled.Refr;
+  ac.AddlRef = scaled.AddlRef;
 }
 
 }  // namespace almanac

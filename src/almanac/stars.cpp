@@ -28,32 +28,31 @@ const StarEntry &CatalogueEntry(int index) {
 
 double StarPlace(const StarEntry &star, const AlmanacInstant &inst, EarthAngles &earth,
                  ApparentPlace &place) {
-  // 1. The catalogue place of J2000.0, degrees.
+  // The catalogue place of J2000.0, degrees.
   double ra = star.StarRA2000 * 15.0;
   double dec = star.StarDec2000;
-  // 2.
+  // Julian years from J2000.0 to the instant.
   place.YearsJ2000 = (inst.JD - 2451545.0) / 365.25;
-  // 3. Proper motion: per century to per year, seconds to degrees.
+  // Proper motion: per century to per year, seconds to degrees.
   ra = ra + 15.0 * place.YearsJ2000 * star.StarPMRA / 360000.0;
   dec = dec + place.YearsJ2000 * star.StarPMDec / 360000.0;
-  // 4. Mean place of the date, radians; T from JD without Delta T, Julian centuries.
+  // Mean place of the date, radians; T from JD without Delta T, Julian centuries.
   const double T = PrecessionCenturies(inst.JD);
   const PrecessedPlace mean = Precession(T, ra, dec);
-  // 5. The Sun's mean elements (a star's body number gets nothing more of the Sun).
+  // The Sun's mean elements (a star's body number gets nothing more of the Sun).
   SunMeanElements(T, place);
-  // 6.
+  // Nutation and the true obliquity, then the annual aberration in RA and Dec.
   Nutation(T, earth);
   Obliquity(T, earth);
-  // 7.
   AberrationRADec(T, earth, mean, place);
-  // 8. First-order nutation in RA and Dec (Meeus 23.1), degrees.
+  // First-order nutation in RA and Dec (Meeus 23.1), degrees.
   const double eps = Rad(earth.Eps);
   const double alpha = mean.RA, delta = mean.Dec;
   const double dpsi = earth.Dpsi, deps = earth.Deps;
   place.NutRA = (std::cos(eps) + std::sin(eps) * std::sin(alpha) * std::tan(delta)) * dpsi -
                 std::cos(alpha) * std::tan(delta) * deps;
   place.NutDec = std::sin(eps) * std::cos(alpha) * dpsi + std::sin(alpha) * deps;
-  // 9. The apparent place, degrees.
+  // The apparent place, degrees.
   place.RA = Deg(alpha) + place.NutRA + place.AberRA;
   place.Dec = Deg(delta) + place.NutDec + place.AberDec;
   Finite(place.RA);

@@ -22,34 +22,34 @@ using numtext::Rad;
 
 namespace {
 
-// The apparent-place path (steps 9 to 15) at T (Julian centuries of TT): HelL, Beta, HelR,
+// The apparent place from the Earth's series at T (Julian centuries of TT): HelL, HelR, Beta,
 // Lambda, then RA and Dec in degrees and SinDec.
 void ApparentPlacePath(double T, const EarthAngles &earth, ApparentPlace &place) {
   const double twoPi = 2.0 * kPi;
   const double tau = T / 10.0;  // Julian millennia, the series' time
-  // Step 9: the Earth's heliocentric longitude, one turn removed only when |L| > 2 pi.
+  // The Earth's heliocentric longitude, one turn removed only when |L| > 2 pi.
   double L = series::EarthL(tau);
   if (std::fabs(L) > twoPi) L = L - twoPi * std::floor(L / twoPi);
   place.HelL = L;
-  // Steps 10 and 11: latitude and radius vector.
-  place.Beta = series::EarthB(tau);
+  // The Earth's heliocentric latitude and radius vector.
+  const double B = series::EarthB(tau);
   place.HelR = series::EarthR(tau);
-  // Step 12: geocentric longitude and latitude.
+  // The Sun's geocentric longitude and latitude.
   double lambda = place.HelL + kPi;
-  place.Beta = -place.Beta;
-  // Step 13: nutation in longitude and aberration, in degrees.
+  place.Beta = -B;
+  // Nutation in longitude and aberration, in degrees.
   lambda = Deg(lambda);
   lambda = lambda + earth.Dpsi;
   lambda = lambda - Divide(20.4898 / 3600.0, place.HelR);
   place.Lambda = Rad(lambda);
-  // Steps 14 and 15.
+  // Right ascension and declination.
   const EquatorialRadians q = EclipticToEquatorial(earth, place.Lambda, place.Beta);
   place.SinDec = q.SinDec;
   place.RA = Deg(q.RA);
   place.Dec = Deg(q.Dec);
 }
 
-// Step 16: semidiameter from the low-precision radius vector, arcmin.
+// The semidiameter from the low-precision radius vector, arcmin.
 double Semidiameter(const ApparentPlace &place) {
   return Deg(std::atan(Divide(0.00465424336, place.SunR0))) * 60.0;
 }
@@ -57,23 +57,23 @@ double Semidiameter(const ApparentPlace &place) {
 }  // namespace
 
 void SunMeanElements(double T, ApparentPlace &place) {
-  // 1. Eccentricity of the Earth's orbit.
+  // Eccentricity of the Earth's orbit.
   place.SunE = 0.016708634 - 0.000042037 * T - 0.0000001267 * (T * T);
-  // 2. Mean anomaly, reduced.
+  // Mean anomaly, reduced.
   place.SunM = Reduce360Floor(357.52911 + 35999.05029 * T - 0.0001537 * (T * T));
-  // 3. Equation of the centre.
+  // Equation of the centre.
   const double M = place.SunM;
   place.SunC = (1.914602 - 0.004817 * T - 0.000014 * (T * T)) * std::sin(Rad(M)) +
                (0.019993 - 0.000101 * T) * std::sin(Rad(2.0 * M)) +
                0.000289 * std::sin(Rad(3.0 * M));
-  // 4. True anomaly.
+  // True anomaly.
   place.SunNu = place.SunM + place.SunC;
-  // 5. Radius vector.
+  // Radius vector.
   const double e = place.SunE;
   place.SunR0 = Divide(1.000001018 * (1.0 - e * e), 1.0 + e * std::cos(Rad(place.SunNu)));
-  // 6. Geometric mean longitude, reduced.
+  // Geometric mean longitude, reduced.
   place.SunL0 = Reduce360Floor(280.46646 + 36000.76983 * T + 0.0003032 * (T * T));
-  // 7. True longitude, not reduced.
+  // True longitude, not reduced.
   place.SunLon = place.SunC + place.SunL0;
   Finite(place.SunLon);
 }

@@ -207,7 +207,8 @@ void ClearDateInvalid(AlmanacInstant &t) { t.DateInvalidFlag = false; }
 
 namespace {
 
-// Steps 1 and 2 of the automatic zone description; returns whether the longitude is east.
+// The automatic zone description: the longitude's zone in whole hours, negative east; returns
+// whether the longitude is east.
 bool AutoZD(AlmanacInstant &t, const LongitudeInput &in) {
   t.ZD = numtext::RoundHalfUp(ZoneLongitude(in) / 15.0);
   bool east = in.Lo == numtext::Hemisphere::E;

@@ -35,19 +35,18 @@ void Form8::RunMethod(const Method &method) {
   } reset{running_};
   worksheet->begin();
 
-  // 1.
+  // The controls of other methods hidden.
   chkDSD->setVisible(method.showDSD);
   if (method.hideSadler) chkSadler->hide();
   platform::ShowAll(method.hide, false);
-  // 2.
+  // This window holds the latest reduction; the sight in decimal degrees.
   sight::HoldsLatestReduction(data_);
-  // 3.
   data_.V = DecimalDegrees(ReadInputs());
   data_.L = data_.V.L;
   data_.Dec = data_.V.Dec;
   data_.LHA = data_.V.LHA;
   data_.Reduced = false;
-  // 4 to 7.
+  // The method's computation, then its worksheet, inside the guard.
   Outcome outcome = Outcome::Stopped;
   const bool ran = platform::Guard(
       method.calculation,
@@ -64,7 +63,7 @@ void Form8::RunMethod(const Method &method) {
     sight::ReductionDropped(data_);
     return;
   }
-  // 8, 9.
+  // Save for Fix where the method offers it, and the meridian diagram.
   cmdSave->setVisible(method.offersSave);
   if (!method.offersSave) data_.Snapshot.reset();
   cmdMerDiag->show();

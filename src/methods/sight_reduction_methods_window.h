@@ -71,12 +71,12 @@ class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
   enum class Outcome { Done, Stopped };
   struct Method {
     QString calculation;               // names the command in a fault's message
-    std::vector<QWidget *> hide;       // step 1, besides chkDSD and chkSadler
-    bool showDSD = false;              // step 1 shows chkDSD instead (Pub. 229)
-    bool hideSadler = true;            // false: step 1 leaves chkSadler (the Sadler path)
-    std::function<Outcome()> compute;  // steps 4 to 6, on data().V
-    std::function<void()> worksheet;   // step 7
-    bool offersSave = false;           // step 8
+    std::vector<QWidget *> hide;       // hidden first, besides chkDSD and chkSadler
+    bool showDSD = false;              // chkDSD shown instead of hidden (Pub. 229)
+    bool hideSadler = true;            // false: chkSadler left shown (the Sadler path)
+    std::function<Outcome()> compute;  // the computation and its position step, on data().V
+    std::function<void()> worksheet;   // the worksheet, after a computation that is done
+    bool offersSave = false;           // Save for Fix shown (the law of cosines)
   };
   void RunMethod(const Method &method);
 

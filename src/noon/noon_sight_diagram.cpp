@@ -16,46 +16,49 @@ namespace noon {
 
 using platform::Q;
 
-void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
-  platform::Surface &s = *surface_;
-  if (d.Form == NoonForm::Old) {
-    ShowNewFormControls(false);
-    s.Scale(kOldScaleLeft, kOldScaleTop, kOldScaleRight, kOldScaleBottom);
-    s.SetDrawStyle(platform::DrawStyle::Solid);
-    // Single-precision step: the full turn is held as a single (6.2831855), so the half circle
-    // ends at the single pi, a little past the double one.
-    const float twoPi = static_cast<float>(2.0 * numtext::kPi);
-    s.Circle(0, 0, kOldRadius, {}, 0.0, static_cast<double>(twoPi / 2));
-    s.Line(-kOldRadius, 0, kOldRadius, 0);  // the horizon
-    s.Line(0, 0, 0, kOldRadius);            // to the zenith
-    // Ticks every 5 degrees from 1350 to 1400, and every 10 from 1300. Single-precision step:
-    // the tick angle is summed in single precision, step by step, so its rounding accumulates and
-    // decides whether the last tick (at the half turn) is drawn.
-    auto ticks = [&s, twoPi](float step, double inner, double outer) {
-      for (float a = 0; a <= twoPi / 2; a += step) {
-        const double c = std::cos(static_cast<double>(a)), n = std::sin(static_cast<double>(a));
-        s.Line(inner * c, inner * n, outer * c, outer * n);
-      }
-    };
-    ticks(twoPi / 72, 1350, 1400);
-    ticks(twoPi / 36, 1300, 1350);
-    ShowOldFormControls(true);
+namespace {
 
-    // Each radius, then its label where it stands clear of the others.
-    const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, DiagramLabelLayoutOf());
-    const DiagramRadius *radii[3] = {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun};
-    for (std::size_t k = 0; k < 3; ++k) {
-      const double a = numtext::Rad(radii[k]->AngleDeg);
-      s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
-      s.SetCurrent(labels[k].X, labels[k].Y);
-      s.Print({Q(labels[k].Text)});
+// The old form's half circle on its scale: the arc, the horizon, the radius to the zenith and the
+// ticks.
+void DrawHalfCircle(platform::Surface &s) {
+  s.Scale(kOldScaleLeft, kOldScaleTop, kOldScaleRight, kOldScaleBottom);
+  s.SetDrawStyle(platform::DrawStyle::Solid);
+  // Single-precision step: the full turn is held as a single (6.2831855), so the half circle
+  // ends at the single pi, a little past the double one.
+  const float twoPi = static_cast<float>(2.0 * numtext::kPi);
+  s.Circle(0, 0, kOldRadius, {}, 0.0, static_cast<double>(twoPi / 2));
+  s.Line(-kOldRadius, 0, kOldRadius, 0);  // the horizon
+  s.Line(0, 0, 0, kOldRadius);            // to the zenith
+  // Ticks every 5 degrees from 1350 to 1400, and every 10 from 1300. Single-precision step:
+  // the tick angle is summed in single precision, step by step, so its rounding accumulates and
+  // decides whether the last tick (at the half turn) is drawn.
+  auto ticks = [&s, twoPi](float step, double inner, double outer) {
+    for (float a = 0; a <= twoPi / 2; a += step) {
+      const double c = std::cos(static_cast<double>(a)), n = std::sin(static_cast<double>(a));
+      s.Line(inner * c, inner * n, outer * c, outer * n);
     }
-    return;
-  }
+  };
+  ticks(twoPi / 72, 1350, 1400);
+  ticks(twoPi / 36, 1300, 1350);
+}
 
-  ShowOldFormControls(false);
-  ShowNewFormControls(true);
-  const std::vector<DiagramLabel> labels = PlaceDiagramLabels(d, DiagramLabelLayoutOf());
+// The old form's radii to the equator, the pole and the Sun, each followed by its label where it
+// stands clear of the others.
+void DrawRadii(platform::Surface &s, const MeridianDiagram &d,
+               const std::vector<DiagramLabel> &labels) {
+  const DiagramRadius *radii[3] = {&d.Old.Equator, &d.Old.Pole, &d.Old.Sun};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const double a = numtext::Rad(radii[k]->AngleDeg);
+    s.Line(0, 0, kOldRadius * std::cos(a), kOldRadius * std::sin(a));
+    s.SetCurrent(labels[k].X, labels[k].Y);
+    s.Print({Q(labels[k].Text)});
+  }
+}
+
+// The new form: the Sun's line with its label and the Sun's disk, then the observer's line with
+// its labels where the observer stands on the scale.
+void DrawSunAndObserver(platform::Surface &s, const MeridianDiagram &d,
+                        const std::vector<DiagramLabel> &labels) {
   s.Line(4900, d.New.SunY, 5520, d.New.SunY);
   s.SetCurrent(labels[0].X, labels[0].Y);
   s.Print({Q(labels[0].Text)});
@@ -70,6 +73,23 @@ void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
       s.Print({Q(labels[k].Text)});
     }
   }
+}
+
+}  // namespace
+
+// The labels are placed once the form's own labels are shown, so that they keep clear of them.
+void Form5::DisplayMeridianDiagram(const MeridianDiagram &d) {
+  platform::Surface &s = *surface_;
+  if (d.Form == NoonForm::Old) {
+    ShowNewFormControls(false);
+    DrawHalfCircle(s);
+    ShowOldFormControls(true);
+    DrawRadii(s, d, PlaceDiagramLabels(d, DiagramLabelLayoutOf()));
+    return;
+  }
+  ShowOldFormControls(false);
+  ShowNewFormControls(true);
+  DrawSunAndObserver(s, d, PlaceDiagramLabels(d, DiagramLabelLayoutOf()));
 }
 
 DiagramLabelLayout Form5::DiagramLabelLayoutOf() const {

@@ -54,7 +54,7 @@ double DeclinationColumn(double absDec) {
 
 namespace {
 
-// Steps 1 to 4: LHA, meridian angle, the assumed position.
+// LHA, meridian angle, the assumed position.
 void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h) {
   h.LHA = Turns(v.GHA - v.Lo);
   h.AsmLHA = RoundHalfUp(h.LHA);
@@ -76,7 +76,7 @@ void AssumedPosition214(const Inputs &in, const DecimalValues &v, Ho214Values &h
   h.AsmL = RoundHalfUp(v.L);
 }
 
-// Steps 5 to 7: the declination column and the differences.
+// The declination column and the differences.
 void EntryDifferences(const Inputs &in, const DecimalValues &v, Ho214Values &h) {
   const double column = DeclinationColumn(v.DecAbs);
   SetParts(numtext::SplitFloorUnrounded(column), h.TabDecDeg, h.TabDecMin);
@@ -98,7 +98,7 @@ void EntryDifferences(const Inputs &in, const DecimalValues &v, Ho214Values &h) 
   }
 }
 
-// Steps 8 to 10: the tabulated altitude, the auxiliary altitudes, the declination rate.
+// The tabulated altitude, the auxiliary altitudes, the declination rate.
 void TableAltitudes(Ho214Values &h) {
   const double lat = std::fabs(h.AsmL);
   const double col = h.TabDec;
@@ -116,7 +116,7 @@ void TableAltitudes(Ho214Values &h) {
   h.DeltaD = static_cast<float>(RoundHalfUp(h.DeltaD, 2));
 }
 
-// Step 11: the declination correction, with a block of 30' above 30.9'.
+// The declination correction, with a block of 30' above 30.9'.
 void DeclinationCorrection(Ho214Values &h) {
   // Single-precision step: the block and the tenths of the single difference are taken in single
   // precision, so the fraction is the single's own; the correction to 0.1 is held as a single.
@@ -134,7 +134,7 @@ void DeclinationCorrection(Ho214Values &h) {
   }
 }
 
-// Step 12: the meridian angle correction.
+// The meridian angle correction.
 void MeridianAngleCorrection(Ho214Values &h) {
   h.DeltaT = RoundHalfUp(std::fabs(h.Ht - h.Hs), 2);
   const double T = std::fabs(h.LHADiff);
@@ -145,7 +145,7 @@ void MeridianAngleCorrection(Ho214Values &h) {
   }
 }
 
-// Steps 13 and 14: the azimuth angle from the elevated pole; returns Zn unrounded.
+// The azimuth angle from the elevated pole; returns Zn unrounded.
 double AzimuthAngle214(const Inputs &in, Ho214Values &h) {
   const double lat = std::fabs(h.AsmL);
   const double col = h.TabDec;
@@ -166,7 +166,7 @@ double AzimuthAngle214(const Inputs &in, Ho214Values &h) {
   return TrueAzimuth(Z, h.LHA, in.LName);
 }
 
-// Step 15: the latitude correction at the unrounded Zn.
+// The latitude correction at the unrounded Zn.
 void LatitudeCorrection(const DecimalValues &v, Ho214Values &h, double zn) {
   const double Z = h.Z;
   h.CosZn = std::fabs(std::cos(zn * kRadPerDeg));
@@ -181,7 +181,7 @@ void LatitudeCorrection(const DecimalValues &v, Ho214Values &h, double zn) {
   }
 }
 
-// Steps 16 to 19: Zn to the degree, Hc and the intercept.
+// Zn to the degree, Hc and the intercept.
 void HcAndIntercept214(const DecimalValues &v, Ho214Values &h, double zn) {
   h.ZN = RoundHalfUp(zn);
   // Single-precision step: the sum of the corrections is rounded to a single, and its sign is read

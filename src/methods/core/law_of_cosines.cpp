@@ -14,8 +14,8 @@ namespace {
 // Rounds to five decimals under "Rounded to five decimal places"; Full leaves the value as is.
 double Round5(double x, bool rounded) { return rounded ? RoundHalfUp(x, 5) : x; }
 
-// Steps 1 to 6: the boxes read again, rounded only under "Rounded to five decimal places". GHA
-// and the Ho values are the same in both readings.
+// The boxes read again, rounded only under "Rounded to five decimal places". GHA and the Ho values
+// are the same in both readings.
 DecimalValues ReadRounded(const Inputs &in, bool rounded) {
   DecimalValues v = DecimalDegrees(in);
   SetDeclination(v, Round5(numtext::ReadAngle(in.DecDeg, in.DecMin), rounded), in.DecName);
@@ -25,15 +25,14 @@ DecimalValues ReadRounded(const Inputs &in, bool rounded) {
   return v;
 }
 
-// Step 7: the course's sign of the declination, negative when its name is contrary to the
-// latitude's.
+// The course's sign of the declination, negative when its name is contrary to the latitude's.
 void SignDeclination(const Inputs &in, LocValues &out) {
   if (!ContraryNames(in)) return;
   out.V.DecAbs = -out.V.DecAbs;
   out.SignStr = "-";
 }
 
-// Steps 8 to 10: Hc, degrees (to 0.0001 under Rounded).
+// Hc, degrees (to 0.0001 under Rounded).
 double ComputedAltitude(const DecimalValues &v, bool rounded) {
   const double phi = std::fabs(v.L) * kRadPerDeg;
   const double delta = v.DecAbs * kRadPerDeg;
@@ -54,15 +53,15 @@ double WrittenArcmin(double hc) {
   return written.deg * 60.0 + written.min;
 }
 
-// Steps 11 and 12: the intercept from the written altitudes, Ho less Hc, nautical miles to 0.1.
+// The intercept from the written altitudes, Ho less Hc, nautical miles to 0.1.
 double InterceptOf(const DecimalValues &v, double hc) {
   const double d = (v.HoDeg * 60.0 + v.HoMin) - WrittenArcmin(hc);
   return numtext::RoundHalfAway(d, 1);
 }
 
-// Step 13: the azimuth angle, degrees to 0.1. Its divisor cos Hc cos L is zero at a DR latitude
-// of 90 and for an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0,
-// and gives an azimuth without meaning): NoAzimuth then.
+// The azimuth angle, degrees to 0.1. Its divisor cos Hc cos L is zero at a DR latitude of 90 and
+// for an Hc of 90 00.0' (in double precision it comes out as a tiny number, not 0, and gives an
+// azimuth without meaning): NoAzimuth then.
 double AzimuthAngle(const DecimalValues &v, double hc) {
   if (std::fabs(v.L) >= 90.0 || std::fabs(WrittenArcmin(hc)) >= 5400.0) throw NoAzimuth();
   const double phi = std::fabs(v.L) * kRadPerDeg;
@@ -80,13 +79,13 @@ double AzimuthAngle(const DecimalValues &v, double hc) {
   return RoundHalfUp(z, 1);
 }
 
-// Step 14: Zn from Z, rounded once more to whole degrees, 0 to 359.
+// Zn from Z, rounded once more to whole degrees, 0 to 359.
 double TrueAzimuthOf(double z, double lha, Hemisphere latitude) {
   const double zn = RoundHalfUp(TrueAzimuth(z, lha, latitude));
   return zn == 360.0 ? 0 : zn;
 }
 
-// Step 15: Hc for the worksheet, the degrees toward zero and the minutes as a magnitude.
+// Hc for the worksheet, the degrees toward zero and the minutes as a magnitude.
 void WorksheetAltitude(double hc, LocValues &out) {
   const DegMin shown = numtext::SplitMagnitude(hc);
   out.HcDeg = static_cast<int>(shown.negative ? -shown.deg : shown.deg);

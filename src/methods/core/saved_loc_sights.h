@@ -35,17 +35,17 @@ struct SavedLoCSight {
 // (RoundHalfAway(a, 1)) with its side, and Zn in whole degrees.
 SavedLoCSight SnapshotLoCSight(const Inputs &in, const LocValues &v);
 
-// What the fix window reads of one listed sight (items 0 to 8).
+// What the fix window reads of one listed sight.
 struct LoCFixDataRecord {
-  double Zn = 0;         // 0: azimuth, whole degrees
-  double Intercept = 0;  // 1: nautical miles to 0.1, positive toward
-  double DRLat = 0;      // 2: degrees, south negative
-  double DRLo = 0;       // 3: degrees, west positive
-  std::string TimeHH;    // 4
-  std::string TimeMM;    // 5
-  double GHA = 0;        // 6: degrees as typed
-  double Dec = 0;        // 7: degrees, south negative
-  double HoDegrees = 0;  // 8: degrees
+  double Zn = 0;         // azimuth, whole degrees
+  double Intercept = 0;  // nautical miles to 0.1, positive toward
+  double DRLat = 0;      // degrees, south negative
+  double DRLo = 0;       // degrees, west positive
+  std::string TimeHH;    // the watch time's hours as saved (empty: none)
+  std::string TimeMM;    // its minutes
+  double GHA = 0;        // degrees as typed
+  double Dec = 0;        // degrees, south negative
+  double HoDegrees = 0;  // observed altitude, degrees
 };
 
 inline constexpr int kLoCSavedCapacity = 50;

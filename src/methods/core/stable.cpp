@@ -31,8 +31,7 @@ namespace {
 // Within kSixHoursBand of a meridian angle of 90 (t as folded).
 bool NearSixHours(const STableValues &s) { return std::fabs(s.T - 90.0) <= kSixHoursBand; }
 
-// Steps 2 to 4: the LHA at the whole minute, t folded within 180 and S(t) to 0.001. Returns S(t)
-// unrounded.
+// The LHA at the whole minute, t folded within 180 and S(t) to 0.001. Returns S(t) unrounded.
 double MeridianAngleS(const DecimalValues &v, STableValues &s, STableVersion ver) {
   s.LHA = Turns(v.GHA - v.Lo);
   SetParts(numtext::SplitFloorWholeMinutes(s.LHA, numtext::kHalfUpPast1e8), s.LHADeg, s.LHAMin);
@@ -44,7 +43,7 @@ double MeridianAngleS(const DecimalValues &v, STableValues &s, STableVersion ver
   return stExact;
 }
 
-// Step 5: the declination d with C(d) and S(d).
+// The declination d with C(d) and S(d).
 void DeclinationCS(const Inputs &in, const DecimalValues &v, STableValues &s, STableVersion ver) {
   s.D = Val(in.DecDeg) + v.DecMin / 60.0;
   s.Cd = Thousandth(SecS(s.D, ver));
@@ -52,7 +51,7 @@ void DeclinationCS(const Inputs &in, const DecimalValues &v, STableValues &s, ST
   s.Sd = static_cast<float>(Thousandth(CscS(s.D, ver)));
 }
 
-// Step 6: S(t) + C(d) = S(R), and R.
+// S(t) + C(d) = S(R), and R.
 void AuxiliaryR(STableValues &s, STableVersion ver, double stExact) {
   // Single-precision step: the sum S(R) is rounded to a single and R is entered from it.
   s.SR = static_cast<float>(s.Cd + s.St);
@@ -64,8 +63,8 @@ void AuxiliaryR(STableValues &s, STableVersion ver, double stExact) {
   SetParts(numtext::SplitFloorWholeMinutesUncarried(s.R), s.RDeg, s.RMin);
 }
 
-// Steps 7 to 10: S(d) - C(R) = S(K), and K; in the forbidden zone C(R) interpolated; K from 90
-// to 270 of t taken as 180 - K; its parts.
+// S(d) - C(R) = S(K), and K; in the forbidden zone C(R) interpolated; K from 90 to 270 of t taken
+// as 180 - K; its parts.
 void AuxiliaryK(STableValues &s, STableVersion ver) {
   const bool nearSixHours = NearSixHours(s);
   // Single-precision step: C(R) to 0.001 and the difference S(K) are rounded to singles, and K is
@@ -90,12 +89,12 @@ void AuxiliaryK(STableValues &s, STableVersion ver) {
   SetParts(numtext::SplitFloorWholeMinutesUncarried(s.K), s.KDeg, s.KMin);
 }
 
-// Step 11: the DR latitude at the whole minute, degrees, without its sign.
+// The DR latitude at the whole minute, degrees, without its sign.
 double LatitudeMagnitude(const Inputs &in) {
   return Val(in.LDeg) + RoundHalfUp(Val(in.LMin)) / 60.0;
 }
 
-// Steps 12 and 13: K ~ L, and C(R) + C(K ~ L) = S(Hc).
+// K ~ L, and C(R) + C(K ~ L) = S(Hc).
 void KLessL(const Inputs &in, STableValues &s, STableVersion ver, double L) {
   const bool same = !ContraryNames(in);
   s.KL = same ? std::fabs(L - (s.KDeg + s.KMin / 60.0)) : std::fabs(s.KDeg + L + s.KMin / 60.0);
@@ -106,7 +105,7 @@ void KLessL(const Inputs &in, STableValues &s, STableVersion ver, double L) {
   s.SHc = static_cast<float>(static_cast<double>(s.CR) + s.CKL);
 }
 
-// Steps 14 and 15: Hc, negative for K ~ L above 90, its parts and C(Hc).
+// Hc, negative for K ~ L above 90, its parts and C(Hc).
 void ComputedAltitude(STableValues &s, STableVersion ver) {
   s.Htot = InverseS(s.SHc, ver);
   if (s.KL > 90.0) s.Htot = -s.Htot;
@@ -115,7 +114,7 @@ void ComputedAltitude(STableValues &s, STableVersion ver) {
   s.CHc = static_cast<float>(Thousandth(SecS(s.HcDeg + s.HcMin / 60.0, ver)));
 }
 
-// Step 16: Ho at the whole minute and the intercept.
+// Ho at the whole minute and the intercept.
 void Intercept(const Inputs &in, STableValues &s) {
   s.HoMin = RoundHalfUp(Val(in.HoMin));
   s.Ho = Val(in.HoDeg) + s.HoMin / 60.0;
@@ -123,7 +122,7 @@ void Intercept(const Inputs &in, STableValues &s) {
   s.Intercept = s.HoDeg * 60.0 + s.HoMin - (s.HcDeg * 60.0 + s.HcMin);
 }
 
-// Steps 17 to 19: S(R) - C(Hc) = S(Z), Z acute or obtuse, to the whole degree, and Zn.
+// S(R) - C(Hc) = S(Z), Z acute or obtuse, to the whole degree, and Zn.
 void Azimuth(const Inputs &in, STableValues &s, STableVersion ver, double L) {
   // Single-precision step: the difference S(Z) is rounded to a single; Z is entered from it and
   // S(Z) rounded to 0.001 from it.
@@ -153,7 +152,7 @@ STableValues STable(const Inputs &in, const DecimalValues &v, STableVersion ver)
   ComputedAltitude(s, ver);
   Intercept(in, s);
   Azimuth(in, s, ver, L);
-  // Step 20: the latitude signed, south negative.
+  // The latitude signed, south negative.
   s.L = in.LName == Hemisphere::S ? -L : L;
   return s;
 }

@@ -24,14 +24,14 @@ double TableB(double x, bool whole) {
 double KdShownMinutes(const WeemsValues &w) { return w.WeemsKdDeg * 60.0 + w.WeemsKdMin; }
 bool TableBWhole(const WeemsValues &w) { return KdShownMinutes(w) >= 600.0; }
 
-// Step 2: the meridian angle t from the whole-degree LHA.
+// The meridian angle t from the whole-degree LHA.
 void MeridianAngle(WeemsValues &w) {
   const double lha = w.Asm.LHA;
   w.MerAngle = lha <= 180 ? lha : 360 - lha;
   w.MerAngleWhole = static_cast<int>(RoundHalfUp(w.MerAngle));
 }
 
-// Step 3: the auxiliary arc R (1E-10 degrees for 0) and A of R.
+// The auxiliary arc R (1E-10 degrees for 0) and A of R.
 void RAndA(WeemsValues &w) {
   const AssumedPosition &a = w.Asm;
   const double t = w.MerAngle;
@@ -46,7 +46,7 @@ void RAndA(WeemsValues &w) {
     w.WeemsA = Int(10.0 * rawA + kARoundsUpFrom35) / 10.0;
 }
 
-// Step 4: K', to 0.1'.
+// K', to 0.1'.
 void KPrime(WeemsValues &w) {
   const AssumedPosition &a = w.Asm;
   const double theta = ArcSin(UnitBounded(std::cos(a.AsmLHA * kRadPerDeg) / std::cos(w.WeemsR)));
@@ -55,13 +55,13 @@ void KPrime(WeemsValues &w) {
   w.WeemsKPrime = numtext::DegMinValue(numtext::SplitFloor(kPrime));
 }
 
-// Step 5: the names; the declination d, negative for contrary name.
+// The names; the declination d, negative for contrary name.
 double NamedDeclination(const Inputs &in, const DecimalValues &v, WeemsValues &w) {
   w.Contrary = ContraryNames(in);
   return w.Contrary ? -v.DecAbs : v.DecAbs;
 }
 
-// Step 6: K and K~d with their parts; false, with BelowHorizon, for K~d above 90.
+// K and K~d with their parts; false, with BelowHorizon, for K~d above 90.
 bool KAndKd(WeemsValues &w, double d) {
   w.WeemsKd = 90.0 - (d + w.WeemsKPrime);
   w.WeemsK = d + w.WeemsKd;
@@ -78,14 +78,13 @@ bool KAndKd(WeemsValues &w, double d) {
   return true;
 }
 
-// Step 7: table B, entered with K~d to the whole minute; the tens of degrees judged on K~d as
-// shown.
+// Table B, entered with K~d to the whole minute; the tens of degrees judged on K~d as shown.
 void TableBOfKd(WeemsValues &w) {
   w.WeemsB = TableB(w.WeemsKdDeg + RoundHalfUp(w.WeemsKdMin) / 60.0, TableBWhole(w));
 }
 
-// Step 8: table B interpolated for the tenths of K~d's minutes, between the entry of step 7 and
-// its neighbouring whole minute.
+// Table B interpolated for the tenths of K~d's minutes, between the entry of TableBOfKd and its
+// neighbouring whole minute.
 void InterpolatedTableB(WeemsValues &w) {
   const double m = w.WeemsKdMin;
   if (RoundHalfUp(m) == m) return;
@@ -99,7 +98,7 @@ void InterpolatedTableB(WeemsValues &w) {
   w.WeemsB = TableBWhole(w) ? RoundHalfUp(b) : numtext::RoundHalfUp(b, 1);
 }
 
-// Step 9: A+B, Hc from it (whole minutes, or tenths when B is interpolated) and the intercept.
+// A+B, Hc from it (whole minutes, or tenths when B is interpolated) and the intercept.
 void AltitudeAndIntercept(const DecimalValues &v, WeemsValues &w, bool interpolateB) {
   const double ab = w.WeemsA + w.WeemsB;
   w.WeemsAB = (w.MerAngle <= 20 || !TableBWhole(w) || interpolateB) ? numtext::RoundHalfUp(ab, 1)
@@ -112,7 +111,7 @@ void AltitudeAndIntercept(const DecimalValues &v, WeemsValues &w, bool interpola
   w.Intercept = (v.HoDeg * 60.0 + v.HoMin) - (w.HcDeg * 60.0 + w.HcMin);
 }
 
-// Step 10: the altitude on the prime vertical, for same names with d below the DR latitude.
+// The altitude on the prime vertical, for same names with d below the DR latitude.
 void PrimeVertical(const DecimalValues &v, WeemsValues &w, double d) {
   if (w.Contrary || std::fabs(d) >= std::fabs(v.L)) return;
   w.PrimeVertical = true;
@@ -122,7 +121,7 @@ void PrimeVertical(const DecimalValues &v, WeemsValues &w, double d) {
   SetParts(numtext::SplitFloor(w.PVAlt), w.PVAltDeg, w.PVAltMin);
 }
 
-// Step 11: Zn from the formula at the assumed latitude, to 0.1.
+// Zn from the formula at the assumed latitude, to 0.1.
 void FormulaAzimuth(const Inputs &in, WeemsValues &w, double d) {
   w.WeemsZ = TableAzimuthAngle(w.Asm.AsmL, d, w.Htot);
   w.WeemsZn = numtext::RoundHalfUp(TrueAzimuth(w.WeemsZ, w.Asm.LHA, in.LName), 1);
@@ -130,7 +129,7 @@ void FormulaAzimuth(const Inputs &in, WeemsValues &w, double d) {
   w.ZN = w.WeemsZn;
 }
 
-// Step 12: the book's tabular azimuth, A(Z) = A(t) + B(d) - B(Hc); not on the meridian.
+// The book's tabular azimuth, A(Z) = A(t) + B(d) - B(Hc); not on the meridian.
 void TabularAzimuth(const DecimalValues &v, WeemsValues &w) {
   const double t = w.MerAngle;
   if (t == 0) return;

@@ -283,10 +283,11 @@ struct NoonSheet {
 
 }  // namespace
 
-LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin, AtLAN at,
-                       double drl) {
-  LatitudeResult r;
-  const double z = zenithDistDeg + zenithDistMin / 60;
+namespace {
+
+// Where the Sun bore at LAN, into r: as chosen, or by the DR latitude, south when that is at or
+// north of the declination. Neither with no choice.
+void SunBearing(double totDE, AtLAN at, double drl, LatitudeResult &r) {
   if (at == AtLAN::SunNorth) r.SunBearsNorth = true;
   if (at == AtLAN::SunSouth) r.SunBearsSouth = true;
   if (at == AtLAN::DRL) {
@@ -295,47 +296,70 @@ LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin,
     else
       r.SunBearsNorth = true;
   }
+}
 
-  const double dec = std::fabs(totDE);
+// The latitude's size (degrees) and name by the rule's case of the declination's sign and the
+// Sun's bearing, the case and its operation into r.
+struct CaseLatitude {
   double lat = 0;
   bool south = false;  // the latitude's name: N unless a case names it S
+};
+CaseLatitude LatitudeByCase(double totDE, double z, LatitudeResult &r) {
+  const double dec = std::fabs(totDE);
+  CaseLatitude c;
   if (totDE >= 0 && r.SunBearsNorth) {
     if (dec > z) {
       r.Case = 1;
-      lat = dec - z;
+      c.lat = dec - z;
     } else {
       r.Case = 2;
-      lat = z - dec;
-      south = true;
+      c.lat = z - dec;
+      c.south = true;
     }
     r.Op = "-";
   } else if (totDE < 0 && r.SunBearsNorth) {
     r.Case = 3;
-    lat = dec + z;
-    south = true;
+    c.lat = dec + z;
+    c.south = true;
     r.Op = "+";
   } else if (totDE >= 0 && r.SunBearsSouth) {
     r.Case = 4;
-    lat = dec + z;
+    c.lat = dec + z;
     r.Op = "+";
   } else if (totDE < 0 && r.SunBearsSouth) {
     if (dec <= z) {
       r.Case = 5;
-      lat = z - dec;
+      c.lat = z - dec;
     } else {
       r.Case = 6;
-      lat = dec - z;
-      south = true;
+      c.lat = dec - z;
+      c.south = true;
     }
     r.Op = "-";
   }
-  r.Name = lat == 0 ? " " : (south ? "S" : "N");
-  if (south) lat = -lat;
-  r.NoonLat = lat + 0.0;
+  return c;
+}
+
+// The latitude named (no name on the equator) and signed, south negative, with its parts and its
+// difference from the DR latitude, into r.
+void NamedLatitude(CaseLatitude c, double drl, LatitudeResult &r) {
+  r.Name = c.lat == 0 ? " " : (c.south ? "S" : "N");
+  if (c.south) c.lat = -c.lat;
+  r.NoonLat = c.lat + 0.0;
   const numtext::DegMin p = numtext::SplitFloor(std::fabs(r.NoonLat), 0.5, kTenths);
   r.NoonLatDeg = p.deg;
   r.NoonLatMin = p.min;
   r.LDiff = std::fabs(r.NoonLat - drl) * 60;
+}
+
+}  // namespace
+
+LatitudeResult LatCalc(double totDE, double zenithDistDeg, double zenithDistMin, AtLAN at,
+                       double drl) {
+  LatitudeResult r;
+  const double z = zenithDistDeg + zenithDistMin / 60;
+  SunBearing(totDE, at, drl, r);
+  NamedLatitude(LatitudeByCase(totDE, z, r), drl, r);
   return r;
 }
 

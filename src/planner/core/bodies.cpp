@@ -105,29 +105,30 @@ void PlannerInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t
 }
 
 void AltAz(PlannerState &s, almanac::PlannerRun run, ZnRounding rounding) {
-  // 1.
+  // The local hour angle, latitude and declination, radians.
   const double lha = (s.Earth.GHAAries - s.Alt.DRLo - s.Place.RA) * kRadPerDeg;
   const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
-  // 2. A body in the zenith can give s a hair above 1: the root then takes 0.
+  // The altitude. A body in the zenith can give s a hair above 1: the root then takes 0.
   const double sn = std::sin(lat) * std::sin(dec) + std::cos(lat) * std::cos(dec) * std::cos(lha);
   const double rootH = numtext::SquareRoot(std::fmax(0.0, 1.0 - sn * sn));
   s.HcRad = std::atan(numtext::Divide(sn, rootH + kTiny));
-  // 3.
+  // Below the horizon: no azimuth, but in the twilight run.
   if (s.HcRad < 0.0 && !run.Twilight) {
     s.HcRound = -1;
     return;
   }
-  // 4.
+  // The cosine of the azimuth angle, its divisor kept from 0 and the cosine within +-1.
   double k = std::cos(s.HcRad) * std::cos(lat);
   if (k < kTiny) k = kTiny;
   double c = numtext::Divide(std::sin(dec) - std::sin(lat) * sn, k);
   if (c < -1.0) c = -1.0;
   if (c > 1.0) c = 1.0;
-  // 5.
+  // The azimuth from north: 360 less the angle where the body is west of the meridian (the
+  // hour angle's sine positive).
   double Z = ArcCosTinyChecked(c);
   if (std::sin(lha) > 0.0) Z = 2.0 * kPi - Z;
   const double Zn = Deg(Z);
-  // 6.
+  // The altitude and the azimuth rounded.
   s.HcRound = numtext::ToInteger<int16_t>(numtext::RoundHalfUp(Deg(s.HcRad)));
   s.ZnTenth = numtext::RoundHalfUp(Zn, 1);
   s.ZnRound = rounding == ZnRounding::Tenth ? s.ZnTenth : numtext::RoundHalfUp(Zn);
@@ -184,14 +185,14 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass, double tLastPass) {
   const double y = r * std::cos(Bh) * std::sin(Lh) - R0 * std::cos(B0) * std::sin(L0);
   const double z = r * std::sin(Bh) - R0 * std::sin(B0);
   const double delta = s.Place.Delta, beta = s.Place.Beta;
-  // 1. and 2.
+  // The phase angle (Sun, planet, Earth), degrees, from its cosine.
   const double cosi = numtext::Divide(
       std::cos(beta) * std::cos(Lh) * x + std::cos(beta) * std::sin(Lh) * y + std::sin(beta) * z,
       delta);
   double q = 1.0 - cosi * cosi;
   if (q <= 0.0) q = kTiny;
   s.PhaseAngle = 90.0 + Deg(std::atan(numtext::Divide(-cosi, std::sqrt(q))));
-  // 3.
+  // The magnitude by the planet's formula: the one for 1984 and later, or the earlier one.
   const double i = s.PhaseAngle;
   const double L = 5.0 * std::log10(numtext::Finite(r * delta));
   const bool recent = s.Inst.GYear >= 1984;
@@ -206,7 +207,7 @@ void PlanetMagnitude(PlannerState &s, double tFirstPass, double tLastPass) {
     case 62: V = recent ? -9.40 + L + 0.005 * i : -8.93 + L; break;
     default: V = (recent ? -8.88 : -8.68) + L + 0.044 * i - 2.60 * s17 + 1.25 * s17 * s17; break;
   }
-  // 4.
+  // The magnitude to 0.1 as the list prints it.
   const double m = numtext::RoundHalfUp(numtext::Finite(V), 1);
   s.MagTexts[static_cast<std::size_t>(body)] = MakeMag(MagnitudeText(m).c_str(), 0);
 }

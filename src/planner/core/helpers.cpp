@@ -33,10 +33,10 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers, almanac::P
   if (helpers.size() > 70) throw numtext::ComputationFault("more than 70 helper stars");
   for (std::size_t k = 0; k < helpers.size(); ++k) {
     const HelperStar &h = helpers[k];
-    // 1.
+    // The catalogue place.
     s.Place.RA = HelperRA(h);
     s.Place.Dec = HelperDec(h);
-    // 2. The apparent place of date.
+    // The apparent place of date.
     const double tPrecession = almanac::PrecessionCenturies(s.Inst.JD);
     const almanac::PrecessedPlace mean = almanac::Precession(tPrecession, s.Place.RA, s.Place.Dec);
     almanac::SunMeanElements(tPrecession, s.Place);
@@ -51,9 +51,9 @@ void Helpers(PlannerState &s, const std::vector<HelperStar> &helpers, almanac::P
     const double dDec = std::sin(eps) * std::cos(a) * s.Earth.Dpsi + std::sin(a) * s.Earth.Deps;
     s.Place.RA = numtext::Finite(Deg(a) + dRA + s.Place.AberRA);
     s.Place.Dec = numtext::Finite(Deg(d) + dDec + s.Place.AberDec);
-    // 3.
+    // The star's entry cleared in every group, then set in its magnitude's group when it stands
+    // above the horizon.
     for (int g = 1; g <= 4; ++g) s.HelperGroups[g][k] = HelperEntry{};
-    // 4. and 5.
     AltAz(s, run, ZnRounding::Degree);
     const int g = HelperGroup(h.Magnitude);
     if (s.HcRound > 0 && g > 0)

@@ -79,18 +79,15 @@ double TenthOfDegree(double zn) {
   return numtext::RoundHalfUp(zn, 1);
 }
 
-// Steps 2 to 4 of an hour C: the hour angles at its start and end (radians), with A2 taken
-// past A0.
+// The hour angles of hour C at its start and end (radians), with A2 taken past A0.
 struct HourAngles {
   double H0 = 0, H2 = 0;
 };
 HourAngles HourAnglesOf(Search &w, int C) {
-  // 2.
+  // The sidereal time at the hour's start and end.
   const double K = kRadPerDeg * 15.0 * 1.0027379;
   const double T0 = w.theta0 + C * K, T1 = T0 + K;
-  // 3.
   if (w.A2 < w.A0) w.A2 += 2.0 * kPi;
-  // 4.
   return {T0 - w.A0, T1 - w.A2};
 }
 
@@ -100,7 +97,7 @@ int ShiftToTable(const Search &w) {
   return w.approximate ? w.longitudeMinutes - w.toTableMinutes : 0;
 }
 
-// Step 5: the altitude function at the end of hour C, kept as the date's last one when that
+// The altitude function at the end of hour C, kept as the date's last one when that
 // end lies within the entered date.
 void HourEndAltitude(Search &w, int C, double H2) {
   w.V2 = AltitudeFunction(w, w.D2, H2);
@@ -108,18 +105,18 @@ void HourEndAltitude(Search &w, int C, double H2) {
   if (hourEnd > 0 && hourEnd <= 1440) w.dateEndV = w.V2;
 }
 
-// Steps 7 to 9: the fraction of the hour at which the parabola through the altitude function
+// The fraction of the hour at which the parabola through the altitude function
 // at the hour's start, middle and end crosses zero, or none when it does not. A straight line
 // through the hour when the parabola degenerates.
 std::optional<double> CrossingFraction(const Search &w, const HourAngles &h) {
-  // 7.
+  // The parabola through the altitude function at the hour's start, middle and end.
   const double H1 = (h.H0 + h.H2) / 2.0, D1 = (w.D0 + w.D2) / 2.0;
   const double V1 = AltitudeFunction(w, D1, H1);
   const double a = 2.0 * w.V2 - 4.0 * V1 + 2.0 * w.V0;
   const double b = 4.0 * V1 - 3.0 * w.V0 - w.V2;
   const double q = b * b - 4.0 * a * w.V0;
   if (q < 0.0) return std::nullopt;
-  // 8. and 9.
+  // Its root within the hour.
   const double e = std::sqrt(q);
   if (a == 0.0) {
     if (b == 0.0) return std::nullopt;
@@ -130,7 +127,7 @@ std::optional<double> CrossingFraction(const Search &w, const HourAngles &h) {
   return z;
 }
 
-// Steps 10 and 11: the printed time of the event at fraction z of hour C, in whole minutes of
+// The printed time of the event at fraction z of hour C, in whole minutes of
 // the table's zone time (the daylight-saving hour included), to the nearest minute.
 int EventZoneMinutes(const Search &w, int C, double z) {
   const double t = C + z + 1.0 / 120.0;
@@ -139,7 +136,7 @@ int EventZoneMinutes(const Search &w, int C, double z) {
   return n - ShiftToTable(w);
 }
 
-// Step 13: the upper limb's azimuth at the event, to a tenth of a degree.
+// The upper limb's azimuth at the event, to a tenth of a degree.
 double UpperLimbAzimuth(const Search &w, const HourAngles &h, double z, double D1) {
   const double Hz = h.H0 + z * (h.H2 - h.H0);
   const double x = -std::cos(D1) * std::sin(Hz);
@@ -149,7 +146,7 @@ double UpperLimbAzimuth(const Search &w, const HourAngles &h, double z, double D
   return TenthOfDegree(zn);
 }
 
-// Step 14: the centre's azimuth on the visible horizon, to a tenth of a degree. Where the Moon
+// The centre's azimuth on the visible horizon, to a tenth of a degree. Where the Moon
 // only grazes that altitude the condition has no solution: it is taken on the meridian.
 double CentreAzimuth(const Search &w, double D1, bool rise) {
   const double h0 = Rad(0.365);
@@ -160,7 +157,7 @@ double CentreAzimuth(const Search &w, double D1, bool rise) {
   return TenthOfDegree(rise ? 90.0 - wc : 270.0 + wc);
 }
 
-// Steps 12 and 15: the event printed, counted and marked found.
+// The event printed, counted and marked found.
 void PrintEvent(Search &w, const MoonEvent &ev, MoonDataResult &r) {
   r.Events.push_back(ev);
   if (ev.Rise)
@@ -177,10 +174,10 @@ void PrintEvent(Search &w, const MoonEvent &ev, MoonDataResult &r) {
 
 // One hour C of the search: a rise or set in it is printed when it falls on the entered date.
 void MoonHourEvents(Search &w, int C, MoonDataResult &r) {
-  const HourAngles h = HourAnglesOf(w, C);  // 2. to 4.
-  // 5. V0 is the end of the hour before; for the first hour, the end of the day before.
+  const HourAngles h = HourAnglesOf(w, C);
+  // V0 is the end of the hour before; for the first hour, the end of the day before.
   HourEndAltitude(w, C, h.H2);
-  if (Sgn(w.V0) == Sgn(w.V2)) return;  // 6.
+  if (Sgn(w.V0) == Sgn(w.V2)) return;  // no change of sign, no event
   const std::optional<double> z = CrossingFraction(w, h);
   if (!z) return;
   // An exact zero of the altitude function at an end of the hour names neither a rise nor a
@@ -273,23 +270,24 @@ namespace {
 
 using DaySamples = std::array<MoonSample, 3>;
 
-// Steps 6 to 10 for the day that starts at day count d (0h UT of its date) with the zone and
+// The day that starts at day count d (0h UT of its date) with the zone and
 // longitude fractions: its sidereal time, its three Moon samples and its horizon term.
 DaySamples PrepareDay(const PlannerState &s, Search &w, double d, double zoneFraction,
                       double longitudeFraction) {
-  // 6. and 7.
+  // The sidereal time at the day's start, and the day count of its zone time 0000.
   w.theta0 = LocalSiderealTime(d, zoneFraction, longitudeFraction);
   d += zoneFraction;
-  // 8.
+  // The Moon at the day's start, middle and end.
   DaySamples m;
   for (MoonSample &k : m) {
     k = MoonLowPrecision(d);
     d += 0.5;
   }
-  // 9.
+  // The right ascensions taken past each other.
   if (!(m[1].RA > m[0].RA)) m[1].RA += 2.0 * kPi;
   if (!(m[2].RA > m[1].RA)) m[2].RA += 2.0 * kPi;
-  // 10.
+  // The horizon term from the zenith distance at rise and set (by the Moon's distance at the
+  // middle of the day), and the latitude.
   const double z0 = Rad(90.567 - numtext::Divide(41.685, m[1].Dist));
   const double lat = Rad(s.DRL);
   w.sinLat = std::sin(lat);
@@ -321,13 +319,13 @@ double DayEndAltitude(const PlannerState &s, Search w, double d, double zoneFrac
   return w.V2;
 }
 
-// Steps 6 to 12: the search of the day that starts at day count d (0h UT of its date) with the
+// The search of the day that starts at day count d (0h UT of its date) with the
 // zone and longitude fractions, its first hour starting from seamV, the altitude function at
 // the end of the day before; each rise and set of the entered date it finds is printed.
 void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
                double longitudeFraction, double seamV, MoonDataResult &r) {
   const DaySamples m = PrepareDay(s, w, d, zoneFraction, longitudeFraction);
-  // 11. and 12.
+  // Hour by hour, each from the end of the one before.
   w.A0 = m[0].RA;
   w.D0 = m[0].Dec;
   w.V0 = seamV;
@@ -340,20 +338,20 @@ void SearchDay(const PlannerState &s, Search &w, double d, double zoneFraction,
   }
 }
 
-// Steps 14 to 16: the Moon's illumination at zone time 1200, waxing or waning, and its line.
+// The Moon's illumination at zone time 1200, waxing or waning, and its line.
 void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double zd,
                      MoonDataResult &r) {
-  // 14. The UT of zone noon without daylight saving, at the day's zone time 0000.
+  // The UT of zone noon without daylight saving, at the day's zone time 0000.
   const int16_t utHour = numtext::ToInteger<int16_t>(numtext::RoundHalfEven(zd + 12.0));
   almanac::GreenwichPlanner(s.Inst, zone, 0, {.UTHour = utHour});
   almanac::Delta_T(s.Inst);
   almanac::JulianPlanner(s.Inst);
-  // 15.
+  // The illuminated fraction then and 1e-8 centuries later.
   MoonIllumination(s, s.Inst.T);
   r.K1 = s.MoonFraction;
   MoonIllumination(s, s.Inst.T + 1e-8);
   r.K2 = s.MoonFraction;
-  // 16.
+  // The percentage, waxing or waning, and the line.
   r.Percent = numtext::ToInteger<int32_t>(numtext::RoundHalfUp(100.0 * r.K1));
   r.Waxing = r.K2 >= r.K1;
   MoonText phase;
@@ -368,7 +366,7 @@ void MoonPhaseAtNoon(PlannerState &s, const almanac::ZoneDateInput &zone, double
 
 namespace {
 
-// What steps 2 to 4 leave for the search and the phase.
+// What MoonZoneOf leaves for the search and the phase.
 struct MoonZone {
   double zdTable = 0;            // the zone description with the daylight-saving hour, hours
   double zd = 0;                 // without it, hours
@@ -376,7 +374,7 @@ struct MoonZone {
   double longitudeFraction = 0;  // -DRLo / 360, turns east; 0 for the approximate method
 };
 
-// Step 1: false after an invalid date, the flag left clear.
+// False after an invalid date, the flag left clear.
 bool MoonDateValid(PlannerState &s, const PlannerInputs &in) {
   almanac::ClearDateInvalid(s.Inst);
   if (almanac::CheckDate(s.Inst, in.Date) != almanac::DateCheck::Invalid) return true;
@@ -384,25 +382,23 @@ bool MoonDateValid(PlannerState &s, const PlannerInputs &in) {
   return false;
 }
 
-// Steps 2 to 4: the position, and the zone description as the twilight step leaves it,
-// daylight saving included, at the day's zone time 0000; then without daylight saving.
+// The position, and the zone description as the twilight table leaves it, daylight saving
+// included, at the day's zone time 0000; then without daylight saving.
 MoonZone MoonZoneOf(PlannerState &s, const PlannerInputs &in, const almanac::ZoneDateInput &zone,
                     bool approximate) {
   MoonZone z;
-  // 2. and 3.
   SetPosition(s, LatLong(in));
   almanac::GreenwichPlanner(s.Inst, zone, 0);
   z.longitudeFraction = -s.Alt.DRLo / 360.0;
   z.zdTable = s.Inst.ZD;
   z.zoneFraction = z.zdTable / 24.0;
   if (approximate) z.longitudeFraction = z.zoneFraction = 0.0;
-  // 4.
   almanac::GreenwichPlanner(s.Inst, zone, 0, {.SkipDST = true});
   z.zd = s.Inst.ZD;
   return z;
 }
 
-// Step 5: the day count of 0h UT of the date as entered.
+// The day count of 0h UT of the date as entered.
 double DayCountOfDate(const PlannerState &s, const PlannerInputs &in) {
   return almanac::JulianDate0hUT(s.Inst.LYear, in.Date.Month,
                                  numtext::ToInteger<int16_t>(numtext::Val(in.Date.Day))) -
@@ -435,7 +431,7 @@ void SearchGreenwichDays(const PlannerState &s, Search &w, double d, const MoonZ
   }
 }
 
-// Steps 5 to 13: the rises and sets of the date and the note that follows them.
+// The rises and sets of the date and the note that follows them.
 void SearchDate(const PlannerState &s, const PlannerInputs &in, const MoonZone &z, bool approximate,
                 MoonDataResult &r) {
   Search w;
@@ -445,14 +441,14 @@ void SearchDate(const PlannerState &s, const PlannerInputs &in, const MoonZone &
         numtext::ToInteger<int32_t>(numtext::RoundHalfUp(4.0 * (15.0 * z.zd - s.Alt.DRLo)));
   }
   w.center = in.CenterZn;
-  const double d = DayCountOfDate(s, in);  // 5.
+  const double d = DayCountOfDate(s, in);
   if (!approximate) {
     const double seamV = DayEndAltitude(s, w, d - 1.0, z.zoneFraction, z.longitudeFraction);
     SearchDay(s, w, d, z.zoneFraction, z.longitudeFraction, seamV, r);
   } else {
     SearchGreenwichDays(s, w, d, z, r);
   }
-  MoonEventNotes(w, r);  // 13.
+  MoonEventNotes(w, r);
 }
 
 }  // namespace
@@ -460,14 +456,14 @@ void SearchDate(const PlannerState &s, const PlannerInputs &in, const MoonZone &
 MoonDataResult MoonData(PlannerState &s, const PlannerInputs &in, bool approximate) {
   MoonDataResult r;
   const almanac::ZoneDateInput zone = ZoneDateOf(in);
-  if (!MoonDateValid(s, in)) return r;  // 1.
+  if (!MoonDateValid(s, in)) return r;
   r.Printed = true;
-  const MoonZone z = MoonZoneOf(s, in, zone, approximate);  // 2. to 4.
+  const MoonZone z = MoonZoneOf(s, in, zone, approximate);
   if (std::fabs(s.DRL) <= 89.0) {
     r.Searched = true;
-    SearchDate(s, in, z, approximate, r);  // 5. to 13.
+    SearchDate(s, in, z, approximate, r);
   }
-  MoonPhaseAtNoon(s, zone, z.zd, r);  // 14. to 16.
+  MoonPhaseAtNoon(s, zone, z.zd, r);
   return r;
 }
 

@@ -55,14 +55,14 @@ struct FixBodyAltAz {
   float Zn = 0, h = 0;
 };
 
-// The limits of the scan that the boxes give (step 2): the azimuth range, and the minimum
-// altitude as a single.
+// The limits of the scan that the boxes give: the azimuth range, and the minimum altitude as a
+// single.
 struct FixLimits {
   AzimuthRange Range;
   float MinimumAltitude = 0;
 };
 
-// 2. The azimuth range, read as whole numbers, and the minimum altitude. Single-precision step:
+// The azimuth range, read as whole numbers, and the minimum altitude. Single-precision step:
 // the minimum altitude as typed is rounded to a single (15.3 is held as 15.300000190734863), and
 // the whole-degree altitudes are compared with that.
 FixLimits ReadFixLimits(const PlannerInputs &in) {
@@ -70,7 +70,7 @@ FixLimits ReadFixLimits(const PlannerInputs &in) {
           static_cast<float>(numtext::Val(in.MinimumAltitude))};
 }
 
-// 4.1 The instant of the step at zone time zt (seconds), the Earth's orientation and Aries.
+// The instant of the step at zone time zt (seconds), the Earth's orientation and Aries.
 void FixStepInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt) {
   PlannerInstant(s, zone, zt);
   almanac::Obliquity(s.Inst, s.Earth);
@@ -78,7 +78,7 @@ void FixStepInstant(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);
 }
 
-// 4.2 The Sun at the step: its place, hour angle and declination, altitude and azimuth.
+// The Sun at the step: its place, hour angle and declination, altitude and azimuth.
 FixBodyAltAz FixSunAltAz(PlannerState &s, almanac::PlannerRun run) {
   s.Place.PlannerBody = almanac::planner_body::kSun;
   almanac::SunPlanner(s.Inst, s.Earth, s.Place, run);
@@ -88,7 +88,7 @@ FixBodyAltAz FixSunAltAz(PlannerState &s, almanac::PlannerRun run) {
   return {static_cast<float>(s.ZnRound), static_cast<float>(s.HcRound)};
 }
 
-// 4.3 The Moon at the step: the same, with its illuminated percentage.
+// The Moon at the step: the same, with its illuminated percentage.
 FixBodyAltAz FixMoonAltAz(PlannerState &s, almanac::PlannerRun run) {
   s.Place.PlannerBody = almanac::planner_body::kMoon;
   almanac::MoonPlanner(s.Inst, s.Earth, s.Place);
@@ -99,16 +99,16 @@ FixBodyAltAz FixMoonAltAz(PlannerState &s, almanac::PlannerRun run) {
   return {static_cast<float>(s.ZnRound), static_cast<float>(s.HcRound)};
 }
 
-// 5. The whole hours and minutes of a zone time zt (seconds), "00" each.
+// The whole hours and minutes of a zone time zt (seconds), "00" each.
 void FixTimeParts(int32_t zt, std::string &hh, std::string &mm) {
   const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(zt / 3600.0);
   hh = numtext::Format(hm.deg, "00");
   mm = numtext::Format(hm.min, "00");
 }
 
-// 4.6 and 4.7 A step at zone time zt that qualifies, with the Moon's percentage: the first of the
-// scan starts the fix, the first of its stretch (`inSpan` still false) a period, and each ends
-// the period (step 5's times).
+// A step at zone time zt that qualifies, with the Moon's percentage: the first of the scan starts
+// the fix, the first of its stretch (`inSpan` still false) a period, and each ends the period
+// (the period's times as FixTimeParts gives them).
 void RecordFixStep(SunMoonResult &r, int32_t zt, int moonPercent, bool &inSpan) {
   if (!r.FixFound) {
     r.FixFound = true;
@@ -124,8 +124,8 @@ void RecordFixStep(SunMoonResult &r, int32_t zt, int moonPercent, bool &inSpan) 
   r.ToPct = static_cast<float>(moonPercent);
 }
 
-// 4. One stretch of the scan in five-minute steps, its last step included when it falls on one:
-// the instant, the Sun, the Moon, the test (4.4 and 4.5) and the record of a step that passes.
+// One stretch of the scan in five-minute steps, its last step included when it falls on one:
+// the instant, the Sun, the Moon, the test (FixQualifies) and the record of a step that passes.
 void ScanFixSpan(PlannerState &s, const almanac::ZoneDateInput &zone, const FixLimits &limits,
                  const ScanSpan &span, almanac::PlannerRun run, SunMoonResult &r) {
   bool inSpan = false;
@@ -140,8 +140,8 @@ void ScanFixSpan(PlannerState &s, const almanac::ZoneDateInput &zone, const FixL
 
 }  // namespace
 
-// 1. Nothing found yet; 2. the limits of the boxes; 3. the stretches from sunrise to sunset;
-// 4. and 5. each stretch scanned, each its own period.
+// Nothing found yet; the limits of the boxes; the stretches from sunrise to sunset
+// (FixScanSpans); each stretch scanned, each its own period.
 SunMoonResult SunMoonFix(PlannerState &s, const PlannerInputs &in, const TwilightResult &tw,
                          almanac::PlannerRun run) {
   SunMoonResult r;

@@ -46,19 +46,22 @@ int32_t SecondsOf(const TwilightIteration &it) {
 // did not settle.
 enum class RunEnd { Found, Meridian, Unsettled };
 
-// The passes of one phenomenon from it.Estimate (steps 1 to 8).
+// The passes of one phenomenon from it.Estimate: at most four, each placing the Sun at the
+// estimate, finding the hour angle at which its centre stands at the altitude, and taking the
+// zone time of that hour angle as the next estimate until it lies within 0.008 h of the one
+// before.
 RunEnd Passes(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteration &it,
               almanac::PlannerRun run) {
   for (int pass = 0;; ++pass) {
-    // 1.
+    // Four passes that did not settle.
     if (pass == 4) {
       it.Text = "----";
       return RunEnd::Unsettled;
     }
     const double t = it.Estimate;
-    // 2.
+    // The Sun at the estimate.
     SunAt(s, zone, numtext::ToInteger<int32_t>(t * 3600.0), run);
-    // 3. and 4.
+    // The hour angle at which the Sun's centre stands at the altitude.
     const double lat = s.DRL * kRadPerDeg, dec = s.Place.Dec * kRadPerDeg;
     const double c =
         numtext::Divide(std::sin(it.Altitude * kRadPerDeg) - std::sin(lat) * std::sin(dec),
@@ -73,21 +76,20 @@ RunEnd Passes(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightItera
       H = 180.0;
     else
       H = 90.0 - Deg(ArcSin(c));
-    // 5.
+    // The Greenwich time of that hour angle, in 0..24 h, and the zone time from it.
     const double ZD = s.Inst.ZD;
     double u = (it.Sign * H + s.Alt.DRLo - s.Earth.GHAAries + s.Place.RA) / 15.0 + ZD + t;
     if (u >= 24.016000002 || u < 0.0) u = u - 24.0 * Int(u / 24.0);
-    // 6.
     double t2 = u - ZD;
     if (t2 < 0.0) t2 += 24.0;
     if (t2 >= 24.0) t2 -= 24.0;
-    // 7.
+    // A time more than 0.008 h from the estimate is the next estimate.
     if (std::fabs(t2 - t) > 0.008000001) {
       it.Estimate = t2;
       continue;
     }
-    // 8.
-    // A phenomenon in the day's last half minute carries to 2400, as the Moon line prints it.
+    // The time settled, to the whole minute. A phenomenon in the day's last half minute carries to
+    // 2400, as the Moon line prints it.
     const numtext::DegMin hm = numtext::SplitFloorWholeMinutes(t2);
     it.Hours = hm.deg;
     it.Minutes = hm.min;
@@ -149,18 +151,19 @@ TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
     Times(s, zone, it, kTwilightRun);
     r.Times[static_cast<std::size_t>(index)] = it.Text;
   };
-  // 1. Morning.
+  // Morning: the twilights and the sunrise from 0600.
   it.Sign = -1;
   it.Estimate = 6.0;
   phenomenon(kAstronomical, 1);
   phenomenon(kNautical, 2);
   phenomenon(kCivil, 3);
   phenomenon(kSunriseUpperLimb, 4);
-  // 2. and 3.
+  // The Sun's azimuth at sunrise, then the rise of the centre and its azimuth.
   r.SunriseZn = SRSSAz(s, zone, SecondsOf(it), kTwilightRun);
   phenomenon(kSunriseCentre, 9);
   r.SunriseCenterZn = SRSSAz(s, zone, SecondsOf(it), kTwilightRun);
-  // 4. Evening.
+  // Evening from 1800: the sunset with its azimuth, the set of the centre with its azimuth, and
+  // the twilights.
   it.Sign = 1;
   it.Estimate = 18.0;
   phenomenon(kSunriseUpperLimb, 5);
@@ -170,15 +173,14 @@ TwilightResult Twilights(PlannerState &s, const almanac::ZoneDateInput &zone) {
   phenomenon(kCivil, 6);
   phenomenon(kNautical, 7);
   phenomenon(kAstronomical, 8);
-  // 5.
+  // A phenomenon that gives the same time as its neighbour does not occur: both print "----".
   r.Copy = r.Times;
-  // 6.
   const int pairs[7][2] = {{2, 1}, {3, 2}, {4, 3}, {7, 8}, {6, 7}, {5, 6}, {8, 1}};
   for (const auto &p : pairs) {
     const auto a = static_cast<std::size_t>(p[0]), b = static_cast<std::size_t>(p[1]);
     if (r.Copy[a] == r.Copy[b]) r.Times[a] = r.Times[b] = "----";
   }
-  // 7.
+  // No rise or set of the centre without the sunrise or the sunset.
   if (r.Times[4] == "----") r.Times[9] = "----";
   if (r.Times[5] == "----") r.Times[10] = "----";
   return r;
@@ -191,17 +193,16 @@ std::string ZnText(float zn) {
   return " (Zn " + numtext::FormatSingle(zn, "000.0") + kOrdinal + ")";
 }
 
-}  // namespace
+// The notice printed in place of the table above 89 degrees of latitude, from y 1200.
+numtext::PrintPage LatitudeNotice() {
+  numtext::PrintPage b = Page(0, 1200);
+  PrintLine(b, {{39, std::string("Latitude exceeds 89") + kOrdinal +
+                         " limit for times of solar and lunar phenomena."}});
+  return b;
+}
 
-numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
-                                    const TwilightResult &tw) {
-  if (std::fabs(pos.DRL) > 89.0) {
-    numtext::PrintPage b = Page(0, 1200);
-    PrintLine(b, {{39, std::string("Latitude exceeds 89") + kOrdinal +
-                           " limit for times of solar and lunar phenomena."}});
-    return b;
-  }
-  numtext::PrintPage b = Page(0, 1100);
+// The title in bold: the date and the DR position as typed.
+void PrintTitle(numtext::PrintPage &b, const PlannerInputs &in, const LatLongResult &pos) {
   const std::string monthText = MonthText(in.Date.Month);
   PrintLine(
       b,
@@ -213,41 +214,70 @@ numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult
                 numtext::Format(numtext::Val(pos.LoMinText), "00.0") + "'" +
                 numtext::HemisphereText(in.Lo)}},
       true);
-  // Lines 2 to 6 start at the left margin.
-  auto marginLine = [&b](const std::vector<numtext::ColumnText> &texts, bool bold = false) {
-    b.MoveX(kLeftMarginTwips);
-    PrintLine(b, texts, bold);
-  };
-  marginLine({{0, "Morning Phenomena"},
+}
+
+// A line of the table under the title: it starts at the left margin.
+void MarginLine(numtext::PrintPage &b, const std::vector<numtext::ColumnText> &texts,
+                bool bold = false) {
+  b.MoveX(kLeftMarginTwips);
+  PrintLine(b, texts, bold);
+}
+
+// The sunrise and the sunset as the table shows them, with the azimuths chosen. The times are
+// the upper limb's; where the centre's azimuth is asked for and the centre does not reach the
+// horizon there is no event to give it for. Single-precision step: the azimuths stay singles to
+// the print.
+struct ShownRiseSet {
+  std::string Rise, Set;
+  float RiseZn = 0, SetZn = 0;
+};
+ShownRiseSet RiseAndSetShown(const PlannerInputs &in, const TwilightResult &tw) {
+  const std::string none = "----";
+  ShownRiseSet r;
+  r.RiseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
+  r.SetZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
+  r.Rise = in.CenterZn && tw.Times[9] == none ? none : tw.Times[4];
+  r.Set = in.CenterZn && tw.Times[10] == none ? none : tw.Times[5];
+  return r;
+}
+
+// The four lines of phenomena: the morning's on the left, the evening's on the right, a sunrise
+// or sunset that occurs with its azimuth.
+void PrintPhenomena(numtext::PrintPage &b, const TwilightResult &tw, const ShownRiseSet &rs) {
+  const std::string none = "----";
+  std::vector<numtext::ColumnText> l3 = {
+      {0, "Start of AM Astronomical Twilight"}, {44, tw.Times[1]}, {80, "Sunset"}, {124, rs.Set}};
+  if (rs.Set != none) l3.push_back({0, ZnText(rs.SetZn)});
+  MarginLine(b, l3);
+  MarginLine(b, {{0, "Start of AM Nautical Twilight"},
+                 {44, tw.Times[2]},
+                 {80, "End of PM Civil Twilight"},
+                 {124, tw.Times[6]}});
+  MarginLine(b, {{0, "Start of AM Civil Twilight"},
+                 {44, tw.Times[3]},
+                 {80, "End of PM Nautical Twilight"},
+                 {124, tw.Times[7]}});
+  std::vector<numtext::ColumnText> l6 = {{0, "Sunrise"}, {44, rs.Rise}};
+  if (rs.Rise != none) l6.push_back({0, ZnText(rs.RiseZn)});
+  l6.push_back({80, "End of PM Astronomical Twilight"});
+  l6.push_back({124, tw.Times[8]});
+  MarginLine(b, l6);
+}
+
+}  // namespace
+
+numtext::PrintPage DisplayTwilights(const PlannerInputs &in, const LatLongResult &pos,
+                                    const TwilightResult &tw) {
+  if (std::fabs(pos.DRL) > 89.0) return LatitudeNotice();
+  numtext::PrintPage b = Page(0, 1100);
+  PrintTitle(b, in, pos);
+  MarginLine(b,
+             {{0, "Morning Phenomena"},
               {41, "Approx. ZT"},
               {80, "Evening Phenomena"},
               {121, "Approx. ZT"}},
              true);
-  // Single-precision step: the azimuths stay singles to the print.
-  const float riseZn = in.CenterZn ? tw.SunriseCenterZn : tw.SunriseZn;
-  const float setZn = in.CenterZn ? tw.SunsetCenterZn : tw.SunsetZn;
-  // The times are the upper limb's; where the centre's azimuth is asked for and the centre
-  // does not reach the horizon there is no event to give it for.
-  const std::string none = "----";
-  const std::string rise = in.CenterZn && tw.Times[9] == none ? none : tw.Times[4];
-  const std::string set = in.CenterZn && tw.Times[10] == none ? none : tw.Times[5];
-  std::vector<numtext::ColumnText> l3 = {
-      {0, "Start of AM Astronomical Twilight"}, {44, tw.Times[1]}, {80, "Sunset"}, {124, set}};
-  if (set != none) l3.push_back({0, ZnText(setZn)});
-  marginLine(l3);
-  marginLine({{0, "Start of AM Nautical Twilight"},
-              {44, tw.Times[2]},
-              {80, "End of PM Civil Twilight"},
-              {124, tw.Times[6]}});
-  marginLine({{0, "Start of AM Civil Twilight"},
-              {44, tw.Times[3]},
-              {80, "End of PM Nautical Twilight"},
-              {124, tw.Times[7]}});
-  std::vector<numtext::ColumnText> l6 = {{0, "Sunrise"}, {44, rise}};
-  if (rise != none) l6.push_back({0, ZnText(riseZn)});
-  l6.push_back({80, "End of PM Astronomical Twilight"});
-  l6.push_back({124, tw.Times[8]});
-  marginLine(l6);
+  PrintPhenomena(b, tw, RiseAndSetShown(in, tw));
   return b;
 }
 
@@ -265,9 +295,9 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
   WarningResult w;
   if (time.empty()) return w;
   w.Run = true;
-  // 1.
+  // The indicator is shown up to 89 degrees of latitude.
   w.Show = std::fabs(DRL) <= 89.0;
-  // 2.
+  // The minutes between the clock's zone and the longitude's own.
   const double longitudeZD = numtext::RoundHalfUp(DRLo / 15.0);
   const double shift = (longitudeZD - ZD) * 60.0;
   auto minutesOf = [shift](const std::string &t) {
@@ -275,7 +305,7 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
     return numtext::ToInteger<int16_t>(60.0 * numtext::Val(t.substr(0, 2)) + numtext::Val(right) -
                                        shift);
   };
-  // 3. Every time is taken into the day of the longitude's own zone, 0 to 1439 minutes: a
+  // Every time is taken into the day of the longitude's own zone, 0 to 1439 minutes: a
   // clock kept 13 hours or more from that zone (across the date line) shifts a time by more
   // than a day either way.
   const int desired = numtext::DayMinutes(minutesOf(time));
@@ -288,11 +318,11 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
                                      : Daylight::Night;
     return w;
   }
-  // 4.
+  // The minutes of the twilights, sunrise and sunset.
   int m[8] = {};
   for (int i = 2; i <= 7; ++i)
     m[i] = numtext::DayMinutes(minutesOf(tw.Times[static_cast<std::size_t>(i)]));
-  // 5. The stretches run round the day: from `from` up to the minute before `to`, through
+  // The stretches run round the day: from `from` up to the minute before `to`, through
   // midnight where `to` comes first (an evening twilight ending after midnight).
   auto within = [desired](int from, int to) {
     return (desired - from + 1440) % 1440 < (to - from + 1440) % 1440;

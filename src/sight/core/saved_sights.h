@@ -48,24 +48,25 @@ struct SightSnapshotInput {
 // azimuth in whole degrees (359.5 or more gives 360).
 SavedSight SnapshotSight(const SightSnapshotInput &in);
 
-// The record of one listed sight as the fix window reads it (items 0 to 17).
+// The record of one listed sight as the fix window reads it: the saved sight's fields, the
+// declination named by the equator.
 struct FixDataRecord {
-  int ZTh = 0, ZTm = 0, ZTs = 0;                           // 0, 1, 2
-  double Zn = 0;                                           // 3
-  double Intercept = 0;                                    // 4
-  double DRLat = 0;                                        // 5
-  double DRLo = 0;                                         // 6
-  std::string BodyName;                                    // 7
-  std::string DRLatDegText;                                // 8
-  std::string DRLatMinText;                                // 9
-  std::string InterceptSide;                               // 10
-  std::string DRLoDegText;                                 // 11
-  std::string DRLoMinText;                                 // 12
-  numtext::Hemisphere DRLatName = numtext::Hemisphere::N;  // 13
-  numtext::Hemisphere DRLoName = numtext::Hemisphere::W;   // 14
-  double GHA = 0;                                          // 15
-  double Dec = 0;        // 16: north positive (negated for a saved south latitude)
-  double HoDegrees = 0;  // 17
+  int ZTh = 0, ZTm = 0, ZTs = 0;  // zone time of the sight
+  double Zn = 0;                  // azimuth, whole degrees
+  double Intercept = 0;           // minutes of arc to 0.1, positive toward
+  double DRLat = 0;               // degrees, south negative
+  double DRLo = 0;                // degrees, west positive
+  std::string BodyName;           // the body as named in the body list
+  std::string DRLatDegText;       // as typed
+  std::string DRLatMinText;       // as typed
+  std::string InterceptSide;      // "T", "A", or " " for 0
+  std::string DRLoDegText;        // as typed
+  std::string DRLoMinText;        // as typed
+  numtext::Hemisphere DRLatName = numtext::Hemisphere::N;
+  numtext::Hemisphere DRLoName = numtext::Hemisphere::W;
+  double GHA = 0;        // total GHA, degrees
+  double Dec = 0;        // north positive (negated for a saved south latitude)
+  double HoDegrees = 0;  // Ho in degrees
 };
 
 // The sight of a record as the least-squares fix reads it.

@@ -292,9 +292,10 @@ void PrintEnteringArguments(numtext::PrintPage &ws, CurrentMethod method, const 
   }
 }
 
-// The worksheet's application of the factor to the ticked maximum, the drift and the set.
-void PrintFactorApplication(numtext::PrintPage &ws, const CurrentBoxes &in, CurrentMethod method,
-                            const CurrentChoice &c, const CurrentWork &w, int maxIndex) {
+// The heading of the factor's application, the localized maximum velocity of the ticked maximum
+// and the factor that multiplies it.
+void PrintMaximumAndFactor(numtext::PrintPage &ws, CurrentMethod method, const CurrentChoice &c,
+                           const CurrentWork &w, int maxIndex) {
   const bool table3 = method == CurrentMethod::Table3A || method == CurrentMethod::Table3B;
   const bool rule = method == CurrentMethod::Rule5090;
   ws.Text(table3 ? "  Application of Table 3 Factor:"
@@ -318,6 +319,10 @@ void PrintFactorApplication(numtext::PrintPage &ws, const CurrentBoxes &in, Curr
       .Tab(131)
       .Text("x " + Format(w.VelocityFactor, "0.0"))
       .EndLine();
+}
+
+// The predicted velocity, the drift.
+void PrintDrift(numtext::PrintPage &ws, const CurrentWork &w) {
   ws.Text(
         "  Predicted Tidal Current Velocity at Desired Time at Local (Table 2) "
         "Substation")
@@ -327,6 +332,10 @@ void PrintFactorApplication(numtext::PrintPage &ws, const CurrentBoxes &in, Curr
       .Text(FormatSingle(w.PredictedVelocity, "0.0"))
       .Text(" kn")
       .EndLine();
+}
+
+// The direction of the ticked current, the set, from its Table 2 box.
+void PrintSet(numtext::PrintPage &ws, const CurrentBoxes &in, const CurrentChoice &c) {
   ws.Text("  DIRECTION")
       .Tab(45)
       .Text("Direction of Tidal Current (")
@@ -344,6 +353,14 @@ void PrintFactorApplication(numtext::PrintPage &ws, const CurrentBoxes &in, Curr
       .Tab(133)
       .Text(Format(Val(set), "000") + numtext::kDegree)
       .EndLine();
+}
+
+// The worksheet's application of the factor to the ticked maximum, the drift and the set.
+void PrintFactorApplication(numtext::PrintPage &ws, const CurrentBoxes &in, CurrentMethod method,
+                            const CurrentChoice &c, const CurrentWork &w, int maxIndex) {
+  PrintMaximumAndFactor(ws, method, c, w, maxIndex);
+  PrintDrift(ws, w);
+  PrintSet(ws, in, c);
 }
 
 }  // namespace

@@ -431,52 +431,54 @@ Exact Scaled(const Typed &t, int factor, size_t scale) {
   return e;
 }
 
-}  // namespace
-
-TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
-  TimeSumResult r;
+// The exact sum or difference of two mixed times, in units of 10^-scale seconds, scale the most
+// decimals typed in any of the eight boxes.
+struct ExactSum {
+  Exact T;
+  size_t scale = 0;
+};
+ExactSum ExactSumOf(const MixedTime &t1, bool subtract, const MixedTime &t2) {
   const Typed typed[] = {ReadTyped(t1.Days),    ReadTyped(t1.Hours),  ReadTyped(t1.Minutes),
                          ReadTyped(t1.Seconds), ReadTyped(t2.Days),   ReadTyped(t2.Hours),
                          ReadTyped(t2.Minutes), ReadTyped(t2.Seconds)};
-  size_t scale = 0;
-  for (const Typed &t : typed) scale = std::max(scale, t.fraction.size());
+  ExactSum sum;
+  for (const Typed &t : typed) sum.scale = std::max(sum.scale, t.fraction.size());
   static const int kSeconds[] = {86400, 3600, 60, 1};
-  Exact T;
   for (int i = 0; i < 8; ++i) {
-    Exact term = Scaled(typed[i], kSeconds[i % 4], scale);
+    Exact term = Scaled(typed[i], kSeconds[i % 4], sum.scale);
     if (i >= 4 && subtract && !term.units.empty()) term.negative = !term.negative;
-    T = Plus(T, term);
+    sum.T = Plus(sum.T, term);
   }
+  return sum;
+}
 
-  // The magnitude's whole seconds and its first decimal, which decides the rounding.
+// The magnitude of the sum: its whole seconds' digits, whether its first decimal rounds them up,
+// and the magnitude to double precision.
+struct SumMagnitude {
+  std::string whole;
+  bool halfUp = false;
+  double seconds = 0;
+};
+SumMagnitude MagnitudeOf(const ExactSum &sum) {
+  const size_t scale = sum.scale;
   std::string digits;
-  for (size_t i = T.units.size(); i-- > 0;) digits.push_back(static_cast<char>('0' + T.units[i]));
+  for (size_t i = sum.T.units.size(); i-- > 0;)
+    digits.push_back(static_cast<char>('0' + sum.T.units[i]));
   if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
-  const std::string whole = digits.substr(0, digits.size() - scale);
-  const bool halfUp = scale > 0 && digits[whole.size()] >= '5';
-  const double magnitude =
-      std::strtod((whole + "." + digits.substr(whole.size())).c_str(), nullptr);
-  r.T = T.negative ? -magnitude : magnitude;
+  SumMagnitude m;
+  m.whole = digits.substr(0, digits.size() - scale);
+  m.halfUp = scale > 0 && digits[m.whole.size()] >= '5';
+  m.seconds = std::strtod((m.whole + "." + digits.substr(m.whole.size())).c_str(), nullptr);
+  return m;
+}
 
-  // The seconds rounded half up (a half second that makes a minute carries on, as far as the
-  // days). Whole days are formed as 32-bit products of 86400 s: 24,855 days at most, counted
-  // after the carry, so that 24855 d 23 h 59 m 59.5 s, which makes 24,856 days, is refused.
-  if (whole.size() > 15) {
-    r.Message = kTimeTooLargeMessage;
-    return r;
-  }
-  const long long rounded = std::stoll(whole) + (halfUp ? 1 : 0);
-  if (rounded / 86400 > 24855) {
-    r.Message = kTimeTooLargeMessage;
-    return r;
-  }
-  // The whole seconds split into days, hours, minutes and seconds.
+// The whole seconds split into days, hours, minutes and seconds, signed by `negative` on the
+// days, and the result's text.
+void DaysHoursMinutesSeconds(long long rounded, bool negative, TimeSumResult &r) {
   const double dd = static_cast<double>(rounded / 86400);
   const double h = static_cast<double>(rounded % 86400 / 3600);
   const double m = static_cast<double>(rounded % 3600 / 60);
   const double s = static_cast<double>(rounded % 60);
-  // A result that rounds to nothing has no sign.
-  const bool negative = T.negative && rounded > 0;
   r.d = negative ? -dd : dd;
   r.h = h;
   r.m = m;
@@ -487,6 +489,29 @@ TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
   r.Text = std::string(negative ? "-" : "") + part(dd, dd == 1, " day", " days") +
            part(h, h == 1, " hour", " hours") + part(m, m == 1, " minute", " minutes") +
            part(s, s == 1, " second", " seconds");
+}
+
+}  // namespace
+
+TimeSumResult TimeSum(const MixedTime &t1, bool subtract, const MixedTime &t2) {
+  TimeSumResult r;
+  const ExactSum sum = ExactSumOf(t1, subtract, t2);
+  const SumMagnitude magnitude = MagnitudeOf(sum);
+  r.T = sum.T.negative ? -magnitude.seconds : magnitude.seconds;
+  // The seconds rounded half up (a half second that makes a minute carries on, as far as the
+  // days). Whole days are formed as 32-bit products of 86400 s: 24,855 days at most, counted
+  // after the carry, so that 24855 d 23 h 59 m 59.5 s, which makes 24,856 days, is refused.
+  if (magnitude.whole.size() > 15) {
+    r.Message = kTimeTooLargeMessage;
+    return r;
+  }
+  const long long rounded = std::stoll(magnitude.whole) + (magnitude.halfUp ? 1 : 0);
+  if (rounded / 86400 > 24855) {
+    r.Message = kTimeTooLargeMessage;
+    return r;
+  }
+  // A result that rounds to nothing has no sign.
+  DaysHoursMinutesSeconds(rounded, sum.T.negative && rounded > 0, r);
   return r;
 }
 

@@ -58,10 +58,12 @@ RunCount CheckRun(const SightLines &lines) {
   return c;
 }
 
-std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
-  SightAnalysis a;
-  a.N = N;
-  for (int i = 0; i < N; ++i) {
+namespace {
+
+// The ticks of lines 0 to N-1 into the analysis, with the number of ticked lines and the sum of
+// their watch times squared.
+void CountTicked(const SightLines &lines, SightAnalysis &a) {
+  for (int i = 0; i < a.N; ++i) {
     const SightLineText &l = lines[static_cast<std::size_t>(i)];
     a.Ticked[static_cast<std::size_t>(i)] = l.Ticked;
     if (!l.Ticked) continue;
@@ -69,9 +71,11 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
     a.n += 1;
     a.SumT2 += t * t;
   }
-  if (a.n < 2) return std::nullopt;
+}
 
-  for (int i = 0; i < N; ++i) {
+// T and H of each ticked line, and the sums of T, H and T times H.
+void SumTicked(const SightLines &lines, SightAnalysis &a) {
+  for (int i = 0; i < a.N; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (!a.Ticked[k]) continue;
     a.T[k] = WatchTimeSeconds(lines[k].Time);
@@ -80,7 +84,11 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
     a.SumH += a.H[k];
     a.SumTH += a.T[k] * a.H[k];
   }
+}
 
+// The least-squares line of the ticked sights: the means, the slope and the intercept. A
+// computation fault when every ticked sight has the same watch time.
+void FitLine(SightAnalysis &a) {
   a.MeanH = a.SumH / a.n;
   a.MeanT = a.SumT / a.n;
   const double denominator = a.SumT2 - a.n * a.MeanT * a.MeanT;
@@ -89,18 +97,24 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
   a.SlopeSeconds = (a.SumTH - a.n * a.MeanT * a.MeanH) / denominator;
   a.Slope = a.SlopeSeconds / 60;
   a.Intercept = a.MeanH / 60 - a.Slope * a.MeanT;
+}
 
-  for (int i = 0; i < N; ++i) {
+// Each ticked sight's residual, measured less fitted. Single-precision step: each residual is
+// worked in double and rounded to a single.
+void ResidualsOfTicked(SightAnalysis &a) {
+  for (int i = 0; i < a.N; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    // Single-precision step: each residual is worked in double and rounded to a single.
     if (a.Ticked[k])
       a.Residual[k] = static_cast<float>(a.H[k] / 60 - (a.Intercept + a.Slope * a.T[k]));
   }
+}
 
-  for (int i = 0; i < N; ++i) {
+// From each ticked line to the next ticked line below it: dt, dh and their rate.
+void DifferencesOfTicked(SightAnalysis &a) {
+  for (int i = 0; i < a.N; ++i) {
     const auto k = static_cast<std::size_t>(i);
     if (!a.Ticked[k]) continue;
-    for (int j = i + 1; j < N; ++j) {
+    for (int j = i + 1; j < a.N; ++j) {
       const auto m = static_cast<std::size_t>(j);
       if (!a.Ticked[m]) continue;
       SightDifference d;
@@ -114,6 +128,19 @@ std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
       break;
     }
   }
+}
+
+}  // namespace
+
+std::optional<SightAnalysis> AnalyzeRun(const SightLines &lines, int N) {
+  SightAnalysis a;
+  a.N = N;
+  CountTicked(lines, a);
+  if (a.n < 2) return std::nullopt;
+  SumTicked(lines, a);
+  FitLine(a);
+  ResidualsOfTicked(a);
+  DifferencesOfTicked(a);
   return a;
 }
 
