@@ -40,14 +40,12 @@ void Form8::RunMethod(const Method &method) {
   if (method.hideSadler) chkSadler->hide();
   platform::ShowAll(method.hide, false);
   // 2.
-  sight::HoldsLatestReduction(data_);
-  // 3.
   data_.V = DecimalDegrees(ReadInputs());
   data_.L = data_.V.L;
   data_.Dec = data_.V.Dec;
   data_.LHA = data_.V.LHA;
   data_.Reduced = false;
-  // 4 to 7.
+  // 3 to 6.
   Outcome outcome = Outcome::Stopped;
   const bool ran = platform::Guard(
       method.calculation,
@@ -64,7 +62,7 @@ void Form8::RunMethod(const Method &method) {
     sight::ReductionDropped(data_);
     return;
   }
-  // 8, 9.
+  // 7, 8.
   cmdSave->setVisible(method.offersSave);
   if (!method.offersSave) data_.Snapshot.reset();
   cmdMerDiag->show();

@@ -618,16 +618,9 @@ TEST_F(MethodsWindow, EachAccessKeyReachesOneControlInEveryState) {
   EXPECT_EQ(QKeySequence::mnemonic(find<QPushButton>(*w, "cmdSTable")->text()).toString(), "Alt+T");
 }
 
-TEST_F(MethodsWindow, EveryCommandMakesThisWindowTheLatestReduction) {
-  // Sight Reduction's lasting data, as the program links it.
-  sight::Form1Data &f1 = *platform::Linked<sight::Form1Data>().at(0);
-  f1.SetFlagSRFLoCNASR(true);
+TEST_F(MethodsWindow, TheMeridianDiagramOncePerReduction) {
   TypeWorkedSight();
   click(*w, "cmdNASR");
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
-  EXPECT_FALSE(f1.FlagSRFLoCNASR());
-
-  // The diagram once per reduction.
   click(*w, "cmdMerDiag");
   EXPECT_TRUE(w->data().FlagMD());
   EXPECT_FALSE(Enabled("cmdMerDiag"));
@@ -688,7 +681,6 @@ TEST_F(MethodsWindow, NoAzimuthAtTheZenithStopsTheCommand) {
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("cmdSave"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
   EXPECT_FALSE(w->data().Reduced);
 }
 
@@ -1039,14 +1031,13 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
               FigureOf(w->data().MeridianInput(), sight::MeridianVariant::Ellipses));
   }
 
-  // A reduction and its diagram in the sight reduction window take both flags over.
+  // A reduction and its diagram in the sight reduction window take the projection over.
   platform::Form &s = platform::ShowForm(QStringLiteral("Form1"));
   showForTest(s);
   TypeSightWindowSight(s);
   if (HasFatalFailure()) return;
   click(s, "cmdReduce");
-  ASSERT_TRUE(f1.FlagSRFLoCNASR());
-  EXPECT_FALSE(w->data().FlagSRFLoCNASR());
+  ASSERT_TRUE(f1.Reduced);
   click(s, "cmdMerDiag");
   EXPECT_TRUE(f1.FlagMD());
   EXPECT_FALSE(w->data().FlagMD());

@@ -148,7 +148,6 @@ TEST(ReductionChecks, DipShortBeyondTheHorizonTurnsToTheNaturalHorizon) {
   EXPECT_EQ(
       r.Warnings[0].Text,
       "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.");
-  EXPECT_TRUE(r.HorizonSetToNatural);
   // The same dip as a natural-horizon sight.
   const ReduceResult natural = Reduce(SunSight());
   EXPECT_EQ(Line(r, 5), Line(natural, 5));

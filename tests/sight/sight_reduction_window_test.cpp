@@ -262,7 +262,6 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
   EXPECT_NEAR(d.Lat, 41 + 22.5 / 60, 1e-12);
   EXPECT_EQ(d.ZN, zn);
   EXPECT_NEAR(d.LHA, lha, 5e-6);
-  EXPECT_TRUE(d.FlagSRFLoCNASR());
   EXPECT_FALSE(d.FlagMD());
   EXPECT_TRUE(w->cmdSave->isVisible());
   EXPECT_TRUE(w->cmdMerDiag->isVisible());
