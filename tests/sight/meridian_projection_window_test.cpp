@@ -12,14 +12,14 @@
 #include <cmath>
 
 using namespace wtest;
-using fixture::Rad;
+using numtext::Rad;
 
 namespace {
 
 // A consistent reduction of a body of declination dec at hour angle lha from latitude lat.
 sight::MeridianDiagramInput Reduction(double lat, double dec, double lha) {
   double hc, zn;
-  fixture::AltAz(lat, 0, lha, dec, hc, zn);
+  wtest::AltAz(lat, 0, lha, dec, hc, zn);
   return {lat, hc, std::floor(zn + 0.5), lha, dec};
 }
 

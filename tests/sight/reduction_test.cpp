@@ -13,11 +13,13 @@
 #include "numtext/label_place.h"
 #include "numtext/numtext.h"
 #include "sight/core/time_diagram.h"
-#include "text_columns.h"
+#include "support/text_columns.h"
 
 using namespace sight;
 using almanac::Horizon;
 using almanac::Limb;
+using wtest::At;
+using wtest::ColumnOf;
 namespace code = almanac::sight_body;
 
 namespace {
