@@ -662,6 +662,7 @@ TEST_F(NoonWindow, TheHorizonOptionsKeepTheirCaptionsApart) {
 TEST_F(NoonWindow, AFreshWindowGivenWhatTheWindowShowsPrintsTheSameWorksheet) {
   SightHistory h;
   h.seed = 5101;
+  h.histories = Histories(16, 64);
   h.options = {"optLower",
                "optUpper",
                "optCenter",

@@ -393,7 +393,7 @@ TEST_F(SailingsSwitch, EveryChangeOfSailingKeepsTheBoxesStillShown) {
 // only what it shows.
 TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
   recordMessages();
-  for (unsigned seed = 1; seed <= 40; ++seed) {
+  for (unsigned seed = 1; seed <= Histories(6u, 40u); ++seed) {
     Seeded next(6300 + seed);
     w = std::make_unique<SailingsApart>();
     // Each group of functions is given its choice first, as a student who has used both, so that

@@ -839,6 +839,7 @@ TEST_F(SightWindow, TheHorizonOptionsKeepTheirCaptionsApart) {
 TEST_F(SightWindow, AFreshWindowGivenWhatTheWindowShowsPrintsTheSameForm) {
   SightHistory h;
   h.seed = 4101;
+  h.histories = Histories(16, 64);
   h.options = {"optLower",
                "optUpper",
                "optCenter",
