@@ -39,8 +39,7 @@ void Form8::RunMethod(const Method &method) {
   chkDSD->setVisible(method.showDSD);
   if (method.hideSadler) chkSadler->hide();
   platform::ShowAll(method.hide, false);
-  // This window holds the latest reduction; the sight in decimal degrees.
-  sight::HoldsLatestReduction(data_);
+  // The sight in decimal degrees.
   data_.V = DecimalDegrees(ReadInputs());
   data_.L = data_.V.L;
   data_.Dec = data_.V.Dec;

@@ -59,13 +59,11 @@ class Form8 : public platform::FormWith<Form8Data>, public places::PlaceTarget {
   //
   //  1. hides chkDSD (or shows it, for Pub. 229), chkSadler (not on the Sadler path) and the
   //     method's further controls;
-  //  2. makes this window the holder of the latest reduction (its FlagSRFLoCNASR set, the sight
-  //     reduction window's cleared);
-  //  3. DecimalDegrees into data().V, and the public L, Dec and LHA;
-  //  4-6. the method's computation with its abort test and its position step (`compute`);
-  //  7. the worksheet (`worksheet`), which calls PrepareWorksheet and PrintWorksheet;
-  //  8. Save for Fix shown for the law of cosines, hidden for every other method;
-  //  9. Meridian Diagram shown and enabled.
+  //  2. DecimalDegrees into data().V, and the public L, Dec and LHA;
+  //  3-5. the method's computation with its abort test and its position step (`compute`);
+  //  6. the worksheet (`worksheet`), which calls PrepareWorksheet and PrintWorksheet;
+  //  7. Save for Fix shown for the law of cosines, hidden for every other method;
+  //  8. Meridian Diagram shown and enabled.
   // A computation that stops (an abort flag, or a fault the guard reports) leaves a blank
   // worksheet area, Save for Fix hidden and Meridian Diagram disabled.
   enum class Outcome { Done, Stopped };

@@ -304,7 +304,6 @@ void Form16::cmdDistance_Click() {
   Begin(resultDistance);
   Lowered calculating(CalcFlag);
   const DistanceResult r = Distance(txtSpeed->value(), TimeMinutes());
-  CalculatedDistance = r.Distance;
   txtDistance->setText(Q(r.Text));
   resultDistance->shown();  // also the dashes of a distance over the limit
   if (r.Exceeded) ShowLimitMessage();
@@ -323,7 +322,6 @@ void Form16::cmdSpeed_Click() {
     return;
   }
   const SpeedResult r = Speed(txtDistance->value(), minutes);
-  CalculatedSpeed = r.Speed;
   // The box's four characters cut the dashes to four.
   txtSpeed->setText(Q(r.Text).left(txtSpeed->config().maxLength));
   resultSpeed->shown();
@@ -342,7 +340,6 @@ void Form16::cmdTime_Click() {
     return;
   }
   const TimeResult r = Time(txtDistance->value(), txtSpeed->value());
-  CalculatedTime = r.Minutes;
   txtTime->setText(Q(r.Total));
   txtd->setText(Q(r.Days));
   txth->setText(Q(r.Hours));

@@ -33,8 +33,6 @@ class Form16 : public platform::Form {
   // The time in minutes as the commands read it.
   double TimeMinutes() const;
 
-  // The last computed values (nautical miles, knots, minutes), each written by its command.
-  double CalculatedDistance = 0, CalculatedSpeed = 0, CalculatedTime = 0;
   // Raised while a command writes its results; raised while the total-minutes box rules the
   // three other time boxes.
   bool CalcFlag = false;

@@ -37,7 +37,6 @@ void Form1::PrintBlock(const TextBlock &block, int nudgeTwips) {
 
 void Form1::cmdReduce_Click() {
   worksheet->begin();
-  HoldsLatestReduction(data_);
   const SightInputs in = Inputs();
   const ReduceResult r = ReduceSight(in, data_.State);
 

@@ -9,12 +9,12 @@ using namespace almanac;
 
 namespace {
 
+using numtext::Deg;
 using numtext::kPi;
 constexpr double kArcsec = 1.0 / 3600;  // degrees
 
 double Dms(double d, double m, double s) { return d + m / 60 + s / 3600; }
 double Hms(double h, double m, double s) { return 15 * (h + m / 60 + s / 3600); }
-double Deg(double rad) { return rad * 180 / kPi; }
 
 }  // namespace
 

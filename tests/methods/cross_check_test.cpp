@@ -53,11 +53,6 @@ double Azimuth(double lat, double dec, double lha) {
   return std::sin(lha * kR) > 0 ? 360 - z : z;
 }
 
-double AngleApart(double a, double b) {
-  const double d = std::fabs(std::fmod(a - b + 720.0, 360.0));
-  return std::min(d, 360.0 - d);
-}
-
 Inputs Typing(const Typed &t) {
   return Sight(t.ghaDeg, t.ghaMin, t.decDeg, t.decMin, t.decName, "30", "0", t.lDeg, t.lMin,
                t.lName, t.loDeg, t.loMin, t.loName);

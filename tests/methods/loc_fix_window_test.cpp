@@ -25,8 +25,8 @@ namespace {
 SavedLoCSight Observed(double obsLat, double obsLo, double drLat, double drLo, double gha,
                        double dec, const char *hh = "", const char *mm = "") {
   double ho, z, hc, zn;
-  fixture::AltAz(obsLat, obsLo, gha, dec, ho, z);
-  fixture::AltAz(drLat, drLo, gha, dec, hc, zn);
+  wtest::AltAz(obsLat, obsLo, gha, dec, ho, z);
+  wtest::AltAz(drLat, drLo, gha, dec, hc, zn);
   SavedLoCSight s;
   s.TimeHH = hh;
   s.TimeMM = mm;

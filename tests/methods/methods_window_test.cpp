@@ -74,11 +74,6 @@ class MethodsWindow : public MethodsWindowTest {
     Type("20", "10", "23", "12.4", "N ", "59", "45", "40", "12", "N ", "50", "18", "W ");
   }
 
-  QString LineWith(const QString &what) const {
-    for (const QString &l : surfaceLines(*w))
-      if (l.contains(what)) return l;
-    return {};
-  }
   QString LineStarting(const QString &what) const {
     for (const QString &l : surfaceLines(*w))
       if (l.startsWith(what)) return l;
@@ -346,12 +341,12 @@ TEST_F(MethodsWindow, LawOfCosinesWorksheetAndItsPrecisionOption) {
   // On the meridian, the body 10° south of the zenith.
   Type("70", "", "20", "", "N ", "80", "", "30", "", "N ", "70", "", "W ");
   click(*w, "cmdLawOfCosines");
-  EXPECT_TRUE(
-      LineWith("INTERCEPT and AZIMUTH by the LAW of COSINES METHOD").startsWith(QString(22, ' ')));
+  EXPECT_TRUE(LineWith(*w, "INTERCEPT and AZIMUTH by the LAW of COSINES METHOD")
+                  .startsWith(QString(22, ' ')));
   EXPECT_EQ(LineStarting("Hc "), "Hc  80°00.0'");
-  EXPECT_TRUE(LineWith("= cos Z").contains("Z  N  180.0° W"));
-  EXPECT_TRUE(LineWith("Zn ").contains("Zn 180°"));
-  EXPECT_TRUE(LineWith(" nm").startsWith(" a      0.0 nm"));
+  EXPECT_TRUE(LineWith(*w, "= cos Z").contains("Z  N  180.0° W"));
+  EXPECT_TRUE(LineWith(*w, "Zn ").contains("Zn 180°"));
+  EXPECT_TRUE(LineWith(*w, " nm").startsWith(" a      0.0 nm"));
   EXPECT_TRUE(Visible("framePrecision"));
   EXPECT_TRUE(Visible("cmdSave"));
   EXPECT_TRUE(Visible("cmdMerDiag") && Enabled("cmdMerDiag"));
@@ -360,9 +355,9 @@ TEST_F(MethodsWindow, LawOfCosinesWorksheetAndItsPrecisionOption) {
   // The option re-runs at once: the declination 40 N puts the body north.
   ASSERT_TRUE(typeInto(*w, "txtDecDeg", "40"));
   click(*w, "optRound");
-  EXPECT_TRUE(LineWith("= cos Z").contains("Z  N  0.0° W"));
-  EXPECT_TRUE(LineWith("Zn ").contains("Zn 000°"));
-  EXPECT_TRUE(LineWith("= sin Hc").contains("80.00000°"));
+  EXPECT_TRUE(LineWith(*w, "= cos Z").contains("Z  N  0.0° W"));
+  EXPECT_TRUE(LineWith(*w, "Zn ").contains("Zn 000°"));
+  EXPECT_TRUE(LineWith(*w, "= sin Hc").contains("80.00000°"));
 }
 
 TEST_F(MethodsWindow, NasrWorksheetOfTheWorkedSight) {
@@ -371,15 +366,15 @@ TEST_F(MethodsWindow, NasrWorksheetOfTheWorkedSight) {
   const QStringList lines = surfaceLines(*w);
   ASSERT_GE(lines.size(), 15);
   EXPECT_TRUE(
-      LineWith("NAUTICAL ALMANAC")
+      LineWith(*w, "NAUTICAL ALMANAC")
           .contains("INTERCEPT and AZIMUTH by the NAUTICAL ALMANAC SIGHT REDUCTION TABLES"));
-  EXPECT_TRUE(LineWith("Asm Lo (").contains("50°10'W"));
-  EXPECT_TRUE(LineWith("Asm L ").contains("Asm L 40°N"));
-  EXPECT_EQ(LineWith("Tot GHA").mid(34, 8), "A 22°31'");
-  EXPECT_TRUE(LineWith("corr 2").contains("(A' 31, Z2º 45)"));
-  EXPECT_TRUE(LineWith("Hc ").contains("59°40'"));
-  EXPECT_TRUE(LineWith("Z   N").contains("114.1° E"));
-  EXPECT_TRUE(LineWith("Toward").contains("Zn 114°"));
+  EXPECT_TRUE(LineWith(*w, "Asm Lo (").contains("50°10'W"));
+  EXPECT_TRUE(LineWith(*w, "Asm L ").contains("Asm L 40°N"));
+  EXPECT_EQ(LineWith(*w, "Tot GHA").mid(34, 8), "A 22°31'");
+  EXPECT_TRUE(LineWith(*w, "corr 2").contains("(A' 31, Z2º 45)"));
+  EXPECT_TRUE(LineWith(*w, "Hc ").contains("59°40'"));
+  EXPECT_TRUE(LineWith(*w, "Z   N").contains("114.1° E"));
+  EXPECT_TRUE(LineWith(*w, "Toward").contains("Zn 114°"));
   for (const char *shown : {"Shape1", "Shape2", "Line4", "frameNASRUsing", "cmdMerDiag"})
     EXPECT_TRUE(Visible(shown)) << shown;
   for (const char *hidden : {"framePrecision", "cmdSave", "Shape3"})
@@ -388,7 +383,7 @@ TEST_F(MethodsWindow, NasrWorksheetOfTheWorkedSight) {
   // The other edition of the auxiliary table re-runs NASR.
   clearMessages();
   click(*w, "optVLMRTable");
-  EXPECT_TRUE(LineWith("Hc ").contains("59°40'"));
+  EXPECT_TRUE(LineWith(*w, "Hc ").contains("59°40'"));
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -461,10 +456,10 @@ TEST_F(MethodsWindow, EveryMethodBesideTheDateLine) {
         std::hypot((l - epLat / r) * 60, std::remainder(lo - epLo, 360.0) * 60 * std::cos(lat));
     EXPECT_LE(apart, run.miles) << id.toStdString() << " EP " << l << " " << lo;
     if (QString(run.button) == "cmdLawOfCosines") {
-      EXPECT_TRUE(LineWith("EP Lo").contains("EP Lo 179°57.6'W"));
+      EXPECT_TRUE(LineWith(*w, "EP Lo").contains("EP Lo 179°57.6'W"));
     }
     if (QString(run.button) == "cmdNASR") {
-      EXPECT_NEAR(LineWith("DR-LOP Distance").split(' ', Qt::SkipEmptyParts)[2].toDouble(), 22,
+      EXPECT_NEAR(LineWith(*w, "DR-LOP Distance").split(' ', Qt::SkipEmptyParts)[2].toDouble(), 22,
                   1.5);
     }
   }
@@ -528,13 +523,13 @@ TEST_F(MethodsWindow, AssumedLongitudeAtTheWraps) {
         const long long m = ghaWholeMinutes % (360 * 60);
         char total[32];
         std::snprintf(total, sizeof total, "TotGHA%lld°%02lld'", m / 60, m % 60);
-        QString totalLine = LineWith("Tot GHA");
+        QString totalLine = LineWith(*w, "Tot GHA");
         totalLine.remove(' ');
         EXPECT_TRUE(totalLine.startsWith(QString::fromUtf8(total)))
             << totalLine.toStdString() << " for " << total;
       }
       // The longitude with its name: up to the minutes' sign, and the letter after it.
-      QString line = LineWith("Asm Lo (");
+      QString line = LineWith(*w, "Asm Lo (");
       line.remove(' ');
       const qsizetype prime = line.indexOf('\'');
       line = line.left(prime + 1) + line.mid(prime + 1, 1).remove(QRegularExpression("[^WE]"));
@@ -618,16 +613,9 @@ TEST_F(MethodsWindow, EachAccessKeyReachesOneControlInEveryState) {
   EXPECT_EQ(QKeySequence::mnemonic(find<QPushButton>(*w, "cmdSTable")->text()).toString(), "Alt+T");
 }
 
-TEST_F(MethodsWindow, EveryCommandMakesThisWindowTheLatestReduction) {
-  // Sight Reduction's lasting data, as the program links it.
-  sight::Form1Data &f1 = *platform::Linked<sight::Form1Data>().at(0);
-  f1.SetFlagSRFLoCNASR(true);
+TEST_F(MethodsWindow, TheMeridianDiagramOncePerReduction) {
   TypeWorkedSight();
   click(*w, "cmdNASR");
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
-  EXPECT_FALSE(f1.FlagSRFLoCNASR());
-
-  // The diagram once per reduction.
   click(*w, "cmdMerDiag");
   EXPECT_TRUE(w->data().FlagMD());
   EXPECT_FALSE(Enabled("cmdMerDiag"));
@@ -688,7 +676,6 @@ TEST_F(MethodsWindow, NoAzimuthAtTheZenithStopsTheCommand) {
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
   EXPECT_FALSE(Visible("cmdSave"));
   EXPECT_FALSE(Enabled("cmdMerDiag"));
-  EXPECT_TRUE(w->data().FlagSRFLoCNASR());
   EXPECT_FALSE(w->data().Reduced);
 }
 
@@ -696,8 +683,8 @@ TEST_F(MethodsWindow, AssumedLongitudeTakesItsOwnSide) {
   // DR 0°20.0' W, GHA 9°50.0': Asm LHA 10°, the AP 0°10' east.
   Type("9", "50", "10", "", "N ", "40", "", "30", "", "N ", "0", "20", "W ");
   click(*w, "cmdNASR");
-  EXPECT_TRUE(LineWith("Asm Lo (").contains("Asm Lo (+)  0°10'E"));
-  EXPECT_TRUE(LineWith("   Asm LHA").contains(" 10°"));
+  EXPECT_TRUE(LineWith(*w, "Asm Lo (").contains("Asm Lo (+)  0°10'E"));
+  EXPECT_TRUE(LineWith(*w, "   Asm LHA").contains(" 10°"));
 }
 
 // An EP whose minutes print as 60.0 is the next whole degree. NASR from 6 59.7' N 86 07.2' E: the
@@ -708,12 +695,12 @@ TEST_F(MethodsWindow, NasrEPWhoseMinutesPrintAsSixtyCarriesIntoTheDegrees) {
   Type("236", "4.2", "25", "15.9", "N ", "49", "34.8", "6", "59.7", "N ", "86", "7.2", "E ");
   click(*w, "cmdNASR");
   ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-  const QString distanceLine = LineWith("DR-LOP Distance");
+  const QString distanceLine = LineWith(*w, "DR-LOP Distance");
   const QRegularExpressionMatch d =
       QRegularExpression("DR-LOP Distance ([0-9.]+) nm ([TA ])").match(distanceLine);
   ASSERT_TRUE(d.hasMatch()) << distanceLine.toStdString();
   const long double distance = d.captured(1).toDouble() * (d.captured(2) == "T" ? -1 : 1);
-  const QRegularExpressionMatch z = QRegularExpression("Zn (\\d{3})°").match(LineWith("Zn "));
+  const QRegularExpressionMatch z = QRegularExpression("Zn (\\d{3})°").match(LineWith(*w, "Zn "));
   ASSERT_TRUE(z.hasMatch());
   const long double zn = z.captured(1).toDouble() * numtext::kPi / 180;
   const long double minutes = 59.7L - distance * std::cos(zn);
@@ -828,7 +815,7 @@ TEST_F(MethodsWindow, Pub249WorksheetWithItsFrame) {
       LineStarting("GHA").endsWith("Tab Hc   59\u00B030'           d (+) 52'            "
                                    "Tab Z N 139\u00B0 W"));
   EXPECT_TRUE(LineStarting("Dec Incr").endsWith("Zn  221\u00B0"));
-  EXPECT_FALSE(LineWith("d corr. = 20 x  52 / 60 => +17").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "d corr. = 20 x  52 / 60 => +17").isEmpty());
   for (const char *shown : {"Shape3", "Line4"}) EXPECT_TRUE(Visible(shown)) << shown;
   for (const char *hidden : {"chkDSD", "chkInterpolateB", "Shape1", "cmdSave", "frameNASRUsing"})
     EXPECT_FALSE(Visible(hidden)) << hidden;
@@ -897,11 +884,11 @@ TEST_F(MethodsWindow, WeemsAndTheTableBOption) {
   click(*w, "cmdWeems");
   EXPECT_TRUE(Visible("chkInterpolateB"));
   for (const char *rule : {"Line17", "Line20", "Line23"}) EXPECT_TRUE(Visible(rule)) << rule;
-  EXPECT_TRUE(LineWith("A+B").contains("68\u00B024.0'"));
-  EXPECT_TRUE(LineWith("(bottom)").endsWith("Zn 206\u00B018'"));
+  EXPECT_TRUE(LineWith(*w, "A+B").contains("68\u00B024.0'"));
+  EXPECT_TRUE(LineWith(*w, "(bottom)").endsWith("Zn 206\u00B018'"));
   Tick(*w, "chkInterpolateB");
-  EXPECT_TRUE(LineWith("A+B").contains("68\u00B023.7'"));
-  EXPECT_TRUE(LineWith("(bottom)").endsWith("Zn 206\u00B018.0'"));
+  EXPECT_TRUE(LineWith(*w, "A+B").contains("68\u00B023.7'"));
+  EXPECT_TRUE(LineWith(*w, "(bottom)").endsWith("Zn 206\u00B018.0'"));
   // Below the celestial horizon: the message, no worksheet (nor an earlier one's frame),
   // nothing to draw.
   Enter("txtDecDeg", "60");
@@ -1039,14 +1026,13 @@ TEST_F(MethodsWindow, TheProjectionFollowsTheLatestReductionOfEitherWindow) {
               FigureOf(w->data().MeridianInput(), sight::MeridianVariant::Ellipses));
   }
 
-  // A reduction and its diagram in the sight reduction window take both flags over.
+  // A reduction and its diagram in the sight reduction window take the projection over.
   platform::Form &s = platform::ShowForm(QStringLiteral("Form1"));
   showForTest(s);
   TypeSightWindowSight(s);
   if (HasFatalFailure()) return;
   click(s, "cmdReduce");
-  ASSERT_TRUE(f1.FlagSRFLoCNASR());
-  EXPECT_FALSE(w->data().FlagSRFLoCNASR());
+  ASSERT_TRUE(f1.Reduced);
   click(s, "cmdMerDiag");
   EXPECT_TRUE(f1.FlagMD());
   EXPECT_FALSE(w->data().FlagMD());
@@ -1429,7 +1415,7 @@ TEST_F(MethodsWindow, WorksheetsKeepClearOfTheEdgesAndOffTheWeemsDottedLine) {
     const auto &x = c.sight;
     Type(x[0], x[1], x[2], x[3], x[4], x[5], x[6], x[7], x[8], x[9], x[10], x[11], x[12]);
     click(*w, "cmdWeems");
-    ASSERT_FALSE(LineWith(QString::fromUtf8(c.line)).isEmpty())
+    ASSERT_FALSE(LineWith(*w, QString::fromUtf8(c.line)).isEmpty())
         << c.line << "\n"
         << surfaceLines(*w).join('\n').toStdString();
     expectClear(c.line);

@@ -33,11 +33,6 @@ Exact Solve(double lat, double dec, double lha) {
   return e;
 }
 
-double CheckAngleApart(double a, double b) {
-  const double x = std::fabs(std::fmod(a - b + 540.0, 360.0) - 180.0);
-  return x;
-}
-
 // A dozen sights of both names, altitudes from about 10 to 70 degrees, both sides of the
 // meridian, both hemispheres.
 const Inputs kCheckSights[] = {
@@ -69,12 +64,11 @@ TEST(TableMethodsCheck, AgainstTheExactTriangle) {
     ASSERT_LT(e249.hc, 71) << id;
     EXPECT_NEAR(p249.HcCorr, e249.hc, 1.5 / 60) << id;
     const double tabDec = (in.DecName == numtext::Hemisphere::S ? -1 : 1) * std::floor(v.DecAbs);
-    EXPECT_LE(CheckAngleApart(p249.ZN, Solve(p249.Asm.AsmL, tabDec, p249.Asm.AsmLHA).zn), 1.0)
-        << id;
+    EXPECT_LE(AngleApart(p249.ZN, Solve(p249.Asm.AsmL, tabDec, p249.Asm.AsmLHA).zn), 1.0) << id;
 
     const Pub229Values p229 = HO229(in, v, false);
     EXPECT_NEAR(p229.HcCorr, e249.hc, 0.4 / 60) << id;
-    EXPECT_LE(CheckAngleApart(p229.ZN, e249.zn), 1.0) << id;
+    EXPECT_LE(AngleApart(p229.ZN, e249.zn), 1.0) << id;
 
     const WeemsValues w = Weems(in, v, false);
     ASSERT_FALSE(w.BelowHorizon) << id;
@@ -84,6 +78,6 @@ TEST(TableMethodsCheck, AgainstTheExactTriangle) {
     ASSERT_EQ(h.Refusal, "") << id;
     const Exact e208 = Solve(h.Asm.AsmL, v.Dec, h.Asm.AsmLHA);
     EXPECT_NEAR(h.Hc, e208.hc, 0.2 / 60) << id;
-    EXPECT_LE(CheckAngleApart(h.ZN, e208.zn), 0.2) << id;
+    EXPECT_LE(AngleApart(h.ZN, e208.zn), 0.2) << id;
   }
 }

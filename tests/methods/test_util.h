@@ -18,6 +18,8 @@
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "support/seeded.h"
+#include "support/sky.h"
+#include "support/text_columns.h"
 
 // A sight as the student types it (names "N "/"S ", "W "/"E ").
 inline methods::Inputs Sight(std::string ghaDeg, std::string ghaMin, std::string decDeg,
@@ -42,25 +44,8 @@ inline methods::Inputs Sight(std::string ghaDeg, std::string ghaMin, std::string
   return in;
 }
 
-// Text of a line from a 1-based column, n columns long (the degree sign counts one).
-inline std::string At(const std::string &line, int column, int n) {
-  std::string out;
-  int col = 1;
-  for (size_t i = 0; i < line.size();) {
-    size_t len = 1;
-    const unsigned char c = static_cast<unsigned char>(line[i]);
-    if (c >= 0xF0)
-      len = 4;
-    else if (c >= 0xE0)
-      len = 3;
-    else if (c >= 0xC0)
-      len = 2;
-    if (col >= column && col < column + n) out += line.substr(i, len);
-    i += len;
-    ++col;
-  }
-  return out;
-}
+using wtest::AngleApart;
+using wtest::At;
 
 // The line begins with the text.
 inline void ExpectStarts(const std::string &line, const std::string &text) {

@@ -14,35 +14,14 @@
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "support/seeded.h"
+#include "support/text_columns.h"
 
 using namespace noon;
 
 namespace {
 
-// Text of a line from a 1-based column, `n` columns long (the degree sign counts one).
-std::string At(const std::string &line, int column, int n) {
-  std::string out;
-  int col = 1;
-  for (size_t i = 0; i < line.size();) {
-    size_t len = 1;
-    const unsigned char c = static_cast<unsigned char>(line[i]);
-    if ((c >> 5) == 6)
-      len = 2;
-    else if ((c >> 4) == 14)
-      len = 3;
-    if (col >= column && col < column + n) out += line.substr(i, len);
-    i += len;
-    ++col;
-  }
-  return out;
-}
-
-// The 1-based column where `text` first appears in `line` (0 when absent).
-int ColumnOf(const std::string &line, const std::string &text) {
-  const size_t pos = line.find(text);
-  if (pos == std::string::npos) return 0;
-  return Columns(line.substr(0, pos)) + 1;
-}
+using wtest::At;
+using wtest::ColumnOf;
 
 // A noon sight on Block Island in March, the Sun to the south.
 NoonInputs BlockIsland() {

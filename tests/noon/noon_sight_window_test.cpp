@@ -28,7 +28,7 @@
 #include "support/list_values.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
-#include "support/shown_controls.h"
+#include "support/sight_history.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -56,11 +56,6 @@ class NoonWindow : public OneWindow<Form5> {
     ASSERT_TRUE(typeInto(*w, "txtHsMin", "30.0"));
     ASSERT_TRUE(typeInto(*w, "txtIEmin", "2.0"));
     ASSERT_TRUE(typeInto(*w, "txtHE", "10"));
-  }
-  QString LineWith(const QString &what) const {
-    for (const QString &l : surfaceLines(*w))
-      if (l.contains(what)) return l;
-    return {};
   }
 };
 
@@ -226,26 +221,26 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   EXPECT_EQ(Back("txtDRLDeg"), platform::SystemColor(15));
   EXPECT_TRUE(DisabledTextFaults(*w).isEmpty()) << DisabledTextFaults(*w).join(' ').toStdString();
   click(*w, "cmdNoonSight");
-  EXPECT_TRUE(LineWith("LATITUDE BY MERIDIAN TRANSIT").startsWith("               ALTITUDE"));
-  EXPECT_TRUE(LineWith("L=Dec+Co-Alt").endsWith("41°34.8'N"));
-  EXPECT_TRUE(LineWith("Lo by obs. ZT of LAN").endsWith("71°15.4'W"));
-  EXPECT_TRUE(LineWith("TIME OF LAN").size() > 0);
+  EXPECT_TRUE(LineWith(*w, "LATITUDE BY MERIDIAN TRANSIT").startsWith("               ALTITUDE"));
+  EXPECT_TRUE(LineWith(*w, "L=Dec+Co-Alt").endsWith("41°34.8'N"));
+  EXPECT_TRUE(LineWith(*w, "Lo by obs. ZT of LAN").endsWith("71°15.4'W"));
+  EXPECT_TRUE(LineWith(*w, "TIME OF LAN").size() > 0);
   for (const char *c : {"lbl50N", "lbl50S", "lblEquator", "Line6", "Line14"})
     EXPECT_TRUE(Visible(c)) << c;
   EXPECT_FALSE(Visible("lblN"));
-  EXPECT_FALSE(LineWith("Observer").isEmpty());
-  EXPECT_FALSE(LineWith("Co-Alt").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "Observer").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "Co-Alt").isEmpty());
 
   // The old form: the same sight in the other layout, the half circle with N, S and Z.
   click(*w, "optOld");
-  EXPECT_TRUE(LineWith("Latitude Computation").startsWith("               ALTITUDE"));
-  EXPECT_TRUE(LineWith("Lat ").endsWith("41°34.8'N"));
+  EXPECT_TRUE(LineWith(*w, "Latitude Computation").startsWith("               ALTITUDE"));
+  EXPECT_TRUE(LineWith(*w, "Lat ").endsWith("41°34.8'N"));
   for (const char *c : {"lblN", "lblS", "lblZ"}) EXPECT_TRUE(Visible(c)) << c;
   EXPECT_FALSE(Visible("Line6"));
-  EXPECT_FALSE(LineWith("Pn").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "Pn").isEmpty());
   // Parameters re-runs it too.
   click(*w, "optHoParameters");
-  EXPECT_FALSE(LineWith("Semi-diameter").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "Semi-diameter").isEmpty());
   click(*w, "optNew");
   EXPECT_FALSE(Visible("lblN"));
   EXPECT_TRUE(Visible("Line6"));
@@ -253,8 +248,8 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   // Changing the altitude takes the noon sight off and leaves the time of LAN, which does not
   // read it; changing the date clears both.
   ASSERT_TRUE(typeInto(*w, "txtHsMin", "31.0"));
-  EXPECT_TRUE(LineWith("LATITUDE BY MERIDIAN TRANSIT").isEmpty());
-  EXPECT_TRUE(LineWith("Lo by obs. ZT of LAN").isEmpty());
+  EXPECT_TRUE(LineWith(*w, "LATITUDE BY MERIDIAN TRANSIT").isEmpty());
+  EXPECT_TRUE(LineWith(*w, "Lo by obs. ZT of LAN").isEmpty());
   EXPECT_FALSE(Visible("Line6"));
   EXPECT_EQ(surfaceLines(*w), lines);
   choose(*w, "cboDay", "16");
@@ -354,7 +349,7 @@ TEST_F(NoonWindow, FormOptionsRunTheNoonSightOnlyWhileItsButtonIsShown) {
   TypeLongitudeAndGetLAN();
   TypeAltitude();
   click(*w, "optHoParameters");
-  EXPECT_FALSE(LineWith("Refraction").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "Refraction").isEmpty());
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -387,7 +382,7 @@ TEST_F(NoonWindow, TheComputedTimeOfLANCanBeLeft) {
     EXPECT_TRUE(moveFocus(*w, "txtHsDeg"));
     ASSERT_TRUE(moveFocus(*w, "txtTime"));
     click(*w, "cmdNoonSight");
-    EXPECT_FALSE(LineWith("ALMANAC - Dec").isEmpty());
+    EXPECT_FALSE(LineWith(*w, "ALMANAC - Dec").isEmpty());
     EXPECT_TRUE(messages().isEmpty());
   }
 }
@@ -481,7 +476,7 @@ TEST_F(NoonWindow, RefusalsOfTheNoonSight) {
                                     "Natural horizon will be used."});
   EXPECT_TRUE(Checked("optHorizonNatural"));
   EXPECT_EQ(Text("txtDsDist"), "");
-  EXPECT_FALSE(LineWith("ALMANAC - Dec").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "ALMANAC - Dec").isEmpty());
 
   // Off the arc as read with 0 degrees: the message after the computation, a blank window.
   choose(*w, "cboIE", "off the arc (rdg.)");
@@ -623,24 +618,24 @@ TEST_F(NoonWindow, TheZenithDistancePrintsItsSizeAndSign) {
       click(*w, form);
       click(*w, "cmdNoonSight");
       const bool newForm = std::string(form) == "optNew";
-      const QString hoLine = LineWith("Ho   ");
+      const QString hoLine = LineWith(*w, "Ho   ");
       ASSERT_TRUE(hoLine.startsWith("Ho ")) << messages().join('|').toStdString();
       const QString ho = hoLine.mid(2).simplified();
       if (c.ho) {
         EXPECT_EQ(ho.toStdString(), c.ho);
       }
       const double z = 5400 - minutesOf(ho);
-      const QString zLine = LineWith(newForm ? "Co-Alt=90°-Ho" : "  z  ");
+      const QString zLine = LineWith(*w, newForm ? "Co-Alt=90°-Ho" : "  z  ");
       const QString zPrinted = zLine.mid(zLine.indexOf(newForm ? "-Ho " : "z  ") + 3).simplified();
       EXPECT_TRUE(zPrinted.startsWith(angle(z)))
           << zLine.toStdString() << " / " << angle(z).toStdString();
       // The latitude: north positive, from the declination as printed.
-      const QString decLine = LineWith(newForm ? "   Dec " : "Dec (");
+      const QString decLine = LineWith(*w, newForm ? "   Dec " : "Dec (");
       const QString dec = decLine.mid(decLine.indexOf("Dec") + 3);
       const double d = minutesOf(dec.mid(dec.indexOf(QRegularExpression("\\d")))) *
                        (dec.trimmed().endsWith('S') ? -1 : 1);
       const double lat = std::string(c.side) == "optAzN" ? d - z : d + z;
-      const QString latLine = LineWith(newForm ? "L=Dec+Co-Alt" : "Lat ");
+      const QString latLine = LineWith(*w, newForm ? "L=Dec+Co-Alt" : "Lat ");
       EXPECT_TRUE(latLine.endsWith(angle(std::fabs(lat)) + (lat < 0 ? "S" : "N")))
           << latLine.toStdString();
       if (std::string(c.hsMin) == "56.8" && std::string(c.side) == "optAzN") {
@@ -665,67 +660,40 @@ TEST_F(NoonWindow, TheHorizonOptionsKeepTheirCaptionsApart) {
 // clicked, boxes typed) shows the same inputs, and Noon Sight prints the same worksheet in both
 // and leaves their inputs alike.
 TEST_F(NoonWindow, AFreshWindowGivenWhatTheWindowShowsPrintsTheSameWorksheet) {
-  Seeded next(5101);
-  const QStringList options = {"optLower",
-                               "optUpper",
-                               "optCenter",
-                               "optHorizonNatural",
-                               "optHorizonArtificial",
-                               "optHorizonDipShort",
-                               "optHorizonBubble",
-                               "optHoSRForm",
-                               "optHoParameters",
-                               "optNew",
-                               "optOld",
-                               "optAzN",
-                               "optAzS"};
-  const QStringList heights = {"10", "7.5", "30"};
-  const QStringList distances = {"1500", "600", ""};
-  auto reopen = [this] {
+  SightHistory h;
+  h.seed = 5101;
+  h.histories = Histories(16, 64);
+  h.options = {"optLower",
+               "optUpper",
+               "optCenter",
+               "optHorizonNatural",
+               "optHorizonArtificial",
+               "optHorizonDipShort",
+               "optHorizonBubble",
+               "optHoSRForm",
+               "optHoParameters",
+               "optNew",
+               "optOld",
+               "optAzN",
+               "optAzS"};
+  h.heights = {"10", "7.5", "30"};
+  h.distances = {"1500", "600", ""};
+  h.command = "cmdNoonSight";
+  h.reopen = [this]() -> QWidget & {
     platform::ShowForm(QStringLiteral("Form3"));  // the menu stays while the window closes
     w->close();
     processEvents();
     w = &platform::Show<Form5>();
     showForTest(*w);
+    return *w;
   };
-  for (int history = 0; history < 16; ++history) {
-    SCOPED_TRACE("history " + std::to_string(history));
-    if (history > 0) reopen();
+  h.start = [this] {
     TypeLongitudeAndGetLAN();
     TypeAltitude();
     click(*w, "optAzS");
-    QStringList done;
-    for (int step = 0; step < 12; ++step) {
-      const int kind = next(4);
-      if (kind <= 1) {
-        const QString o = options[next(static_cast<int>(options.size()))];
-        if (Visible(qPrintable(o))) click(*w, qPrintable(o));
-        done << o;
-      } else {
-        const bool height = kind == 2;
-        const char *name = height ? "txtHE" : "txtDsDist";
-        const QStringList &texts = height ? heights : distances;
-        const QString t = texts[next(static_cast<int>(texts.size()))];
-        if (!Visible(name)) continue;
-        EXPECT_TRUE(typeInto(*w, name, t));
-        if (t.isEmpty()) pressKey(*w, name, Qt::Key_Delete);
-        done << QStringLiteral("%1 %2").arg(QString::fromLatin1(name), t);
-      }
-    }
-    SCOPED_TRACE(done.join(", ").toStdString());
-    const ShownControls seen = Shown(*w);
-    click(*w, "cmdNoonSight");
-    const QStringList printed = surfaceLines(*w);
-    const QStringList after = Shown(*w).inputs;
-
-    reopen();
-    GiveShown(*w, seen);
-    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), seen.inputs.join('\n').toStdString());
-    click(*w, "cmdNoonSight");
-    EXPECT_EQ(surfaceLines(*w).join('\n').toStdString(), printed.join('\n').toStdString());
-    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), after.join('\n').toStdString());
-    clearMessages();
-  }
+  };
+  h.printed = [this] { return surfaceLines(*w); };
+  ExpectAFreshWindowPrintsTheSame(*w, h);
 }
 
 TEST_F(NoonWindow, TemperatureAndPressure) {
@@ -801,9 +769,9 @@ TEST_F(NoonWindow, TimeOfLANBoxWithoutTheCommand) {
   TypeAltitude();
   click(*w, "optAzS");
   click(*w, "cmdNoonSight");
-  EXPECT_EQ(LineWith("GHA Sun"), "  GHA Sun 16 h    57°49.4'");
-  EXPECT_EQ(LineWith("ZT of LAN   "), "     ZT of LAN   11-53-44");
-  EXPECT_EQ(LineWith("Dec 16 hr").left(20), "        Dec 16 hr   ");
+  EXPECT_EQ(LineWith(*w, "GHA Sun"), "  GHA Sun 16 h    57°49.4'");
+  EXPECT_EQ(LineWith(*w, "ZT of LAN   "), "     ZT of LAN   11-53-44");
+  EXPECT_EQ(LineWith(*w, "Dec 16 hr").left(20), "        Dec 16 hr   ");
 }
 
 // LAN at the midnight of the zone the timepiece keeps. On 1 Dec 2023 at 177°16.5' E on UT the
@@ -821,15 +789,15 @@ TEST_F(NoonWindow, TimeOfLANAtTheTimepiecesMidnight) {
   click(*w, "optZDUT");
   click(*w, "cmdLAN");
   EXPECT_EQ(Text("txtTime"), "235959");
-  EXPECT_EQ(LineWith("UT of LAN"), "     UT of LAN   23-59-59");
+  EXPECT_EQ(LineWith(*w, "UT of LAN"), "     UT of LAN   23-59-59");
   click(*w, "optAzN");
   ASSERT_TRUE(typeInto(*w, "txtHsDeg", "70"));
   ASSERT_TRUE(typeInto(*w, "txtHsMin", "25.2"));
   ASSERT_TRUE(typeInto(*w, "txtHE", "0"));
   click(*w, "cmdNoonSight");
-  EXPECT_EQ(LineWith("Dec 23 hr").left(20), "        Dec 23 hr   ");
-  EXPECT_TRUE(LineWith("Lo by obs.").contains("177\u00B016."))
-      << LineWith("Lo by obs.").toStdString();
+  EXPECT_EQ(LineWith(*w, "Dec 23 hr").left(20), "        Dec 23 hr   ");
+  EXPECT_TRUE(LineWith(*w, "Lo by obs.").contains("177\u00B016."))
+      << LineWith(*w, "Lo by obs.").toStdString();
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 
   choose(*w, "cboMonth", "Jan");
@@ -879,7 +847,7 @@ TEST_F(NoonWindow, WorksheetsKeepClearOfTheEdgesAndTheRuleBetweenTheBoxes) {
           ADD_FAILURE() << what << ": " << on.toStdString();
   };
   TypeLongitudeAndGetLAN();
-  ASSERT_FALSE(LineWith("ZT of LAN").isEmpty());
+  ASSERT_FALSE(LineWith(*w, "ZT of LAN").isEmpty());
   expectClear("time of LAN");
   TypeAltitude();
   struct Case {
@@ -898,7 +866,7 @@ TEST_F(NoonWindow, WorksheetsKeepClearOfTheEdgesAndTheRuleBetweenTheBoxes) {
         click(*w, form);
         click(*w, "cmdNoonSight");
         const std::string what = std::string(c.atLAN) + ", " + corrections + ", " + form;
-        ASSERT_FALSE(LineWith("Lo by obs. ZT of LAN").isEmpty())
+        ASSERT_FALSE(LineWith(*w, "Lo by obs. ZT of LAN").isEmpty())
             << what << "\n"
             << surfaceLines(*w).join('\n').toStdString() << messages().join('|').toStdString();
         expectClear(what);

@@ -154,7 +154,6 @@ TEST_F(SpeedTimeDistanceWindow, ClearEmptiesEveryBoxAndEnablesTheTime) {
     EXPECT_EQ(back(*w, b), platform::NormalBackColor()) << b;
   }
   EXPECT_FALSE(w->CalcFlag);
-  EXPECT_DOUBLE_EQ(w->CalculatedDistance, 9);  // computed values are left as they are
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ TEST_F(PlannerFresh, ASeededHistoryShowsWhatAFreshWindowShows) {
   const char *const ticks[] = {"chkNames", "chkLimit", "chkFirst", "chkSecond", "chkThird"};
   Seeded g(60104);
   int compared = 0, charts = 0;
-  for (int run = 0; run < 30; ++run) {
+  const int runs = Histories(12, 30);
+  for (int run = 0; run < runs; ++run) {
     SCOPED_TRACE("history " + std::to_string(run));
     Form2 *w = &Fresh();
     ASSERT_TRUE(typeInto(*w, "txtLDeg", QString::number(g(70))));
@@ -293,7 +294,7 @@ TEST_F(PlannerFresh, ASeededHistoryShowsWhatAFreshWindowShows) {
     ExpectSame(controls, Controls(f), "controls");
     ++compared;
   }
-  EXPECT_EQ(compared, 30);
+  EXPECT_EQ(compared, runs);
   EXPECT_GE(charts, 3);
 }
 

@@ -8,25 +8,13 @@
 #include "planner/core/helper_catalogue.h"
 #include "planner/core/helpers.h"
 #include "planner/core/star_finder_data.h"
+#include "support/text_columns.h"
 
 using namespace planner;
 
 namespace {
 
-// The text of a plain line from character column `column` (1 at the left edge), `count`
-// characters long; the degree sign counts one.
-std::string At(const std::string &line, int column, int count) {
-  std::string out;
-  int c = 1;
-  for (std::size_t i = 0; i < line.size();) {
-    const unsigned char b = static_cast<unsigned char>(line[i]);
-    const std::size_t n = b < 0x80 ? 1 : (b < 0xE0 ? 2 : 3);
-    if (c >= column && c < column + count) out += line.substr(i, n);
-    i += n;
-    ++c;
-  }
-  return out;
-}
+using wtest::At;
 
 struct DataCase {
   const char *what;

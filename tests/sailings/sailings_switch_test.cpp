@@ -646,7 +646,7 @@ bool ExpectShownAgain(const Form12 &w, const std::vector<const InputBox *> &hidd
 // only what it shows, and the boxes a change of sailing shows again against what they last showed.
 TEST_F(SailingsSwitch, AHistoryOfChangesShowsWhatAFreshWindowShows) {
   recordMessages();
-  for (unsigned seed = 1; seed <= 40; ++seed) {
+  for (unsigned seed = 1; seed <= Histories(6u, 40u); ++seed) {
     Seeded next(6300 + seed);
     w = std::make_unique<SailingsApart>();
     // Each group of functions is given its choice first, as a student who has used both, so that

@@ -41,13 +41,6 @@ QStringList Texts(const std::vector<std::string> &lines) {
   return out;
 }
 
-// The printed line that contains `what` (empty: none).
-QString LineWith(const QWidget &w, const QString &what) {
-  for (const QString &l : surfaceLines(w))
-    if (l.contains(what)) return l;
-  return {};
-}
-
 // ---- The sight reduction window ------------------------------------------------------------
 
 // The form and the law-of-cosines box of the Sun sight, printed from 30 twips (two pixels) in

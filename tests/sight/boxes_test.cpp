@@ -4,9 +4,10 @@
 
 #include <string>
 
-#include "text_columns.h"
+#include "support/text_columns.h"
 
 using namespace sight;
+using wtest::At;
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
 #include "support/program_test.h"
+#include "support/sky.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -87,12 +88,6 @@ QString LineStarting(const QWidget &win, const QString &prefix) {
   ADD_FAILURE() << "no line starting with " << prefix.toStdString();
   return {};
 }
-QString LineWith(const QWidget &win, const QString &what) {
-  for (const QString &l : surfaceLines(win))
-    if (l.contains(what)) return l;
-  ADD_FAILURE() << "no line with " << what.toStdString();
-  return {};
-}
 double Number(const QString &line, const QString &pattern, int group = 1) {
   const QRegularExpressionMatch m = QRegularExpression(pattern).match(line);
   EXPECT_TRUE(m.hasMatch()) << line.toStdString() << " / " << pattern.toStdString();
@@ -131,17 +126,6 @@ Worked ReadForm(const QWidget &win) {
   k.intercept = Number(a, "a\\s+([0-9.]+) nm") * (a.contains("Toward") ? 1 : -1);
   k.zn = static_cast<int>(Number(LineWith(win, "Zn "), "Zn (\\d{3})°"));
   return k;
-}
-
-// Computed altitude and azimuth, degrees, at latitude lat and west longitude lo.
-void AltAz(double lat, double lo, double gha, double dec, double &hc, double &zn) {
-  const double lha = Rad(gha - lo);
-  hc = Deg(std::asin(std::sin(Rad(lat)) * std::sin(Rad(dec)) +
-                     std::cos(Rad(lat)) * std::cos(Rad(dec)) * std::cos(lha)));
-  zn = Deg(std::atan2(-std::cos(Rad(dec)) * std::sin(lha),
-                      std::sin(Rad(dec)) * std::cos(Rad(lat)) -
-                          std::cos(Rad(dec)) * std::sin(Rad(lat)) * std::cos(lha)));
-  if (zn < 0) zn += 360;
 }
 
 // The position whose sum of squared altitude differences over the sights is least: Newton's

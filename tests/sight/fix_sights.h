@@ -1,31 +1,17 @@
-// Sights for the fix tests: exact altitudes and azimuths, and sights saved as the sight reduction
-// window saves them, observed at one place and reduced at a DR near it. No window is needed: the
-// tests of the LoC fix window use them too.
+// Sights for the fix tests, saved as the sight reduction window saves them, observed at one place
+// (altitudes and azimuths exact) and reduced at a DR near it. No window is needed: the tests of
+// the LoC fix window use them too.
 #pragma once
 
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "sight/core/saved_sights.h"
+#include "support/sky.h"
 
 #include <cmath>
 #include <string>
 
 namespace fixture {
-
-using numtext::kPi;
-inline double Rad(double d) { return d * kPi / 180; }
-inline double Deg(double r) { return r * 180 / kPi; }
-
-// Exact altitude and azimuth; latitude and declination north positive, longitude west positive.
-inline void AltAz(double lat, double lo, double gha, double dec, double &h, double &zn) {
-  const double lha = Rad(gha - lo);
-  h = Deg(std::asin(std::sin(Rad(lat)) * std::sin(Rad(dec)) +
-                    std::cos(Rad(lat)) * std::cos(Rad(dec)) * std::cos(lha)));
-  zn = Deg(std::atan2(-std::cos(Rad(dec)) * std::sin(lha),
-                      std::sin(Rad(dec)) * std::cos(Rad(lat)) -
-                          std::cos(Rad(dec)) * std::sin(Rad(lat)) * std::cos(lha)));
-  if (zn < 0) zn += 360;
-}
 
 // A star observed at 40°00.0'N 70°00.0'W (Ho exact) and saved as reduced at the DR
 // 40°10.0'N 70°15.0'W: intercept to 0.1', azimuth to the whole degree.
@@ -33,8 +19,8 @@ inline sight::SavedSight ObservedFromDR(const std::string &body, double gha, dou
                                         int m, int s) {
   const double drLat = 40 + 10.0 / 60, drLo = 70 + 15.0 / 60;
   double ho, z, hc, zn;
-  AltAz(40, 70, gha, dec, ho, z);
-  AltAz(drLat, drLo, gha, dec, hc, zn);
+  wtest::AltAz(40, 70, gha, dec, ho, z);
+  wtest::AltAz(drLat, drLo, gha, dec, hc, zn);
   sight::SavedSight x;
   x.ZTh = h;
   x.ZTm = m;

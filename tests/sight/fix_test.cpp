@@ -1,5 +1,6 @@
 #include "sight/core/fix.h"
 #include "numtext/angles.h"
+#include "support/sky.h"
 
 #include <gtest/gtest.h>
 
@@ -9,21 +10,7 @@ using namespace sight;
 
 namespace {
 
-using numtext::kPi;
-double fixRad(double d) { return d * kPi / 180; }
-double fixDeg(double r) { return r * 180 / kPi; }
-
-// Exact altitude and azimuth (asin, atan2), latitude and declination north positive,
-// longitude west positive.
-void FixAltAz(double lat, double lo, double gha, double dec, double &h, double &zn) {
-  const double lha = fixRad(gha - lo);
-  h = fixDeg(std::asin(std::sin(fixRad(lat)) * std::sin(fixRad(dec)) +
-                       std::cos(fixRad(lat)) * std::cos(fixRad(dec)) * std::cos(lha)));
-  zn = fixDeg(std::atan2(-std::cos(fixRad(dec)) * std::sin(lha),
-                         std::sin(fixRad(dec)) * std::cos(fixRad(lat)) -
-                             std::cos(fixRad(dec)) * std::sin(fixRad(lat)) * std::cos(lha)));
-  if (zn < 0) zn += 360;
-}
+using wtest::AltAz;
 
 // A sight whose Ho is the exact altitude at the true position, saved as the reduction at the
 // DR saves it: intercept to 0.1', azimuth to the whole degree.
@@ -34,8 +21,8 @@ FixSight Observed(double trueLat, double trueLo, double drLat, double drLo, doub
   f.ZTm = m;
   f.ZTs = s;
   double ho, z, hc, zn;
-  FixAltAz(trueLat, trueLo, gha, dec, ho, z);
-  FixAltAz(drLat, drLo, gha, dec, hc, zn);
+  AltAz(trueLat, trueLo, gha, dec, ho, z);
+  AltAz(drLat, drLo, gha, dec, hc, zn);
   const double a = (ho - hc) * 60;
   f.Intercept = (a < 0 ? -1 : 1) * std::floor(std::fabs(a) * 10 + 0.5) / 10;
   f.Zn = std::floor(zn + 0.5);
@@ -205,7 +192,7 @@ TEST(RecomputeLOP, AgreesWithTheExactTriangle) {
     for (double lat : {-50.0, -10.0, 0.0, 25.0, 60.0}) {
       for (double lo : {-170.0, -20.0, 40.0, 150.0}) {
         double h, zn;
-        FixAltAz(lat, lo, s.GHA, s.Dec, h, zn);
+        AltAz(lat, lo, s.GHA, s.Dec, h, zn);
         const LineOfPosition l = RecomputeLOP(s, lat, lo);
         SCOPED_TRACE(testing::Message() << gha << " " << lat << " " << lo);
         EXPECT_NEAR(l.p, (h - 30) * 60, 1e-8);

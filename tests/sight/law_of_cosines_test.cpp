@@ -1,5 +1,6 @@
 #include "sight/core/law_of_cosines.h"
 #include "numtext/angles.h"
+#include "support/sky.h"
 
 #include <gtest/gtest.h>
 
@@ -9,24 +10,9 @@ using namespace sight;
 
 namespace {
 
+using numtext::Deg;
 using numtext::kPi;
-double locRad(double d) { return d * kPi / 180; }
-double locDeg(double r) { return r * 180 / kPi; }
-
-// Altitude and azimuth from north by asin and atan2 (latitude, declination signed).
-struct LocAltAz {
-  double h, zn;
-};
-LocAltAz Reference(double lat, double dec, double lha) {
-  const double sh = std::sin(locRad(lat)) * std::sin(locRad(dec)) +
-                    std::cos(locRad(lat)) * std::cos(locRad(dec)) * std::cos(locRad(lha));
-  const double y = -std::cos(locRad(dec)) * std::sin(locRad(lha));
-  const double x = std::sin(locRad(dec)) * std::cos(locRad(lat)) -
-                   std::cos(locRad(dec)) * std::sin(locRad(lat)) * std::cos(locRad(lha));
-  double zn = locDeg(std::atan2(y, x));
-  if (zn < 0) zn += 360;
-  return {locDeg(std::asin(sh)), zn};
-}
+using numtext::Rad;
 
 // A sight with the declination already written to 0.1' and Ho given in minutes.
 LocInput LocSight(double lat, double decDeg, double decMin, bool decSouth, double lha,
@@ -60,10 +46,11 @@ TEST(LawOfCosines, AgreesWithAnIndependentSolutionOfTheTriangle) {
     LocInput in = LocSight(c.lat, c.decDeg, c.decMin, c.south, c.lha);
     const LocResult r = LawOfCosines(in);
     const double dec = (c.south ? -1 : 1) * (c.decDeg + c.decMin / 60);
-    const LocAltAz ref = Reference(c.lat, dec, c.lha);
+    double refH, refZn;
+    wtest::AltAz(c.lat, 0, c.lha, dec, refH, refZn);
     SCOPED_TRACE(testing::Message() << "lat " << c.lat << " lha " << c.lha);
-    EXPECT_NEAR(r.Hc, ref.h, 1e-9);
-    double expectZn = std::floor(ref.zn + 0.5);
+    EXPECT_NEAR(r.Hc, refH, 1e-9);
+    double expectZn = std::floor(refZn + 0.5);
     if (expectZn == 360) expectZn = 0;
     EXPECT_EQ(r.ZN, expectZn);
     // The law of cosines declination is signed by the latitude's name.
@@ -196,10 +183,10 @@ TEST(EstimatedPosition, OnARhumbLineByMeridionalParts) {
   // by meridional parts; check against the rhumb-line formulas written out here.
   const EPResult r = EstimatedPosition({60.0, 45, 40, 70, false});
   ASSERT_EQ(r.Status, EPStatus::Computed);
-  const double lat2 = 40 + 60.0 * std::cos(locRad(45)) / 60;
+  const double lat2 = 40 + 60.0 * std::cos(Rad(45)) / 60;
   const double mp =
-      std::log(std::tan(kPi / 4 + locRad(lat2) / 2)) - std::log(std::tan(kPi / 4 + locRad(40) / 2));
-  const double dLo = locDeg(mp * std::tan(locRad(45)));
+      std::log(std::tan(kPi / 4 + Rad(lat2) / 2)) - std::log(std::tan(kPi / 4 + Rad(40) / 2));
+  const double dLo = Deg(mp * std::tan(Rad(45)));
   EXPECT_NEAR(r.EPLat, lat2, 1e-12);
   EXPECT_NEAR(r.EPLo, 70 - dLo, 1e-9);
   EXPECT_EQ(r.EPLatDeg, 40);

@@ -12,22 +12,22 @@
 #include <cmath>
 
 using namespace wtest;
-using fixture::Rad;
+using numtext::Rad;
 
 namespace {
 
 // A consistent reduction of a body of declination dec at hour angle lha from latitude lat.
 sight::MeridianDiagramInput Reduction(double lat, double dec, double lha) {
   double hc, zn;
-  fixture::AltAz(lat, 0, lha, dec, hc, zn);
+  wtest::AltAz(lat, 0, lha, dec, hc, zn);
   return {lat, hc, std::floor(zn + 0.5), lha, dec};
 }
 
 class MeridianProjectionWindow : public fixture::WindowTest {
  protected:
   // The latest reduction in the sight reduction window or in the methods window, as their
-  // reduction commands leave the values and the flags (in the open window: a window opened anew
-  // shows no reduction).
+  // reduction commands leave its values (in the open window: a window opened anew shows no
+  // reduction).
   void reduceInForm1(const sight::MeridianDiagramInput &in) {
     platform::Open<sight::Form1>();
     sight::Form1Data &d = form1();
@@ -37,14 +37,8 @@ class MeridianProjectionWindow : public fixture::WindowTest {
     d.LHA = in.LHA;
     d.TotDE = in.TotDE;
     d.Reduced = true;
-    d.SetFlagSRFLoCNASR(true);
-    form8().SetFlagSRFLoCNASR(false);
   }
-  void reduceInForm8(const sight::MeridianDiagramInput &in) {
-    form8().input = in;
-    form8().SetFlagSRFLoCNASR(true);
-    form1().SetFlagSRFLoCNASR(false);
-  }
+  void reduceInForm8(const sight::MeridianDiagramInput &in) { form8().input = in; }
   // The sight reduction window's Meridian Diagram command (its button may be disabled).
   static void merDiagOfForm1() { platform::Show<sight::Form1>().cmdMerDiag_Click(); }
 

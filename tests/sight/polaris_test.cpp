@@ -2,7 +2,7 @@
 #include "numtext/angles.h"
 #include "sight/core/boxes.h"
 #include "support/seeded.h"
-#include "text_columns.h"
+#include "support/text_columns.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,12 @@
 #include <string>
 
 using namespace sight;
+using wtest::At;
 
 namespace {
 
 using numtext::kPi;
-double polarisRad(double d) { return d * kPi / 180; }
+using numtext::Rad;
 
 // Polaris about the year 2024: mean and apparent places a little apart.
 PolarisInput Star(double ghaAries, double drLo, double lat) {
@@ -50,9 +51,8 @@ TEST(Polaris, LatitudeAgreesWithTheExactAltitude) {
     for (double ghaAries = 0; ghaAries < 360; ghaAries += 23) {
       const PolarisInput in = Star(ghaAries, 70.25, lat);
       const double t = in.SHA + ghaAries - in.DRLo;
-      const double h = std::asin(std::sin(polarisRad(lat)) * std::sin(polarisRad(in.Dec)) +
-                                 std::cos(polarisRad(lat)) * std::cos(polarisRad(in.Dec)) *
-                                     std::cos(polarisRad(t))) *
+      const double h = std::asin(std::sin(Rad(lat)) * std::sin(Rad(in.Dec)) +
+                                 std::cos(Rad(lat)) * std::cos(Rad(in.Dec)) * std::cos(Rad(t))) *
                        180 / kPi;
       const double hoDeg = std::trunc(h);
       const double hoMin = std::floor((h - hoDeg) * 600 + 0.5) / 10;
@@ -99,9 +99,9 @@ TEST(Polaris, LHAOfAriesFoldedAndCarried) {
   EXPECT_EQ(c.PolLHAAriesDeg, 0);
   EXPECT_EQ(c.PolLHAAriesMin, 0.0);
   const PolarisCorrections zero = PolarisCorrection(Star(10, 10, 40));
-  const double pm = 90 - 89.35, tm = polarisRad(317.0 + c.PolLHAAries);
+  const double pm = 90 - 89.35, tm = Rad(317.0 + c.PolLHAAries);
   const double a2 =
-      60 * (pm * std::cos(tm) - (90 - 89.352) * std::cos(polarisRad(317.3 + c.PolLHAAries))) + 0.6;
+      60 * (pm * std::cos(tm) - (90 - 89.352) * std::cos(Rad(317.3 + c.PolLHAAries))) + 0.6;
   EXPECT_EQ(c.PolA2, std::floor(a2 * 10 + 0.5) / 10);
   EXPECT_EQ(zero.PolLHAAriesDeg, 0);
   // Every LHA of the last tenth of a minute and beyond: the printed figure is the LHA in

@@ -2,6 +2,7 @@
 #include "numtext/angles.h"
 #include "numtext/fault.h"
 #include "support/seeded.h"
+#include "support/sky.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,10 @@ using El = MeridianElement;
 
 namespace {
 
+using numtext::Deg;
 using numtext::kPi;
-double projRad(double d) { return d * kPi / 180; }
-double projDeg(double r) { return r * 180 / kPi; }
+using numtext::Rad;
+using wtest::AngleApart;
 
 // A consistent reduction: Hc and Zn of a body of declination dec at hour angle lha seen from
 // latitude lat (exact triangle, south negative).
@@ -26,15 +28,7 @@ MeridianDiagramInput ProjSight(double lat, double dec, double lha) {
   in.Lat = lat;
   in.TotDE = dec;
   in.LHA = lha;
-  in.Hc =
-      projDeg(std::asin(std::sin(projRad(lat)) * std::sin(projRad(dec)) +
-                        std::cos(projRad(lat)) * std::cos(projRad(dec)) * std::cos(projRad(lha))));
-  double zn = projDeg(
-      std::atan2(-std::cos(projRad(dec)) * std::sin(projRad(lha)),
-                 std::sin(projRad(dec)) * std::cos(projRad(lat)) -
-                     std::cos(projRad(dec)) * std::sin(projRad(lat)) * std::cos(projRad(lha))));
-  if (zn < 0) zn += 360;
-  in.ZN = zn;
+  wtest::AltAz(lat, 0, lha, dec, in.Hc, in.ZN);
   return in;
 }
 
@@ -96,8 +90,8 @@ TEST(MeridianDiagram, PoleAndEquatorLabels) {
         DrawMeridianDiagram(ProjSight(c.lat, 10, 30), MeridianVariant::Ellipses);
     const DiagramItem *t = TextItem(d, c.label);
     ASSERT_NE(t, nullptr);
-    EXPECT_NEAR(t->x1, c.r * std::cos(projRad(c.angle)), 0.5);
-    EXPECT_NEAR(t->y1, c.r * std::sin(projRad(c.angle)), 0.5);
+    EXPECT_NEAR(t->x1, c.r * std::cos(Rad(c.angle)), 0.5);
+    EXPECT_NEAR(t->y1, c.r * std::sin(Rad(c.angle)), 0.5);
   }
   // On the equator the polar axis is the horizon and the equator the prime vertical.
   const MeridianDiagram d = DrawMeridianDiagram(ProjSight(0, 10, 30), MeridianVariant::Ellipses);
@@ -149,7 +143,7 @@ TEST(MeridianDiagram, BodyWhereTheParallelsCross) {
     const DiagramItem dot = Of(d, El::BodyDot).at(0);
     EXPECT_TRUE(dot.filled);
     EXPECT_EQ(dot.radius, 75);
-    EXPECT_NEAR(dot.y1, 3000 * std::sin(projRad(in.Hc)), 0.5);
+    EXPECT_NEAR(dot.y1, 3000 * std::sin(Rad(in.Hc)), 0.5);
     // On the parallel of declination.
     const DiagramItem dec = Of(d, El::ParallelOfDeclination).at(0);
     const double cross =
@@ -244,7 +238,7 @@ TEST(MeridianDiagram, ALowBodyOnTheMeridianWithinAMinute) {
         EXPECT_EQ(d.BodyY, firstLower ? chord.y1 : chord.y2);
         EXPECT_NEAR(std::hypot(d.BodyX, d.BodyY), 3000, 0.01);
       } else {
-        EXPECT_NEAR(d.BodyY, 3000 * std::sin(projRad(in.Hc)), 0.01);
+        EXPECT_NEAR(d.BodyY, 3000 * std::sin(Rad(in.Hc)), 0.01);
       }
     }
   }
@@ -269,11 +263,11 @@ TEST(MeridianDiagram, WestSolidEastDashed) {
   EXPECT_NEAR(Dist(steps.back().x2, steps.back().y2, 0, -3000), 0, step);
   // The hour circle runs from Pn to Ps.
   const auto hour = Of(west, El::HourCircle);
-  EXPECT_NEAR(hour.front().x1, 3000 * std::cos(projRad(140)), 0.5);
-  EXPECT_NEAR(hour.front().y1, 3000 * std::sin(projRad(140)), 0.5);
-  EXPECT_NEAR(Dist(hour.back().x2, hour.back().y2, 3000 * std::cos(projRad(320)),
-                   3000 * std::sin(projRad(320))),
-              0, step);
+  EXPECT_NEAR(hour.front().x1, 3000 * std::cos(Rad(140)), 0.5);
+  EXPECT_NEAR(hour.front().y1, 3000 * std::sin(Rad(140)), 0.5);
+  EXPECT_NEAR(
+      Dist(hour.back().x2, hour.back().y2, 3000 * std::cos(Rad(320)), 3000 * std::sin(Rad(320))), 0,
+      step);
 
   const MeridianDiagram east =
       DrawMeridianDiagram(ProjSight(40, 15, 310), MeridianVariant::Ellipses);
@@ -325,7 +319,7 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
     const auto hour = Of(d, El::HourCircle);
     ASSERT_EQ(hour.size(), 1u);
     const DiagramItem &h = hour[0];
-    const double pnx = -3000 * std::cos(projRad(c.lat)), pny = 3000 * std::sin(projRad(c.lat));
+    const double pnx = -3000 * std::cos(Rad(c.lat)), pny = 3000 * std::sin(Rad(c.lat));
     EXPECT_NEAR(Dist(h.x1, h.y1, bx, by), h.radius, 0.5);
     EXPECT_NEAR(Dist(h.x1, h.y1, pnx, pny), h.radius, 0.5);
     EXPECT_NEAR(Dist(h.x1, h.y1, -pnx, -pny), h.radius, 0.5);
@@ -339,7 +333,7 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
     }
     // The hour construction starts on the equator (the line through the origin towards Q).
     const DiagramItem hc = Of(d, El::HourConstruction)[0];
-    EXPECT_NEAR(hc.x1 * std::cos(projRad(c.lat)) - hc.y1 * std::sin(projRad(c.lat)), 0, 1.0);
+    EXPECT_NEAR(hc.x1 * std::cos(Rad(c.lat)) - hc.y1 * std::sin(Rad(c.lat)), 0, 1.0);
     EXPECT_NEAR(Of(d, El::VerticalConstruction)[0].y1, 0, 1e-3);
   }
 }
@@ -347,10 +341,9 @@ TEST(MeridianDiagram, CircularArcsThroughTheBody) {
 TEST(MeridianDiagram, PrimeVerticalIsTheStraightLine) {
   // A body on the prime vertical: 20 N seen from 40 N rises due east and sets due west.
   const double lat = 40, dec = 20;
-  const double hc = projDeg(std::asin(std::sin(projRad(dec)) / std::sin(projRad(lat))));
-  const double lha =
-      projDeg(std::acos((std::sin(projRad(hc)) - std::sin(projRad(lat)) * std::sin(projRad(dec))) /
-                        (std::cos(projRad(lat)) * std::cos(projRad(dec)))));
+  const double hc = Deg(std::asin(std::sin(Rad(dec)) / std::sin(Rad(lat))));
+  const double lha = Deg(std::acos((std::sin(Rad(hc)) - std::sin(Rad(lat)) * std::sin(Rad(dec))) /
+                                   (std::cos(Rad(lat)) * std::cos(Rad(dec)))));
   for (auto [zn, hourAngle, style] :
        {std::tuple{90.0, 360 - lha, DiagramStyle::Dash}, {270.0, lha, DiagramStyle::Solid}}) {
     MeridianDiagramInput in{lat, hc, zn, hourAngle, dec};
@@ -426,16 +419,6 @@ TEST(MeridianDiagram, ArcSweep) {
   EXPECT_NEAR(ArcSweep(1, 1), 2 * kPi, 1e-12);
 }
 
-namespace {
-
-// The difference of two directions, radians in [0, pi].
-double AngleApart(double a, double b) {
-  const double d = std::fabs(std::remainder(a - b, 2 * kPi));
-  return d;
-}
-
-}  // namespace
-
 // The Circles variant's hour circle runs from Pn through the body to Ps, whichever side of the
 // prime vertical its centre lies and however near the meridian the body stands, in both
 // hemispheres; its construction line starts where that arc crosses the equator. South of the
@@ -480,13 +463,13 @@ TEST(MeridianDiagram, HourArcRunsFromPnThroughTheBodyToPs) {
     ++drawn;
     south += c.lat < 0;
     const DiagramItem &h = hour[0];
-    const double pnx = -3000 * std::cos(projRad(c.lat)), pny = 3000 * std::sin(projRad(c.lat));
+    const double pnx = -3000 * std::cos(Rad(c.lat)), pny = 3000 * std::sin(Rad(c.lat));
     const double toPn = std::atan2(pny - h.y1, pnx - h.x1);
     const double toPs = std::atan2(-pny - h.y1, -pnx - h.x1);
     // The ends are the poles, in one order or the other.
-    const bool fromPn = AngleApart(h.start, toPn) < 1e-5;
-    EXPECT_TRUE(fromPn || AngleApart(h.start, toPs) < 1e-5);
-    EXPECT_LT(AngleApart(h.end, fromPn ? toPs : toPn), 1e-5);
+    const bool fromPn = AngleApart(h.start, toPn, 2 * kPi) < 1e-5;
+    EXPECT_TRUE(fromPn || AngleApart(h.start, toPs, 2 * kPi) < 1e-5);
+    EXPECT_LT(AngleApart(h.end, fromPn ? toPs : toPn, 2 * kPi), 1e-5);
     // The body lies on the arc.
     EXPECT_TRUE(OnArc(h, std::atan2(d.BodyY - h.y1, d.BodyX - h.x1)));
 
@@ -496,7 +479,7 @@ TEST(MeridianDiagram, HourArcRunsFromPnThroughTheBodyToPs) {
     // line parallel to the polar axis never meets the circle and none is drawn.
     const auto lines = Of(d, El::HourConstruction);
     if (lines.empty()) {
-      const double ux = std::sin(projRad(c.lat)), uy = std::cos(projRad(c.lat));
+      const double ux = std::sin(Rad(c.lat)), uy = std::cos(Rad(c.lat));
       const double along = h.x1 * ux + h.y1 * uy;
       const double sign = OnArc(h, std::atan2(uy, ux)) ? 1 : -1;
       EXPECT_GT(std::fabs(along + sign * h.radius), 3000) << "no construction line";
@@ -505,7 +488,7 @@ TEST(MeridianDiagram, HourArcRunsFromPnThroughTheBodyToPs) {
     }
     ASSERT_EQ(lines.size(), 1u);
     const DiagramItem &f = lines[0];
-    EXPECT_NEAR(f.x1 * std::cos(projRad(c.lat)) - f.y1 * std::sin(projRad(c.lat)), 0, 1.0);
+    EXPECT_NEAR(f.x1 * std::cos(Rad(c.lat)) - f.y1 * std::sin(Rad(c.lat)), 0, 1.0);
     EXPECT_NEAR(Dist(h.x1, h.y1, f.x1, f.y1), h.radius, 1.0 + h.radius * 1e-6);
     EXPECT_TRUE(OnArc(h, std::atan2(f.y1 - h.y1, f.x1 - h.x1)));
     EXPECT_NEAR(Dist(0, 0, f.x2, f.y2), 3000, 2.5);
@@ -537,7 +520,7 @@ TEST(MeridianDiagram, VerticalArcRunsFromZThroughTheBodyToNa) {
   // hair off: the circle is a straight line, or so nearly one that its centre lies far out.
   for (double lat : {40.0, -40.0}) {
     const double dec = lat > 0 ? 20 : -20;
-    const double lha = projDeg(std::acos(std::tan(projRad(dec)) / std::tan(projRad(lat))));
+    const double lha = Deg(std::acos(std::tan(Rad(dec)) / std::tan(Rad(lat))));
     for (double off : {0.0, 1e-9, 1e-6, 1e-3, 0.05})
       for (double side : {1.0, -1.0})
         cases.push_back({lat, dec, side > 0 ? lha + off : 360 - lha - off, false});
@@ -588,9 +571,9 @@ TEST(MeridianDiagram, VerticalArcRunsFromZThroughTheBodyToNa) {
     const double toZ = std::atan2(3000 - v.y1, -v.x1);
     const double toNa = std::atan2(-3000 - v.y1, -v.x1);
     // The ends are the zenith and the nadir, in one order or the other.
-    const bool fromZ = AngleApart(v.start, toZ) < 1e-5;
-    EXPECT_TRUE(fromZ || AngleApart(v.start, toNa) < 1e-5);
-    EXPECT_LT(AngleApart(v.end, fromZ ? toNa : toZ), 1e-5);
+    const bool fromZ = AngleApart(v.start, toZ, 2 * kPi) < 1e-5;
+    EXPECT_TRUE(fromZ || AngleApart(v.start, toNa, 2 * kPi) < 1e-5);
+    EXPECT_LT(AngleApart(v.end, fromZ ? toNa : toZ, 2 * kPi), 1e-5);
     // The circle passes the body, and the arc drawn does.
     EXPECT_NEAR(Dist(v.x1, v.y1, d.BodyX, d.BodyY), v.radius, 0.5 + v.radius * 1e-6);
     EXPECT_TRUE(OnArc(v, std::atan2(d.BodyY - v.y1, d.BodyX - v.x1)));

@@ -13,11 +13,13 @@
 #include "numtext/label_place.h"
 #include "numtext/numtext.h"
 #include "sight/core/time_diagram.h"
-#include "text_columns.h"
+#include "support/text_columns.h"
 
 using namespace sight;
 using almanac::Horizon;
 using almanac::Limb;
+using wtest::At;
+using wtest::ColumnOf;
 namespace code = almanac::sight_body;
 
 namespace {
@@ -148,7 +150,6 @@ TEST(ReductionChecks, DipShortBeyondTheHorizonTurnsToTheNaturalHorizon) {
   EXPECT_EQ(
       r.Warnings[0].Text,
       "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.");
-  EXPECT_TRUE(r.HorizonSetToNatural);
   // The same dip as a natural-horizon sight.
   const ReduceResult natural = Reduce(SunSight());
   EXPECT_EQ(Line(r, 5), Line(natural, 5));

@@ -20,8 +20,8 @@ constexpr double kAU = 149597870.7;  // km
 constexpr double kLightAUPerDay = 173.1446326846693;
 constexpr double kDeltaT = 69.2;  // TT - UT in 2024, seconds
 
-inline double Deg(double r) { return r * 180 / kPi; }
-inline double Rad(double d) { return d * kPi / 180; }
+using numtext::Deg;
+using numtext::Rad;
 
 struct Instant {
   double ut1 = 0, ut2 = 0;  // Julian date UT as two parts

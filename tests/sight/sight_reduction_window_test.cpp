@@ -34,7 +34,7 @@
 #include "support/list_values.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
-#include "support/shown_controls.h"
+#include "support/sight_history.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -42,9 +42,8 @@ using sight::Form1;
 
 namespace {
 
-using numtext::kPi;
-double WinRad(double d) { return d * kPi / 180.0; }
-double WinDeg(double r) { return r * 180.0 / kPi; }
+using numtext::Deg;
+using numtext::Rad;
 
 class SightWindow : public OneWindow<Form1> {
  protected:
@@ -70,12 +69,6 @@ class SightWindow : public OneWindow<Form1> {
     QStringList out;
     for (const std::string &l : lines) out << QString::fromStdString(l);
     return out;
-  }
-  // The printed line that contains `what`.
-  QString LineWith(const QString &what) const {
-    for (const QString &l : PrintedLines())
-      if (l.contains(what)) return l;
-    return {};
   }
   // The last printed line that starts with `prefix` (the box follows the form).
   QString LineStarting(const QString &prefix) const {
@@ -220,7 +213,7 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
   const sight::ReduceResult expected = sight::ReduceSight(fixture::SunSightInputs(), state);
   ASSERT_EQ(expected.Stop, sight::ReduceStop::None);
   EXPECT_EQ(PrintedLines(), TextsOf(expected.Form.Lines) + TextsOf(expected.Box.Lines));
-  EXPECT_EQ(LineWith("Body").mid(34, 16), "Body    Sun L.L.");  // columns 35 and 43
+  EXPECT_EQ(LineWith(PrintedLines(), "Body").mid(34, 16), "Body    Sun L.L.");  // columns 35 and 43
   // The form starts 2500 twips down (six pixels lower, under the rule in the fonts used), the
   // box 6460, in Courier New.
   const auto &texts = surfaceOf(*w).texts();
@@ -233,27 +226,26 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
     }
 
   // Hc, Z and Zn worked again from the LHA, latitude and declination the box prints.
-  const double lha = Number(LineWith("-------> LHA"), "LHA\\s+([0-9.]+)°$");
-  const double lat = Number(LineWith("-------> Lat"), "Lat \\(\\+\\)\\s+([0-9.]+)°$");
-  const QString decLine = LineWith("-------> Dec");
+  const double lha = Number(LineWith(PrintedLines(), "-------> LHA"), "LHA\\s+([0-9.]+)°$");
+  const double lat =
+      Number(LineWith(PrintedLines(), "-------> Lat"), "Lat \\(\\+\\)\\s+([0-9.]+)°$");
+  const QString decLine = LineWith(PrintedLines(), "-------> Dec");
   double dec = Number(decLine, "Dec \\([+-]\\)\\s*([0-9.]+)°$");
   if (decLine.contains("Dec (-)")) dec = -dec;
-  const double hc =
-      WinDeg(std::asin(std::cos(WinRad(lha)) * std::cos(WinRad(lat)) * std::cos(WinRad(dec)) +
-                       std::sin(WinRad(lat)) * std::sin(WinRad(dec))));
-  EXPECT_NEAR(Number(LineWith("= sin Hc"), "Hc ([0-9.]+)°$"), hc, 2e-5);
-  const double z =
-      WinDeg(std::acos((std::sin(WinRad(dec)) - std::sin(WinRad(lat)) * std::sin(WinRad(hc))) /
-                       (std::cos(WinRad(lat)) * std::cos(WinRad(hc)))));
-  EXPECT_NEAR(Number(LineWith("= cos Z"), "Z  N ([0-9.]+)° W"), z, 0.051);
+  const double hc = Deg(std::asin(std::cos(Rad(lha)) * std::cos(Rad(lat)) * std::cos(Rad(dec)) +
+                                  std::sin(Rad(lat)) * std::sin(Rad(dec))));
+  EXPECT_NEAR(Number(LineWith(PrintedLines(), "= sin Hc"), "Hc ([0-9.]+)°$"), hc, 2e-5);
+  const double z = Deg(std::acos((std::sin(Rad(dec)) - std::sin(Rad(lat)) * std::sin(Rad(hc))) /
+                                 (std::cos(Rad(lat)) * std::cos(Rad(hc)))));
+  EXPECT_NEAR(Number(LineWith(PrintedLines(), "= cos Z"), "Z  N ([0-9.]+)° W"), z, 0.051);
   const double zn = std::floor(360.0 - z + 0.5);  // a body west (LHA below 180) in north latitude
-  EXPECT_EQ(Number(LineWith("Zn "), "Zn (\\d{3})°"), zn);
+  EXPECT_EQ(Number(LineWith(PrintedLines(), "Zn "), "Zn (\\d{3})°"), zn);
   // The intercept from the altitudes as printed.
   const double hcMin = Number(LineStarting("Hc "), "^Hc\\s+(\\d+)°") * 60 +
                        Number(LineStarting("Hc "), "°([0-9.]+)'");
   const double hoMin = Number(LineStarting("Ho "), "^Ho\\s+(\\d+)°") * 60 +
                        Number(LineStarting("Ho "), "°([0-9.]+)'");
-  const QString a = LineWith(" nm ");
+  const QString a = LineWith(PrintedLines(), " nm ");
   EXPECT_NEAR(Number(a, "a\\s+([0-9.]+) nm"), std::fabs(hoMin - hcMin), 1e-9);
   EXPECT_TRUE(a.contains(hoMin > hcMin ? "T  Ho > Hc....Toward" : "A  Hc > Ho....Away"));
 
@@ -262,7 +254,6 @@ TEST_F(SightWindow, ACompleteSunReductionPrintsTheFormAndTheLawOfCosinesBox) {
   EXPECT_NEAR(d.Lat, 41 + 22.5 / 60, 1e-12);
   EXPECT_EQ(d.ZN, zn);
   EXPECT_NEAR(d.LHA, lha, 5e-6);
-  EXPECT_TRUE(d.FlagSRFLoCNASR());
   EXPECT_FALSE(d.FlagMD());
   EXPECT_TRUE(w->cmdSave->isVisible());
   EXPECT_TRUE(w->cmdMerDiag->isVisible());
@@ -298,7 +289,7 @@ TEST_F(SightWindow, TheTimeDiagramOfASunSightShowsTheApparentSun) {
   for (const auto &t : s.texts()) {
     if (t.text != "G") continue;
     const double angle = std::atan2(t.user.y() - 100, t.user.x());
-    EXPECT_NEAR(WinDeg(angle), 90 - (71 + 15.3 / 60), 1e-6);
+    EXPECT_NEAR(Deg(angle), 90 - (71 + 15.3 / 60), 1e-6);
   }
 }
 
@@ -377,7 +368,7 @@ TEST_F(SightWindow, TimeDiagramLabelsMeetNoOtherText) {
           std::fabs(std::hypot(sh.u2.x(), sh.u2.y()) - 700) < 1e-6)
         rays.push_back(std::atan2(sh.u2.y(), sh.u2.x()));
     ASSERT_GE(rays.size(), 4u);
-    ASSERT_NEAR(WinDeg(rays[0]), 90, 1e-9);
+    ASSERT_NEAR(Deg(rays[0]), 90, 1e-9);
     rays.erase(rays.begin(), rays.begin() + 2);
     // What the labels must not meet: the lines of the form with characters in the middle
     // column (across the column), "M" and "m" where their labels show them, the EqT button.
@@ -813,8 +804,9 @@ TEST_F(SightWindow, OnlyTheSunAndTheMoonOnALimbPrintTheLimbLines) {
     click(*w, c.mode);
     click(*w, "cmdReduce");
     ASSERT_FALSE(LineStarting("GHA ").isEmpty()) << messages().join('|').toStdString();
-    EXPECT_EQ(!LineWith("UL (").isEmpty(), c.upperLine) << LineStarting("GHA ").toStdString();
-    EXPECT_EQ(!LineWith("Semi-diameter").isEmpty(), c.semiDiameter)
+    EXPECT_EQ(!LineWith(PrintedLines(), "UL (").isEmpty(), c.upperLine)
+        << LineStarting("GHA ").toStdString();
+    EXPECT_EQ(!LineWith(PrintedLines(), "Semi-diameter").isEmpty(), c.semiDiameter)
         << LineStarting("GHA ").toStdString();
     if (std::string(c.body) == "Moon" && c.upperLine) {
       EXPECT_TRUE(LineStarting("GHA ").endsWith("UL ( -30.0'   (-)   30.0'"))
@@ -845,66 +837,35 @@ TEST_F(SightWindow, TheHorizonOptionsKeepTheirCaptionsApart) {
 // options clicked, boxes typed) shows the same inputs, and Reduce Sight prints the same form in
 // both and leaves their inputs alike.
 TEST_F(SightWindow, AFreshWindowGivenWhatTheWindowShowsPrintsTheSameForm) {
-  Seeded next(4101);
-  const QStringList options = {"optLower",
-                               "optUpper",
-                               "optCenter",
-                               "optHorizonNatural",
-                               "optHorizonArtificial",
-                               "optHorizonDipShort",
-                               "optHorizonBubble",
-                               "optHoSRForm",
-                               "optHoParameters"};
-  const QStringList bodies = {"Sun", "Moon", "Sirius", "Jupiter"};
-  const QStringList heights = {"12", "7.5", "30"};
-  const QStringList distances = {"500", "1500", ""};
-  auto reopen = [this] {
+  SightHistory h;
+  h.seed = 4101;
+  h.histories = Histories(16, 64);
+  h.options = {"optLower",
+               "optUpper",
+               "optCenter",
+               "optHorizonNatural",
+               "optHorizonArtificial",
+               "optHorizonDipShort",
+               "optHorizonBubble",
+               "optHoSRForm",
+               "optHoParameters"};
+  h.list = "cboBody";
+  h.items = {"Sun", "Moon", "Sirius", "Jupiter"};
+  h.heights = {"12", "7.5", "30"};
+  h.distances = {"500", "1500", ""};
+  h.command = "cmdReduce";
+  h.first = {"cboBody"};
+  h.reopen = [this]() -> QWidget & {
     platform::ShowForm(QStringLiteral("Form3"));  // the menu stays while the window closes
     w->close();
     processEvents();
     w = &platform::Show<Form1>();
     showForTest(*w);
+    return *w;
   };
-  for (int history = 0; history < 16; ++history) {
-    SCOPED_TRACE("history " + std::to_string(history));
-    if (history > 0) reopen();
-    TypeSunSight();
-    QStringList done;
-    for (int step = 0; step < 12; ++step) {
-      const int kind = next(5);
-      if (kind <= 1) {
-        const QString o = options[next(static_cast<int>(options.size()))];
-        if (find<QWidget>(*w, qPrintable(o))->isVisible()) click(*w, qPrintable(o));
-        done << o;
-      } else if (kind == 2) {
-        const QString b = bodies[next(static_cast<int>(bodies.size()))];
-        choose(*w, "cboBody", b);
-        done << b;
-      } else {
-        const bool height = kind == 3;
-        const char *name = height ? "txtHE" : "txtDsDist";
-        const QStringList &texts = height ? heights : distances;
-        const QString t = texts[next(static_cast<int>(texts.size()))];
-        if (!box(*w, name)->isVisible()) continue;
-        EXPECT_TRUE(typeInto(*w, name, t));
-        if (t.isEmpty()) pressKey(*w, name, Qt::Key_Delete);
-        done << QStringLiteral("%1 %2").arg(QString::fromLatin1(name), t);
-      }
-    }
-    SCOPED_TRACE(done.join(", ").toStdString());
-    const ShownControls seen = Shown(*w);
-    click(*w, "cmdReduce");
-    const QStringList printed = PrintedLines();
-    const QStringList after = Shown(*w).inputs;
-
-    reopen();
-    GiveShown(*w, seen, {"cboBody"});
-    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), seen.inputs.join('\n').toStdString());
-    click(*w, "cmdReduce");
-    EXPECT_EQ(PrintedLines().join('\n').toStdString(), printed.join('\n').toStdString());
-    EXPECT_EQ(Shown(*w).inputs.join('\n').toStdString(), after.join('\n').toStdString());
-    clearMessages();
-  }
+  h.start = [this] { TypeSunSight(); };
+  h.printed = [this] { return PrintedLines(); };
+  ExpectAFreshWindowPrintsTheSame(*w, h);
 }
 
 // The zone minutes hold "00" from the opening: Manual chosen at once, or a stored place with a
@@ -980,11 +941,11 @@ TEST_F(SightWindow, TemperatureOutOfRangeWarnsAndTheReductionGoesOn) {
 TEST_F(SightWindow, ParametersReducesAtOnce) {
   TypeSunSight();
   click(*w, "optHoParameters");
-  EXPECT_FALSE(LineWith("Refraction").isEmpty());
-  EXPECT_FALSE(LineWith("Semi-diameter").isEmpty());
+  EXPECT_FALSE(LineWith(PrintedLines(), "Refraction").isEmpty());
+  EXPECT_FALSE(LineWith(PrintedLines(), "Semi-diameter").isEmpty());
   click(*w, "optHoSRForm");
-  EXPECT_TRUE(LineWith("Refraction").isEmpty());
-  EXPECT_FALSE(LineWith("Main").isEmpty());
+  EXPECT_TRUE(LineWith(PrintedLines(), "Refraction").isEmpty());
+  EXPECT_FALSE(LineWith(PrintedLines(), "Main").isEmpty());
 }
 
 // An EP whose minutes print as 60.0 is the next whole degree. Alphecca at 0442 UT on 15 Mar 2024
@@ -1011,12 +972,12 @@ TEST_F(SightWindow, AnEPWhoseMinutesPrintAsSixtyCarriesIntoTheDegrees) {
   click(*w, "cmdReduce");
   ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 
-  const QString a = LineWith(" nm ");
+  const QString a = LineWith(PrintedLines(), " nm ");
   double intercept = Number(a, "a\\s+([0-9.]+) nm");
   if (a.contains("Hc > Ho")) intercept = -intercept;
-  const double zn = Number(LineWith("Zn "), "Zn (\\d{3})°");
+  const double zn = Number(LineWith(PrintedLines(), "Zn "), "Zn (\\d{3})°");
   const long double minutes =
-      55.3L + static_cast<long double>(intercept) * std::cos(static_cast<long double>(WinRad(zn)));
+      55.3L + static_cast<long double>(intercept) * std::cos(static_cast<long double>(Rad(zn)));
   const auto tenths = static_cast<long long>(std::floor(minutes * 10 + 0.5L + 1e-9L));
   const QString expected = QString("EP L %1°%2'N")
                                .arg(tenths / 600)
@@ -1031,7 +992,7 @@ TEST_F(SightWindow, PolarisBeyondTheTablesClearsTheOutput) {
   choose(*w, "cboBody", "Polaris");
   ASSERT_TRUE(typeInto(*w, "txtHsDeg", "34"));
   click(*w, "cmdReduce");
-  EXPECT_FALSE(LineWith("LATITUDE by ALTITUDE of POLARIS").isEmpty());
+  EXPECT_FALSE(LineWith(PrintedLines(), "LATITUDE by ALTITUDE of POLARIS").isEmpty());
   EXPECT_FALSE(w->cmdSave->isVisible());
   EXPECT_FALSE(w->cmdEqT->isVisible());
   EXPECT_FALSE(w->findChild<QWidget *>("lblM")->isVisible());
@@ -1221,7 +1182,8 @@ TEST_F(SightWindow, TheLawOfCosinesBoxKeepsClearOfTheButtons) {
     choose(*w, "cboL", c.lName);
     click(*w, "cmdReduce");
     ASSERT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
-    const QString z = LineWith("= cos Z"), hc = LineWith("= sin Hc");
+    const QString z = LineWith(PrintedLines(), "= cos Z"),
+                  hc = LineWith(PrintedLines(), "= sin Hc");
     EXPECT_TRUE(z.endsWith(QString::fromUtf8(c.zEnd))) << z.toStdString();
     EXPECT_TRUE(hc.endsWith(QString::fromUtf8(c.hcEnd))) << hc.toStdString();
     const QImage printed = GrabOnFace(surface);

@@ -6,9 +6,25 @@
 //   const int month = next(12);               // 0 to 11
 //   wtest::Seeded uniform(1234);
 //   const double x = uniform(-2000, 2000);    // -2000 to 2000, ends included
+//
+// A test that runs seeded histories of a window runs a few seconds' worth by default and its
+// longer run where the environment asks for it (ZEN_LONG_HISTORIES=1): the first histories of
+// the longer run are those of the default run.
+//
+//   for (unsigned seed = 1; seed <= wtest::Histories(6u, 40u); ++seed) ...
 #pragma once
 
+#include <cstdlib>
+#include <string_view>
+
 namespace wtest {
+
+// `quick` in the default run, `full` where ZEN_LONG_HISTORIES is set to anything but 0.
+template <class N>
+N Histories(N quick, N full) {
+  const char *asked = std::getenv("ZEN_LONG_HISTORIES");
+  return asked && *asked && std::string_view(asked) != "0" ? full : quick;
+}
 
 class Seeded {
  public:

@@ -8,6 +8,7 @@
 //   EXPECT_EQ(lastMessage(), "Out of Range");
 //   click(w, "cmdReduce");               // a mouse click: the button takes the focus first
 //   EXPECT_TRUE(surfaceLines(w).empty());
+//   EXPECT_TRUE(LineWith(w, "Zn ").contains("Zn 118°"));   // the first printed line with "Zn "
 //
 // Controls are found by their object names (the names of the window's controls). A control
 // that is missing fails the test at once.
@@ -151,6 +152,17 @@ inline platform::Surface &surfaceOf(const QWidget &w, const char *name = nullptr
 
 // The printed lines of the window's surface, each text at its column.
 inline QStringList surfaceLines(const QWidget &w) { return surfaceOf(w).lines(); }
+
+// The first of the lines that contains `what` (empty: none does).
+inline QString LineWith(const QStringList &lines, const QString &what) {
+  for (const QString &l : lines)
+    if (l.contains(what)) return l;
+  return {};
+}
+// The first printed line of the window that contains `what` (empty: none does).
+inline QString LineWith(const QWidget &w, const QString &what) {
+  return LineWith(surfaceLines(w), what);
+}
 
 // Message boxes: from now on recorded and answered (Ok, Yes by default; or by `answer`).
 inline void recordMessages(platform::MsgResponder answer = {}) {

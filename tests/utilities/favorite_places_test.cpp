@@ -1060,7 +1060,7 @@ TEST_F(PlacesWindow, ZoneHistoriesShowWhatTheStudentAndThePlaceGave) {
   const char *const shownLists[] = {"cboL", "cboDRL", "cboLo"};
   wtest::Seeded next(63);
   for (const ZoneWindow &zw : kZoneWindows) {
-    for (int history = 0; history < 6; ++history) {
+    for (int history = 0; history < wtest::Histories(6, 24); ++history) {
       platform::Form &w = platform::ShowForm(QString::fromLatin1(zw.name));
       showForTest(w);
       click(w, "optZDAuto");  // Use has written into a window hidden since

@@ -284,7 +284,7 @@ TEST_F(IncrementsWindow, AFreshWindowGivenWhatItShowsPrintsTheSame) {
   const char *objects[] = {"optSunPlanets", "optAries", "optMoon"};
   const std::vector<const char *> forwardBoxes = {"txtUTm", "txtUTs", "txtvd"};
   const std::vector<const char *> backwardBoxes = {"txtDeg", "txtMin"};
-  for (unsigned seed = 1; seed <= 20; ++seed) {
+  for (unsigned seed = 1; seed <= wtest::Histories(20u, 80u); ++seed) {
     SCOPED_TRACE(seed);
     restartRun();
     SetUp();

@@ -884,7 +884,7 @@ class AveragingHistory : public AveragingStudent {
 // A seeded history of a student's actions against a fresh window given only what the window
 // shows at its end: both print the same averages and the same analysis.
 TEST_F(AveragingHistory, AFreshWindowGivenWhatItShowsPrintsTheSame) {
-  for (unsigned seed = 1; seed <= 16; ++seed) {
+  for (unsigned seed = 1; seed <= wtest::Histories(16u, 64u); ++seed) {
     SCOPED_TRACE(seed);
     restartRun();
     SetUp();

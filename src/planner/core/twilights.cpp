@@ -132,6 +132,9 @@ void Times(PlannerState &s, const almanac::ZoneDateInput &zone, TwilightIteratio
 float SRSSAz(PlannerState &s, const almanac::ZoneDateInput &zone, int32_t zt,
              almanac::PlannerRun run) {
   PlannerInstant(s, zone, zt);
+  // The obliquity before the nutation, deliberately: the true obliquity takes the nutation in
+  // obliquity that the computation before (the phenomenon's time, just worked) left in s.Earth,
+  // not this instant's. The printed azimuths are worked in this order: keep it.
   almanac::Obliquity(s.Inst, s.Earth);
   almanac::Nutation(s.Inst, s.Earth);
   almanac::AriesPlanner(s.Inst, s.Earth, s.Alt, s.SSIndex, s.Parts);

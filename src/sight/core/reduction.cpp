@@ -208,7 +208,6 @@ struct Reducer {
     if (res.DsBeyondHorizon) {
       // The natural horizon is used from here on, as the window now shows it.
       r.Warnings.push_back({Warning::Kind::DsBeyondHorizon, kDsBeyondHorizonMessage});
-      r.HorizonSetToNatural = true;
       in.Horizon = almanac::Horizon::Natural;
       in.DsDistText.clear();
       alt = AltitudeControlsOf(in);

@@ -54,11 +54,10 @@ enum class ReduceStop {
 
 struct ReduceResult {
   ReduceStop Stop = ReduceStop::None;
-  std::string StopMessage;           // the message of the stop, empty when none
-  std::vector<Warning> Warnings;     // in the order they are shown, before the output
-  bool HorizonSetToNatural = false;  // select optHorizonNatural and empty txtDsDist
-  bool PolarisLatitude = false;      // the latitude road was taken
-  bool ClearOutput = false;          // the printed output is to be cleared (Polaris range)
+  std::string StopMessage;        // the message of the stop, empty when none
+  std::vector<Warning> Warnings;  // in the order they are shown, before the output
+  bool PolarisLatitude = false;   // the latitude road was taken
+  bool ClearOutput = false;       // the printed output is to be cleared (Polaris range)
 
   // A finished reduction (Stop == None): the form, the box under it, the diagram.
   TextBlock Form;                      // the sight reduction form

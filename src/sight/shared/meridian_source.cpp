@@ -15,12 +15,6 @@ std::vector<MeridianDiagramSource *> Sources() { return platform::Linked<Meridia
 
 bool MeridianDiagramLinked() { return !platform::Links<MeridianDiagramWindow>().empty(); }
 
-void HoldsLatestReduction(MeridianDiagramSource &source) {
-  source.SetFlagSRFLoCNASR(true);
-  for (MeridianDiagramSource *s : Sources())
-    if (s != &source) s->SetFlagSRFLoCNASR(false);
-}
-
 void ShowMeridianDiagram(MeridianDiagramSource &source) {
   for (MeridianDiagramSource *s : Sources()) s->SetFlagMD(s == &source);
   source.SetFlagMD(true);

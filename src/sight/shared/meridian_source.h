@@ -10,16 +10,13 @@ namespace sight {
 // derives from this, and the window is linked as a source of the projection (platform/links.h,
 // in the order the projection tests them).
 //
-// FlagMD: the window last asked for the meridian diagram. FlagSRFLoCNASR: the window holds the
-// latest reduction.
+// FlagMD: the window last asked for the meridian diagram.
 class MeridianDiagramSource {
  public:
   virtual ~MeridianDiagramSource() = default;
 
   bool FlagMD() const { return flagMD_; }
   void SetFlagMD(bool on) { flagMD_ = on; }
-  bool FlagSRFLoCNASR() const { return flagSRFLoCNASR_; }
-  void SetFlagSRFLoCNASR(bool on) { flagSRFLoCNASR_ = on; }
 
   // Latitude, computed altitude, azimuth, LHA and declination of the latest reduction.
   virtual MeridianDiagramInput MeridianInput() const = 0;
@@ -30,7 +27,6 @@ class MeridianDiagramSource {
 
  private:
   bool flagMD_ = false;
-  bool flagSRFLoCNASR_ = false;
 };
 
 // The projection window as a source's Meridian Diagram command reaches it: the shell links it
@@ -56,10 +52,6 @@ class MeridianDiagramFigure {
 // The projection is part of the program: a source's Meridian Diagram command has a window to
 // show.
 bool MeridianDiagramLinked();
-
-// For a source's reduction command: the source now holds the latest reduction (its
-// FlagSRFLoCNASR set, every other linked source's cleared).
-void HoldsLatestReduction(MeridianDiagramSource &source);
 
 // For a MeridianDiagramSource's Meridian Diagram command: makes it the projection's source (its
 // FlagMD set, every other window's cleared), shows the projection (creating it on first use) and

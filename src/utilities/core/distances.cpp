@@ -21,8 +21,8 @@ constexpr double kStatuteMilesPerMile = 1.1507765;
 constexpr double kEarthRadiusMiles = 3440.1;
 constexpr double kRefraction = 0.8279;       // refraction factor of the Table 17 method
 constexpr double kTwiceRefraction = 1.6558;  // 2 x 0.8279
-constexpr double kYardsPerMile = 2025.3718;  // 6076.1154 ft / 3
-constexpr double kYardsPerStatuteMile = 1760;
+using almanac::units::kYardsPerNauticalMile;
+using almanac::units::kYardsPerStatuteMile;
 constexpr double kTable15A = 0.0002419;
 constexpr double kTable15B = 0.7349;
 
@@ -120,7 +120,7 @@ std::optional<double> WaterlineSeaDistance(double he, double A) {
   const double u = (tanA + s) * (1 - s * tanA);
   const double root = (R * u) * (R * u) - 2 * h * R * k;
   if (!(root >= 0)) return std::nullopt;
-  const double D = (R * u - std::sqrt(root)) * kYardsPerMile / k;
+  const double D = (R * u - std::sqrt(root)) * kYardsPerNauticalMile / k;
   if (!std::isfinite(D) || D < 0) return std::nullopt;
   return D;
 }
@@ -162,7 +162,7 @@ MethodDistance WaterlineSeaLines(double he, double A) {
   }
   m.D = *D;
   m.Lines = {TextLine(55, "Distance to Object"),
-             TextLine(49, F(m.D, "#0") + " yards = " + F(m.D / kYardsPerMile, "#0.00") +
+             TextLine(49, F(m.D, "#0") + " yards = " + F(m.D / kYardsPerNauticalMile, "#0.00") +
                               " nm = " + F(m.D / kYardsPerStatuteMile, "#0.00") + " mi")};
   return m;
 }
