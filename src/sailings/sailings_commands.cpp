@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/links.h"
+#include "platform/messages.h"
 #include "platform/strings.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/route_points.h"
@@ -139,9 +140,19 @@ void Form12::DropResults() {
 
 // ---- Calculate --------------------------------------------------------------------------------
 
+bool Form12::RefusedBeyondBound() {
+  InputBox *box = ShownBoxBeyondBound();
+  if (!box) return false;
+  DropResults();
+  platform::MsgBox(QString::fromUtf8(kMsgOutOfRange));
+  box->setFocus();
+  return true;
+}
+
 void Form12::cmdCalculate_Click() {
   resultSailing->begin();
   resultTraverse->drop();
+  if (RefusedBeyondBound()) return;
   const SailingsInputs in = Inputs();
   Printout out;
   const Calculated done = Calculate(in, data_.State, out);
@@ -216,6 +227,7 @@ void Form12::FocusRunInput(RunInput r) {
 
 void Form12::cmdTraverse_Click() {
   resultTraverse->begin();
+  if (RefusedBeyondBound()) return;
   const SailingsInputs in = Inputs();
   Printout out;
   Traverse(in, data_.State, out);

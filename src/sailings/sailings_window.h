@@ -149,7 +149,13 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The route worked again by the new sailing when the shown boxes hold what the function reads
   // and none of them holds a value beyond its bound.
   void RecalculateFromShownInputs();
-  bool ShownBoxOutOfRange() const;
+  // The first box in the tab order that shows, is open and holds a value beyond its bound; none
+  // when there is no such box. What it holds is not to be worked, whether or not it holds the
+  // focus.
+  platform::InputBox *ShownBoxBeyondBound() const;
+  // A command refused for a box beyond its bound: the results of before go with their route, the
+  // box's message is shown again and the focus goes to the box. True when refused.
+  bool RefusedBeyondBound();
   // The box's value lies beyond its bound (a red box, or one whose colour a rule has painted
   // over).
   bool BeyondBound(const platform::InputBox *box) const;
