@@ -175,6 +175,9 @@ void Form12::cmdCalculate_Click() {
       txtMLDeg->setFocus();
     return;
   }
+  // A distance the box refuses, or log readings or clock times out of order, computed nothing:
+  // refused likewise, the student mends it there.
+  if (RefusedRun(in, out)) return;
 
   // The route this run printed, or none: an open point window of the sailing works on it.
   // A dropped composite option is no part of the route handed on.
@@ -192,15 +195,19 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GreatCircleListable(in, data_.State.LastWorked());
   resultSailing->shown();
-  // A distance the box refuses computed nothing: the student mends it there; so too log readings
-  // or clock times out of order.
-  if (DistanceRefused(in)) txtDist->setFocus();
+}
+
+bool Form12::RefusedRun(const SailingsInputs &in, const Printout &out) {
   const std::vector<std::string> said = out.Messages();
   const auto told = [&said](const char *m) {
     return std::find(said.begin(), said.end(), m) != said.end();
   };
-  if (told(kMsgLogOrder)) txtLog2->setFocus();
-  if (told(kMsgTimeOrder)) txtTime2->setFocus();
+  InputBox *box = nullptr;
+  if (DistanceRefused(in)) box = txtDist;
+  if (told(kMsgLogOrder)) box = txtLog2;
+  if (told(kMsgTimeOrder)) box = txtTime2;
+  if (box) box->setFocus();
+  return box;
 }
 
 void Form12::FocusPosition(BlankPosition p) {
@@ -241,8 +248,8 @@ void Form12::cmdTraverse_Click() {
     FocusRunInput(*missing);
     return;
   }
+  if (RefusedRun(in, out)) return;
   resultTraverse->shown();
-  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------

@@ -175,6 +175,9 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // a whole position).
   void FocusPosition(BlankPosition p);
   void FocusRunInput(RunInput r);
+  // The run refused by the sailing or the table (a distance beyond the box's bound, log readings
+  // or clock times out of order): the focus to the box to mend. True when refused.
+  bool RefusedRun(const SailingsInputs &in, const Printout &out);
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);

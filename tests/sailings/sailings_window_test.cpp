@@ -1272,26 +1272,45 @@ TEST_F(SailingsWindow, AGreyedRunBoxIsNotRead) {
   }
 }
 
+// Log readings or clock times out of order: Calculate and the traverse table say so, print
+// nothing, and put the focus in the second box; an open point window keeps its point, as for
+// every refused Calculate.
 TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
-  click(*w, "optL2Lo2");
-  TypeStart("30", "", "N ", "10", "", "W ");
-  ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
-  ASSERT_TRUE(typeInto(*w, "txtLog1", "100.0"));
-  ASSERT_TRUE(typeInto(*w, "txtLog2", "50"));
-  click(*w, "cmdCalculate");
-  EXPECT_EQ(lastMessage(), "Error:  Log1 greater than Log2");
-  EXPECT_TRUE(surfaceOf(*w).empty());
-  EXPECT_EQ(focused(), w->txtLog2);  // the student mends it there
-  click(*w, "cmdClearAll");
-  TypeStart("30", "", "N ", "10", "", "W ");
-  ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
-  ASSERT_TRUE(typeInto(*w, "txtSpeed", "10"));
-  ASSERT_TRUE(typeInto(*w, "txtTime1", "1030"));
-  ASSERT_TRUE(typeInto(*w, "txtTime2", "0930"));
-  click(*w, "cmdCalculate");
-  EXPECT_EQ(lastMessage(), "Error:  Time1 later than Time2");
-  EXPECT_TRUE(surfaceOf(*w).empty());
-  EXPECT_EQ(focused(), w->txtTime2);
+  const struct {
+    std::vector<std::pair<const char *, const char *>> typed;
+    const char *message;
+    platform::InputBox *Form12::*box;
+  } faults[] = {
+      {{{"txtLog1", "100.0"}, {"txtLog2", "50"}},
+       "Error:  Log1 greater than Log2",
+       &Form12::txtLog2},
+      {{{"txtSpeed", "10"}, {"txtTime1", "1030"}, {"txtTime2", "0930"}},
+       "Error:  Time1 later than Time2",
+       &Form12::txtTime2},
+  };
+  auto &points = showWindow<RhumbPoints>();
+  for (const char *command : {"cmdCalculate", "cmdTraverse"}) {
+    for (const auto &f : faults) {
+      SCOPED_TRACE(std::string(command) + " " + f.message);
+      showForTest(*w);
+      click(*w, "optMidLat");
+      click(*w, "optL2Lo2");
+      click(*w, "cmdClearAll");
+      TypeStart("30", "", "N ", "10", "", "W ");
+      ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
+      for (const auto &[name, text] : f.typed) ASSERT_TRUE(typeInto(*w, name, text));
+      showForTest(points);
+      ASSERT_TRUE(typeInto(points, "txtLDeg", "37"));
+      showForTest(*w);
+      clearMessages();
+      click(*w, command);
+      EXPECT_EQ(messages(), QStringList{f.message});
+      EXPECT_TRUE(surfaceOf(*w).empty());
+      EXPECT_FALSE(w->data().LastRoute);
+      EXPECT_EQ(focused(), w->*f.box);  // the student mends it there
+      EXPECT_EQ(points.txtLDeg->text(), "37");
+    }
+  }
 }
 
 TEST_F(SailingsWindow, ReopeningStartsFromTheDesignStateAndKeepsTheResults) {
