@@ -33,6 +33,11 @@
 //   Calculate, carried   e1956362fb2916b9 (464952 lines)
 //   traverse table       2ce400a92ad7d913 (22693 lines)
 //   great-circle lists   e9761af16dcc10fa (121493 lines)
+//
+// The same before and after Calculate and the traverse table came to name the input they refuse
+// (the box a refusal names was then chosen by the window from what was left blank, the state and
+// the messages; the calls below were written so), the run's rules came together in run.cpp and
+// sailings.h was split into inputs.h, state.h, printout.h and messages.h.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -226,75 +231,39 @@ std::vector<std::string> Steps(const Printout &out) {
 // ---- The calls into the sailings' code: the lines a change of its interface changes ----------
 
 // The box the window puts the focus in after a refused Calculate or traverse table.
-std::string BoxOf(BlankPosition p) {
-  const bool lon = p.part == PositionPart::Longitude;
-  switch (p.position) {
-    case Position::Start: return lon ? "txtLo1Deg" : "txtL1Deg";
-    case Position::Second: return lon ? "txtLo2Deg" : "txtL2Deg";
-    case Position::PriorFix: return lon ? "txtFix1LoD" : "txtFix1LD";
+std::string BoxOf(std::optional<Input> refused) {
+  if (!refused) return "";
+  switch (*refused) {
+    case Input::StartLatitude: return "txtL1Deg";
+    case Input::StartLongitude: return "txtLo1Deg";
+    case Input::SecondLatitude: return "txtL2Deg";
+    case Input::SecondLongitude: return "txtLo2Deg";
+    case Input::PriorFixLatitude: return "txtFix1LD";
+    case Input::PriorFixLongitude: return "txtFix1LoD";
+    case Input::ChosenMidLatitude: return "txtMLDeg";
+    case Input::Course: return "txtCourse";
+    case Input::Distance: return "txtDist";
+    case Input::LogStart: return "txtLog1";
+    case Input::LogEnd: return "txtLog2";
+    case Input::Speed: return "txtSpeed";
+    case Input::RunTime: return "txtTimeh";
+    case Input::ClockStart: return "txtTime1";
+    case Input::ClockEnd: return "txtTime2";
   }
   return "?";
 }
-std::string BoxOf(RunInput r) {
-  switch (r) {
-    case RunInput::Course: return "txtCourse";
-    case RunInput::Distance: return "txtDist";
-    case RunInput::LogStart: return "txtLog1";
-    case RunInput::LogEnd: return "txtLog2";
-    case RunInput::Speed: return "txtSpeed";
-    case RunInput::RunTime: return "txtTimeh";
-    case RunInput::ClockStart: return "txtTime1";
-    case RunInput::ClockEnd: return "txtTime2";
-  }
-  return "?";
-}
-std::string Told(const SailingsInputs &in, const Printout &out) {
-  std::string box;
-  if (DistanceRefused(in)) box = "txtDist";
-  for (const std::string &m : out.Messages()) {
-    if (m == kMsgLogOrder) box = "txtLog2";
-    if (m == kMsgTimeOrder) box = "txtTime2";
-  }
-  return box;
-}
 
-struct Worked {
-  std::string report;  // what the command reports beside its printout, and the box refused
-  bool refused = false;
-};
-
-Worked RunCalculate(const SailingsInputs &in, SailingsState &s, Printout &out) {
+// What the command reports beside its printout, and the box it refused.
+std::string RunCalculate(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const Calculated done = Calculate(in, s, out);
-  Worked w;
-  w.report = "dropped=" + std::to_string(done.compositeDropped) +
-             " pole=" + std::to_string(done.startOnPole) + " worked[" + Text(done.Worked(in)) + "]";
-  std::string box;
-  if (auto p = MissingPosition(in))
-    box = BoxOf(*p);
-  else if (auto r = MissingRunInput(in))
-    box = BoxOf(*r);
-  else if (s.MidLatRefused || done.startOnPole)
-    box = done.startOnPole ? "txtL1Deg" : "txtMLDeg";
-  else
-    box = Told(in, out);
-  w.report += " refused=" + box;
-  w.refused = !box.empty();
-  return w;
+  // A start on a pole is refused by its latitude, as a blank latitude is.
+  const bool pole = done.refused == Input::StartLatitude && !MissingInput(in, Command::Calculate);
+  return "dropped=" + std::to_string(done.compositeDropped) + " pole=" + std::to_string(pole) +
+         " worked[" + Text(done.Worked(in)) + "] refused=" + BoxOf(done.refused);
 }
 
-Worked RunTraverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  Traverse(in, s, out);
-  Worked w;
-  std::string box;
-  if (auto p = MissingPosition(in, true))
-    box = BoxOf(*p);
-  else if (auto r = MissingRunInput(in, true))
-    box = BoxOf(*r);
-  else
-    box = Told(in, out);
-  w.report = "refused=" + box;
-  w.refused = !box.empty();
-  return w;
+std::string RunTraverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  return "refused=" + BoxOf(Traverse(in, s, out));
 }
 
 // ---- The spread --------------------------------------------------------------------------------
@@ -558,7 +527,7 @@ int main(int argc, char **argv) {
       Printout out;
       std::string report;
       try {
-        report = traverseTable ? RunTraverse(in, s, out).report : RunCalculate(in, s, out).report;
+        report = traverseTable ? RunTraverse(in, s, out) : RunCalculate(in, s, out);
       } catch (const std::exception &e) {
         report = std::string("fault ") + e.what();
       }

@@ -17,6 +17,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
+#include "sailings/core/sailings.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
@@ -256,11 +257,11 @@ void Form12::RecalculateFromShownInputs() {
   // A box beyond its bound is still to be mended: nothing is worked from it.
   if (ShownBoxBeyondBound()) return;
   const SailingsInputs in = Inputs();
-  // A route with a position still blank is not one to work again: Calculate will ask for it.
-  if (MissingPosition(in)) return;
+  // A route with an input still blank is not one to work again: Calculate will ask for it.
+  if (MissingInput(in, Command::Calculate)) return;
   // A destination needs its course and its run; two positions need only to differ.
   if (in.Rhumb() ? in.rhumbDestination : in.gcDestination) {
-    if (CourseAndRunTyped(in) && !MissingRunInput(in)) cmdCalculate_Click();
+    if (CourseAndRunTyped(in)) cmdCalculate_Click();
     return;
   }
   const RouteLine &line = data_.State.LastWorked();

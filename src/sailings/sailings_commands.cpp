@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "numtext/numtext.h"
 #include "platform/controls.h"
@@ -17,6 +17,8 @@
 #include "platform/messages.h"
 #include "platform/strings.h"
 #include "sailings/core/gc_points.h"
+#include "sailings/core/messages.h"
+#include "sailings/core/sailings.h"
 #include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
@@ -157,31 +159,16 @@ void Form12::cmdCalculate_Click() {
   Printout out;
   const Calculated done = Calculate(in, data_.State, out);
   Perform(out);
-  const SailingsState &s = data_.State;
-  // A blank position, course or run computed nothing: refused, the student mends it there.
-  if (const std::optional<BlankPosition> missing = MissingPosition(in)) {
-    FocusPosition(*missing);
+  // A refused input computed nothing: nothing stands and no route is handed on; the student mends
+  // it where the focus goes.
+  if (done.refused) {
+    FocusOn(*done.refused);
     return;
   }
-  if (const std::optional<RunInput> missing = MissingRunInput(in)) {
-    FocusRunInput(*missing);
-    return;
-  }
-  if (s.MidLatRefused || done.startOnPole) {
-    // Refused: nothing stands and no route is handed on.
-    if (done.startOnPole)
-      txtL1Deg->setFocus();
-    else
-      txtMLDeg->setFocus();
-    return;
-  }
-  // A distance the box refuses, or log readings or clock times out of order, computed nothing:
-  // refused likewise, the student mends it there.
-  if (RefusedRun(in, out)) return;
 
   // The route this run printed, or none: an open point window of the sailing works on it.
   // A dropped composite option is no part of the route handed on.
-  data_.LastRoute = PrintedRoute(done.Worked(in), s);
+  data_.LastRoute = PrintedRoute(done.Worked(in), data_.State);
   if (in.Rhumb()) {
     platform::ForEachLinked<RhumbPointsOpen>([this](RhumbPointsOpen &points) {
       points.ClearPoint();
@@ -197,39 +184,26 @@ void Form12::cmdCalculate_Click() {
   resultSailing->shown();
 }
 
-bool Form12::RefusedRun(const SailingsInputs &in, const Printout &out) {
-  const std::vector<std::string> said = out.Messages();
-  const auto told = [&said](const char *m) {
-    return std::find(said.begin(), said.end(), m) != said.end();
-  };
+void Form12::FocusOn(Input input) {
   InputBox *box = nullptr;
-  if (DistanceRefused(in)) box = txtDist;
-  if (told(kMsgLogOrder)) box = txtLog2;
-  if (told(kMsgTimeOrder)) box = txtTime2;
+  switch (input) {
+    case Input::StartLatitude: box = txtL1Deg; break;
+    case Input::StartLongitude: box = txtLo1Deg; break;
+    case Input::SecondLatitude: box = txtL2Deg; break;
+    case Input::SecondLongitude: box = txtLo2Deg; break;
+    case Input::PriorFixLatitude: box = txtFix1LD; break;
+    case Input::PriorFixLongitude: box = txtFix1LoD; break;
+    case Input::ChosenMidLatitude: box = txtMLDeg; break;
+    case Input::Course: box = txtCourse; break;
+    case Input::Distance: box = txtDist; break;
+    case Input::LogStart: box = txtLog1; break;
+    case Input::LogEnd: box = txtLog2; break;
+    case Input::Speed: box = txtSpeed; break;
+    case Input::RunTime: box = txtTimeh; break;
+    case Input::ClockStart: box = txtTime1; break;
+    case Input::ClockEnd: box = txtTime2; break;
+  }
   if (box) box->setFocus();
-  return box;
-}
-
-void Form12::FocusPosition(BlankPosition p) {
-  const bool lon = p.part == PositionPart::Longitude;
-  switch (p.position) {
-    case Position::Start: (lon ? txtLo1Deg : txtL1Deg)->setFocus(); break;
-    case Position::Second: (lon ? txtLo2Deg : txtL2Deg)->setFocus(); break;
-    case Position::PriorFix: (lon ? txtFix1LoD : txtFix1LD)->setFocus(); break;
-  }
-}
-
-void Form12::FocusRunInput(RunInput r) {
-  switch (r) {
-    case RunInput::Course: txtCourse->setFocus(); break;
-    case RunInput::Distance: txtDist->setFocus(); break;
-    case RunInput::LogStart: txtLog1->setFocus(); break;
-    case RunInput::LogEnd: txtLog2->setFocus(); break;
-    case RunInput::Speed: txtSpeed->setFocus(); break;
-    case RunInput::RunTime: txtTimeh->setFocus(); break;
-    case RunInput::ClockStart: txtTime1->setFocus(); break;
-    case RunInput::ClockEnd: txtTime2->setFocus(); break;
-  }
 }
 
 void Form12::cmdTraverse_Click() {
@@ -237,18 +211,13 @@ void Form12::cmdTraverse_Click() {
   if (RefusedBeyondBound()) return;
   const SailingsInputs in = Inputs();
   Printout out;
-  Traverse(in, data_.State, out);
+  const std::optional<Input> refused = Traverse(in, data_.State, out);
   Perform(out);
-  // A blank start, course or run computed nothing: refused, the student mends it there.
-  if (const std::optional<BlankPosition> missing = MissingPosition(in, true)) {
-    FocusPosition(*missing);
+  // A refused input computed nothing: the student mends it there.
+  if (refused) {
+    FocusOn(*refused);
     return;
   }
-  if (const std::optional<RunInput> missing = MissingRunInput(in, true)) {
-    FocusRunInput(*missing);
-    return;
-  }
-  if (RefusedRun(in, out)) return;
   resultTraverse->shown();
 }
 

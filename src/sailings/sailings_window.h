@@ -18,7 +18,9 @@
 #include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/inputs.h"
+#include "sailings/core/printout.h"
+#include "sailings/core/state.h"
 #include "sailings/print_on.h"
 #include "sailings/rhumb_points_user.h"
 
@@ -171,13 +173,9 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The route printed here is gone: the open point windows drop their answers and refuse to
   // answer until a newly computed route reaches them.
   void RouteDropped();
-  // The focus to the degrees box of the latitude or the longitude left blank (the latitude's for
-  // a whole position).
-  void FocusPosition(BlankPosition p);
-  void FocusRunInput(RunInput r);
-  // The run refused by the sailing or the table (a distance beyond the box's bound, log readings
-  // or clock times out of order): the focus to the box to mend. True when refused.
-  bool RefusedRun(const SailingsInputs &in, const Printout &out);
+  // The focus to the box of an input a command refused (a latitude's or a longitude's degrees
+  // box), for the student to mend it there.
+  void FocusOn(Input input);
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numtext/angles.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
@@ -1091,7 +1092,7 @@ TEST(RhumbLineSailing, FromAPoleIsRefused) {
         r.in.course = "180", r.in.distance = "60", r.in.runHours = "2";
         r.out = Printout();
         const Calculated done = sailings::Calculate(r.in, r.s, r.out);
-        EXPECT_TRUE(done.startOnPole) << ns;
+        EXPECT_EQ(done.refused, Input::StartLatitude) << ns;
         EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgRhumbFromPole}) << ns;
         EXPECT_TRUE(r.Lines().empty()) << ns;
       }

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 
 namespace sailings {
@@ -250,17 +252,20 @@ void ArrivalLongitude(const SailingsInputs &in, const RunTime &run, RouteLine &l
 
 }  // namespace
 
-void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
+std::optional<Input> Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
-  if (AskForMissingPosition(in, out, true) || AskForMissingRunInput(in, out, true)) return;
+  if (const std::optional<Input> blank = AskForMissingInput(in, Command::TraverseTable, out))
+    return blank;
 
-  if (Val(in.distance) > kMaxDistance) {
+  if (DistanceBeyondBound(in)) {
     out.Cls();
     out.Message(kMsgOutOfRange);
-    return;
+    return Input::Distance;
   }
-  if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, s.Line.distance, out)) return;
+  if (const std::optional<Input> refused = ElapsedTime(in, s.Run, out)) return refused;
+  if (const std::optional<Input> refused = DistanceRun(in, s.Run, s.Line.distance, out))
+    return refused;
 
   const double c = Val(in.course);
   s.Table.courseAngle = QuadrantalCourse(c, s.Table);
@@ -276,7 +281,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Line.destLat = DegreesOf(l2);
   if (std::fabs(s.Line.destLat) >= 85) {
     out.Message(kMsgTraverseTooHigh);
-    return;
+    return std::nullopt;
   }
 
   const int midLatFactor = ArrivalAndMidLatitude(s.Line, s.Arrival, s.Table, l1, l2, out);
@@ -292,6 +297,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Line.destLon = DegreesOf(lo2);
 
   ArrivalLongitude(in, s.Run, s.Line, s.Arrival, lo2, out);
+  return std::nullopt;
 }
 
 }  // namespace sailings
