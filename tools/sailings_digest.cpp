@@ -37,7 +37,8 @@
 // The same before and after Calculate and the traverse table came to name the input they refuse
 // (the box a refusal names was then chosen by the window from what was left blank, the state and
 // the messages; the calls below were written so), the run's rules came together in run.cpp and
-// sailings.h was split into inputs.h, state.h, printout.h and messages.h.
+// sailings.h was split into inputs.h, state.h, printout.h and messages.h; and again after the
+// arrival display (DisplayDestination) became a driver of named steps.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
