@@ -12,7 +12,8 @@
 #include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/printout.h"
+#include "sailings/core/state.h"
 #include "sailings/route_points.h"
 
 namespace sailings {

@@ -11,7 +11,7 @@
 #include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/state.h"
 #include "sailings/route_points.h"
 
 namespace sailings {

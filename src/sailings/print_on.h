@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/surface.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/printout.h"
 
 namespace sailings {
 

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "sailings/core/sailings.h"
+#include "sailings/core/state.h"
 
 namespace sailings {
 

@@ -17,6 +17,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
+#include "sailings/core/sailings.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
@@ -220,12 +221,15 @@ bool Form12::BeyondBound(const InputBox *box) const {
   return box->outOfRange() || box->outOfRangeQuiet() || (log && box->value() > 9999.9);
 }
 
-bool Form12::ShownBoxOutOfRange() const {
+InputBox *Form12::ShownBoxBeyondBound() const {
   // By the values, not the colours: a rule run at the change (a latitude's) may have painted a
-  // box beyond its bound in its usual colour.
-  const QList<InputBox *> boxes = findChildren<InputBox *>();
-  return std::ranges::any_of(
-      boxes, [this](const InputBox *b) { return b->isVisibleTo(this) && BeyondBound(b); });
+  // box beyond its bound in its usual colour. A box closed by another way of giving the run is
+  // not read.
+  for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    auto *b = qobject_cast<InputBox *>(w);
+    if (b && b->isVisibleTo(this) && b->isEnabled() && BeyondBound(b)) return b;
+  }
+  return nullptr;
 }
 
 void Form12::RecalculateFromShownInputs() {
@@ -251,13 +255,13 @@ void Form12::RecalculateFromShownInputs() {
   }
   LatLong();
   // A box beyond its bound is still to be mended: nothing is worked from it.
-  if (ShownBoxOutOfRange()) return;
+  if (ShownBoxBeyondBound()) return;
   const SailingsInputs in = Inputs();
-  // A route with a position still blank is not one to work again: Calculate will ask for it.
-  if (MissingPosition(in)) return;
+  // A route with an input still blank is not one to work again: Calculate will ask for it.
+  if (MissingInput(in, Command::Calculate)) return;
   // A destination needs its course and its run; two positions need only to differ.
   if (in.Rhumb() ? in.rhumbDestination : in.gcDestination) {
-    if (CourseAndRunTyped(in) && !MissingRunInput(in)) cmdCalculate_Click();
+    if (CourseAndRunTyped(in)) cmdCalculate_Click();
     return;
   }
   const RouteLine &line = data_.State.LastWorked();

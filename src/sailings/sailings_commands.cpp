@@ -6,16 +6,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "numtext/numtext.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/layout.h"
 #include "platform/links.h"
+#include "platform/messages.h"
 #include "platform/strings.h"
 #include "sailings/core/gc_points.h"
+#include "sailings/core/messages.h"
+#include "sailings/core/sailings.h"
 #include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
@@ -139,35 +142,33 @@ void Form12::DropResults() {
 
 // ---- Calculate --------------------------------------------------------------------------------
 
+bool Form12::RefusedBeyondBound() {
+  InputBox *box = ShownBoxBeyondBound();
+  if (!box) return false;
+  DropResults();
+  platform::MsgBox(QString::fromUtf8(kMsgOutOfRange));
+  box->setFocus();
+  return true;
+}
+
 void Form12::cmdCalculate_Click() {
   resultSailing->begin();
   resultTraverse->drop();
+  if (RefusedBeyondBound()) return;
   const SailingsInputs in = Inputs();
   Printout out;
   const Calculated done = Calculate(in, data_.State, out);
   Perform(out);
-  const SailingsState &s = data_.State;
-  // A blank position, course or run computed nothing: refused, the student mends it there.
-  if (const std::optional<BlankPosition> missing = MissingPosition(in)) {
-    FocusPosition(*missing);
-    return;
-  }
-  if (const std::optional<RunInput> missing = MissingRunInput(in)) {
-    FocusRunInput(*missing);
-    return;
-  }
-  if (s.MidLatRefused || done.startOnPole) {
-    // Refused: nothing stands and no route is handed on.
-    if (done.startOnPole)
-      txtL1Deg->setFocus();
-    else
-      txtMLDeg->setFocus();
+  // A refused input computed nothing: nothing stands and no route is handed on; the student mends
+  // it where the focus goes.
+  if (done.refused) {
+    FocusOn(*done.refused);
     return;
   }
 
   // The route this run printed, or none: an open point window of the sailing works on it.
   // A dropped composite option is no part of the route handed on.
-  data_.LastRoute = PrintedRoute(done.Worked(in), s);
+  data_.LastRoute = PrintedRoute(done.Worked(in), data_.State);
   if (in.Rhumb()) {
     platform::ForEachLinked<RhumbPointsOpen>([this](RhumbPointsOpen &points) {
       points.ClearPoint();
@@ -181,56 +182,43 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GreatCircleListable(in, data_.State.LastWorked());
   resultSailing->shown();
-  // A distance the box refuses computed nothing: the student mends it there; so too log readings
-  // or clock times out of order.
-  if (DistanceRefused(in)) txtDist->setFocus();
-  const std::vector<std::string> said = out.Messages();
-  const auto told = [&said](const char *m) {
-    return std::find(said.begin(), said.end(), m) != said.end();
-  };
-  if (told(kMsgLogOrder)) txtLog2->setFocus();
-  if (told(kMsgTimeOrder)) txtTime2->setFocus();
 }
 
-void Form12::FocusPosition(BlankPosition p) {
-  const bool lon = p.part == PositionPart::Longitude;
-  switch (p.position) {
-    case Position::Start: (lon ? txtLo1Deg : txtL1Deg)->setFocus(); break;
-    case Position::Second: (lon ? txtLo2Deg : txtL2Deg)->setFocus(); break;
-    case Position::PriorFix: (lon ? txtFix1LoD : txtFix1LD)->setFocus(); break;
+void Form12::FocusOn(Input input) {
+  InputBox *box = nullptr;
+  switch (input) {
+    case Input::StartLatitude: box = txtL1Deg; break;
+    case Input::StartLongitude: box = txtLo1Deg; break;
+    case Input::SecondLatitude: box = txtL2Deg; break;
+    case Input::SecondLongitude: box = txtLo2Deg; break;
+    case Input::PriorFixLatitude: box = txtFix1LD; break;
+    case Input::PriorFixLongitude: box = txtFix1LoD; break;
+    case Input::ChosenMidLatitude: box = txtMLDeg; break;
+    case Input::Course: box = txtCourse; break;
+    case Input::Distance: box = txtDist; break;
+    case Input::LogStart: box = txtLog1; break;
+    case Input::LogEnd: box = txtLog2; break;
+    case Input::Speed: box = txtSpeed; break;
+    case Input::RunTime: box = txtTimeh; break;
+    case Input::ClockStart: box = txtTime1; break;
+    case Input::ClockEnd: box = txtTime2; break;
   }
-}
-
-void Form12::FocusRunInput(RunInput r) {
-  switch (r) {
-    case RunInput::Course: txtCourse->setFocus(); break;
-    case RunInput::Distance: txtDist->setFocus(); break;
-    case RunInput::LogStart: txtLog1->setFocus(); break;
-    case RunInput::LogEnd: txtLog2->setFocus(); break;
-    case RunInput::Speed: txtSpeed->setFocus(); break;
-    case RunInput::RunTime: txtTimeh->setFocus(); break;
-    case RunInput::ClockStart: txtTime1->setFocus(); break;
-    case RunInput::ClockEnd: txtTime2->setFocus(); break;
-  }
+  if (box) box->setFocus();
 }
 
 void Form12::cmdTraverse_Click() {
   resultTraverse->begin();
+  if (RefusedBeyondBound()) return;
   const SailingsInputs in = Inputs();
   Printout out;
-  Traverse(in, data_.State, out);
+  const std::optional<Input> refused = Traverse(in, data_.State, out);
   Perform(out);
-  // A blank start, course or run computed nothing: refused, the student mends it there.
-  if (const std::optional<BlankPosition> missing = MissingPosition(in, true)) {
-    FocusPosition(*missing);
-    return;
-  }
-  if (const std::optional<RunInput> missing = MissingRunInput(in, true)) {
-    FocusRunInput(*missing);
+  // A refused input computed nothing: the student mends it there.
+  if (refused) {
+    FocusOn(*refused);
     return;
   }
   resultTraverse->shown();
-  if (DistanceRefused(in)) txtDist->setFocus();
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "platform/layout.h"
 #include "platform/links.h"
 #include "platform/messages.h"
+#include "sailings/core/messages.h"
 #include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"

@@ -25,6 +25,7 @@
 #include "platform/printing.h"
 #include "platform/strings.h"
 #include "platform/units.h"
+#include "sailings/core/sailings.h"
 #include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
 

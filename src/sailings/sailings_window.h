@@ -18,7 +18,9 @@
 #include "platform/layout.h"
 #include "platform/result.h"
 #include "platform/surface.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/inputs.h"
+#include "sailings/core/printout.h"
+#include "sailings/core/state.h"
 #include "sailings/print_on.h"
 #include "sailings/rhumb_points_user.h"
 
@@ -149,7 +151,13 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The route worked again by the new sailing when the shown boxes hold what the function reads
   // and none of them holds a value beyond its bound.
   void RecalculateFromShownInputs();
-  bool ShownBoxOutOfRange() const;
+  // The first box in the tab order that shows, is open and holds a value beyond its bound; none
+  // when there is no such box. What it holds is not to be worked, whether or not it holds the
+  // focus.
+  platform::InputBox *ShownBoxBeyondBound() const;
+  // A command refused for a box beyond its bound: the results of before go with their route, the
+  // box's message is shown again and the focus goes to the box. True when refused.
+  bool RefusedBeyondBound();
   // The box's value lies beyond its bound (a red box, or one whose colour a rule has painted
   // over).
   bool BeyondBound(const platform::InputBox *box) const;
@@ -165,10 +173,9 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The route printed here is gone: the open point windows drop their answers and refuse to
   // answer until a newly computed route reaches them.
   void RouteDropped();
-  // The focus to the degrees box of the latitude or the longitude left blank (the latitude's for
-  // a whole position).
-  void FocusPosition(BlankPosition p);
-  void FocusRunInput(RunInput r);
+  // The focus to the box of an input a command refused (a latitude's or a longitude's degrees
+  // box), for the student to mend it there.
+  void FocusOn(Input input);
 
   // The mutual closing of the ways of giving a run's distance and time.
   void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);

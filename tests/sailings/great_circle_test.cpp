@@ -11,6 +11,7 @@
 
 #include "numtext/angles.h"
 #include "sailings/core/gc_points.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
 #include "support/seeded.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "numtext/angles.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
@@ -1076,6 +1077,29 @@ TEST(RhumbLineSailing, LimitsReachedExactly) {
 // far, by the accurate rhumb line too. The point window on such a line gives the start's meridian
 // at every latitude, the pole's too; on a line off the meridian no point at the pole. Both
 // hemispheres, and seeded starts run exactly onto either pole.
+// From a pole the meridional parts and the isometric latitude are unbounded and a rhumb line has
+// no course: Calculate stops before any sailing, by every function, with nothing printed.
+TEST(RhumbLineSailing, FromAPoleIsRefused) {
+  for (const Sailing sailing : {Sailing::MercatorE, Sailing::MercatorS, Sailing::AccurateRhumb}) {
+    for (void (*function)(SailingsInputs &) :
+         {&CourseAndDistance, &DestinationRhumb, &SetAndDrift}) {
+      for (const char *ns : {"N", "S"}) {
+        RhumbSail r;
+        r.in.sailing = sailing;
+        function(r.in);
+        Start(r.in, {"90", "", ns, "10", "", "W"});
+        Second(r.in, {"80", "", ns, "20", "", "E"});
+        r.in.course = "180", r.in.distance = "60", r.in.runHours = "2";
+        r.out = Printout();
+        const Calculated done = sailings::Calculate(r.in, r.s, r.out);
+        EXPECT_EQ(done.refused, Input::StartLatitude) << ns;
+        EXPECT_EQ(r.out.Messages(), std::vector<std::string>{kMsgRhumbFromPole}) << ns;
+        EXPECT_TRUE(r.Lines().empty()) << ns;
+      }
+    }
+  }
+}
+
 TEST(RhumbLineSailing, MercatorOntoAPole) {
   // The parts of a latitude by the published series, and a run's arrival latitude, worked here.
   auto parts = [](double lat, bool clarke) {

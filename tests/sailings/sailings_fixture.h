@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "sailings/core/sailings.h"
+#include "sailings/core/inputs.h"
 
 namespace sailtest {
 

@@ -510,10 +510,11 @@ TEST_F(SailingsWindow, DroppedCompositeAndMercatorOntoAPole) {
 }
 
 // A rhumb line by Mercator sailing or the accurate rhumb line cannot start at a pole: the
-// destination printed on the pole, taken as the new start (a red "90"), or a pole typed as the
-// start, stops Calculate after the positions are read, whatever the function. The focus goes to
-// the start's latitude; nothing is printed, and the route-point button and window stay as they
-// were (a Calculate that ran would empty the point's boxes).
+// destination printed on the pole, taken as the new start, or a pole written into the start is a
+// "90" beyond the sailing's bound of 89, red, and stops Calculate with the box's own message,
+// whatever the function. The focus goes to the start's latitude; nothing is printed, and the
+// route-point button and window stay as they were (a Calculate that ran would empty the point's
+// boxes).
 TEST_F(SailingsWindow, RhumbLineFromAPoleIsRefused) {
   struct Case {
     const char *sailing, *function;
@@ -560,7 +561,7 @@ TEST_F(SailingsWindow, RhumbLineFromAPoleIsRefused) {
     const bool button = w->cmdRhumbPoints->isEnabled();
     clearMessages();
     click(*w, "cmdCalculate");
-    EXPECT_EQ(messages(), QStringList({"A rhumb line cannot start at a pole."}));
+    EXPECT_EQ(messages(), QStringList({"Out of Range"}));
     EXPECT_EQ(focused(), w->txtL1Deg);
     EXPECT_TRUE(surfaceOf(*w).empty());
     EXPECT_EQ(w->cmdRhumbPoints->isEnabled(), button);
@@ -875,6 +876,100 @@ TEST_F(SailingsWindow, DistanceTheBoxRefusesComputesNothing) {
   }
 }
 
+// A distance or run minutes beyond the box's bound may be left with the focus, but nothing is
+// worked from it: Calculate and the traverse table say "Out of Range" again, put the focus in the
+// box, print nothing and hand on no route, by every function that shows the box. At the bound the
+// run is worked as typed. From the equator at 10°W: the run along 000 gives the latitude reached,
+// along 090 the longitude; under Set and Drift the fix is 30' north of the DR position.
+TEST_F(SailingsWindow, ARunBoxBeyondItsBoundWorksNothing) {
+  using Typed = std::vector<std::pair<const char *, const char *>>;  // after the start
+  struct Row {
+    Typed typed;
+    platform::InputBox *Form12::*refused;  // none: worked
+    double run = 0;                        // the run worked (nautical miles or minutes)
+  };
+  // The run minutes are typed last, after the hours that bound them; four digits cannot be typed.
+  const std::vector<Row> distance = {
+      {{{"txtCourse", "090"}, {"txtDist", "10800.1"}}, &Form12::txtDist},
+      {{{"txtCourse", "090"}, {"txtDist", "10800"}}, nullptr, 10800},
+  };
+  const std::vector<Row> minutes = {
+      {{{"txtCourse", "000"}, {"txtSpeed", "10"}, {"txtTimeh", "2"}, {"txtTimem", "75"}},
+       &Form12::txtTimem},
+      {{{"txtCourse", "000"}, {"txtSpeed", "10"}, {"txtTimeh", "2"}, {"txtTimem", "59"}},
+       nullptr,
+       179},
+      {{{"txtCourse", "000"}, {"txtSpeed", "10"}, {"txtTimem", "999"}}, nullptr, 999},
+      {{{"txtCourse", "000"}, {"txtSpeed", "10"}, {"txtTimem", "1000"}}, nullptr, 100},
+  };
+  const std::vector<Row> setAndDrift = {
+      {{{"txtTimeh", "2"}, {"txtTimem", "75"}}, &Form12::txtTimem},
+      {{{"txtTimeh", "2"}, {"txtTimem", "59"}}, nullptr, 179},
+      {{{"txtTimem", "999"}}, nullptr, 999},
+  };
+  struct Table {
+    const char *sailing, *function, *command;
+    const std::vector<Row> &rows;
+  };
+  std::vector<Table> tables;
+  for (const char *sailing : {"optMidLat", "optMercatorE", "optMercatorS", "optAccurateRhumb"}) {
+    tables.push_back({sailing, "optL2Lo2", "cmdCalculate", distance});
+    tables.push_back({sailing, "optL2Lo2", "cmdCalculate", minutes});
+    tables.push_back({sailing, "optSD", "cmdCalculate", setAndDrift});
+  }
+  tables.push_back({"optGreatCircle", "optL2Lo2GC", "cmdCalculate", distance});
+  tables.push_back({"optMidLat", "optL2Lo2", "cmdTraverse", distance});
+  tables.push_back({"optMidLat", "optL2Lo2", "cmdTraverse", minutes});
+
+  for (const Table &t : tables) {
+    for (const Row &r : t.rows) {
+      std::string trace = std::string(t.sailing) + " " + t.function + " " + t.command;
+      for (const auto &[name, text] : r.typed) trace += std::string(" ") + name + "=" + text;
+      SCOPED_TRACE(trace);
+      click(*w, t.sailing);
+      click(*w, t.function);
+      click(*w, "cmdClearAll");
+      const bool drift = QString(t.function) == "optSD";
+      TypeStart("0", "", "N ", "10", "", "W ");
+      if (drift) TypeSecond("0", "30", "N ", "10", "", "W ");
+      for (const auto &[name, text] : r.typed) ASSERT_TRUE(typeInto(*w, name, text));
+      clearMessages();
+      click(*w, t.command);
+      processEvents();
+      const QString printed = Packed(Printed());
+      if (r.refused) {
+        EXPECT_EQ(messages(), QStringList{"Out of Range"});
+        EXPECT_TRUE(surfaceOf(*w).empty()) << printed.toStdString();
+        EXPECT_FALSE(w->data().LastRoute);
+        EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+        EXPECT_FALSE(w->cmdPoints->isEnabled());
+        EXPECT_EQ(focused(), w->*r.refused);
+        EXPECT_EQ((w->*r.refused)->backColor(), platform::ErrorBackColor());
+        continue;
+      }
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+      const bool traverse = QString(t.command) == "cmdTraverse";
+      if (drift) {
+        // 30 nm of drift over the run time.
+        const QString kn = QString::number(30 / (r.run / 60), 'f', 1);
+        EXPECT_TRUE(printed.contains("Drift" + kn + "kn")) << printed.toStdString();
+      } else if (r.run == 10800) {
+        // Half the equator: to 170°E.
+        EXPECT_TRUE(printed.contains(traverse ? "Lo2170°00'E" : "Lo2170°00.0'E"))
+            << printed.toStdString();
+      } else {
+        // At 10 kn for the minutes run.
+        const double nm = 10 * r.run / 60;
+        const long whole = std::lround(nm);  // the table's whole minutes
+        const QString l2 =
+            traverse ? QString("L2=%1°%2'N").arg(whole / 60).arg(whole % 60, 2, 10, QChar('0'))
+                     : "L2" + QString::fromStdString(sailtest::DegreesMinutes(nm / 60)) + "N";
+        EXPECT_TRUE(printed.contains(l2)) << l2.toStdString() << "\n" << printed.toStdString();
+      }
+    }
+  }
+}
+
 // A position left blank is asked for, and so is a latitude or a longitude whose degrees and
 // minutes are both blank, by every sailing and function and by the traverse table: its message,
 // the focus in the degrees box of what is missing, nothing printed and no route handed on;
@@ -1177,26 +1272,45 @@ TEST_F(SailingsWindow, AGreyedRunBoxIsNotRead) {
   }
 }
 
+// Log readings or clock times out of order: Calculate and the traverse table say so, print
+// nothing, and put the focus in the second box; an open point window keeps its point, as for
+// every refused Calculate.
 TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
-  click(*w, "optL2Lo2");
-  TypeStart("30", "", "N ", "10", "", "W ");
-  ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
-  ASSERT_TRUE(typeInto(*w, "txtLog1", "100.0"));
-  ASSERT_TRUE(typeInto(*w, "txtLog2", "50"));
-  click(*w, "cmdCalculate");
-  EXPECT_EQ(lastMessage(), "Error:  Log1 greater than Log2");
-  EXPECT_TRUE(surfaceOf(*w).empty());
-  EXPECT_EQ(focused(), w->txtLog2);  // the student mends it there
-  click(*w, "cmdClearAll");
-  TypeStart("30", "", "N ", "10", "", "W ");
-  ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
-  ASSERT_TRUE(typeInto(*w, "txtSpeed", "10"));
-  ASSERT_TRUE(typeInto(*w, "txtTime1", "1030"));
-  ASSERT_TRUE(typeInto(*w, "txtTime2", "0930"));
-  click(*w, "cmdCalculate");
-  EXPECT_EQ(lastMessage(), "Error:  Time1 later than Time2");
-  EXPECT_TRUE(surfaceOf(*w).empty());
-  EXPECT_EQ(focused(), w->txtTime2);
+  const struct {
+    std::vector<std::pair<const char *, const char *>> typed;
+    const char *message;
+    platform::InputBox *Form12::*box;
+  } faults[] = {
+      {{{"txtLog1", "100.0"}, {"txtLog2", "50"}},
+       "Error:  Log1 greater than Log2",
+       &Form12::txtLog2},
+      {{{"txtSpeed", "10"}, {"txtTime1", "1030"}, {"txtTime2", "0930"}},
+       "Error:  Time1 later than Time2",
+       &Form12::txtTime2},
+  };
+  auto &points = showWindow<RhumbPoints>();
+  for (const char *command : {"cmdCalculate", "cmdTraverse"}) {
+    for (const auto &f : faults) {
+      SCOPED_TRACE(std::string(command) + " " + f.message);
+      showForTest(*w);
+      click(*w, "optMidLat");
+      click(*w, "optL2Lo2");
+      click(*w, "cmdClearAll");
+      TypeStart("30", "", "N ", "10", "", "W ");
+      ASSERT_TRUE(typeInto(*w, "txtCourse", "45"));
+      for (const auto &[name, text] : f.typed) ASSERT_TRUE(typeInto(*w, name, text));
+      showForTest(points);
+      ASSERT_TRUE(typeInto(points, "txtLDeg", "37"));
+      showForTest(*w);
+      clearMessages();
+      click(*w, command);
+      EXPECT_EQ(messages(), QStringList{f.message});
+      EXPECT_TRUE(surfaceOf(*w).empty());
+      EXPECT_FALSE(w->data().LastRoute);
+      EXPECT_EQ(focused(), w->*f.box);  // the student mends it there
+      EXPECT_EQ(points.txtLDeg->text(), "37");
+    }
+  }
 }
 
 TEST_F(SailingsWindow, ReopeningStartsFromTheDesignStateAndKeepsTheResults) {

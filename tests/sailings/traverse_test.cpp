@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numtext/angles.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
 #include "support/seeded.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "sailings/core/detail.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 
 namespace sailings {

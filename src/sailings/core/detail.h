@@ -113,12 +113,61 @@ inline std::string SideLetter(Hemisphere side) {
   return numtext::HemisphereText(side).substr(0, 1);
 }
 
-// The elapsed time of the run: from the clock times, or from the run-time boxes. False after
-// the message for clock times in the wrong order.
-bool ElapsedTime(const SailingsInputs &in, RunTime &run, Printout &out);
+// ---- Inputs left blank ----
+
+// The positions a function reads: the start (the DR position under Set and Drift), the second
+// position (the destination, or the fix under Set and Drift) and the prior fix.
+enum class Position { Start, Second, PriorFix };
+// What of a position was left blank: all four of its boxes, or the degrees and the minutes of its
+// latitude, or of its longitude.
+enum class PositionPart { Whole, Latitude, Longitude };
+struct BlankPosition {
+  Position position = Position::Start;
+  PositionPart part = PositionPart::Whole;
+};
+// The first position the command (for Calculate, the selected function) needs with its latitude
+// or its longitude blank (both the degrees and the minutes empty; the latitude first); none when
+// each of them has some text (a typed 0 counts). An empty degrees or minutes box beside a typed
+// one still reads 0.
+std::optional<BlankPosition> MissingPosition(const SailingsInputs &in, Command command);
+// The input asked for by a blank position: its latitude, or its longitude when only that is blank.
+Input InputOf(BlankPosition blank);
+// Clears the results and asks for the missing position: the input asked for, none when no
+// position is missing (and something is to be computed).
+std::optional<Input> AskForMissingPosition(const SailingsInputs &in, Command command,
+                                           Printout &out);
+// The first input a destination (the selected function, or the traverse table) is worked from
+// that was left empty: the course, the distance (on a rhumb line: no distance, logs, speed or time
+// at all), a log reading, the speed, the run time, a clock time. None when each is typed (a typed
+// 0 counts), when the function works no destination, or when the clock times or the log readings
+// both typed stand in the wrong order (the sailing refuses them in its own words). A distance of
+// 0 from the distance box or equal log readings falls to the speed and the time: typed both, one
+// of them, or neither.
+std::optional<Input> MissingRunInput(const SailingsInputs &in, Command command);
+// Clears the results and asks for the course or run input left empty: the input asked for, none
+// when nothing is missing.
+std::optional<Input> AskForMissingRunInput(const SailingsInputs &in, Command command,
+                                           Printout &out);
+// Asks for the first input left blank, a position before the course and the run (MissingInput).
+std::optional<Input> AskForMissingInput(const SailingsInputs &in, Command command, Printout &out);
+
+// ---- The run ----
+
+// The clock times stand in the wrong order: Time2 before Time1, in whole minutes of the day (an
+// empty box reads 0000).
+bool ClockTimesOutOfOrder(const SailingsInputs &in);
+// The log readings stand in the wrong order: Log1 above Log2 (an empty box reads 0).
+bool LogReadingsOutOfOrder(const SailingsInputs &in);
+// The distance box holds more than kMaxDistance.
+bool DistanceBeyondBound(const SailingsInputs &in);
+// The elapsed time of the run: from the clock times, or from the run-time boxes. After the
+// message for clock times in the wrong order, the clock time to mend (Time2); else none.
+std::optional<Input> ElapsedTime(const SailingsInputs &in, RunTime &run, Printout &out);
 // The distance run (nautical miles): typed, from the log readings, or from speed and the elapsed
-// time of `run`. False after the message for log readings in the wrong order.
-bool DistanceRun(const SailingsInputs &in, const RunTime &run, double &distance, Printout &out);
+// time of `run`. After the message for log readings in the wrong order, the reading to mend
+// (Log2); else none.
+std::optional<Input> DistanceRun(const SailingsInputs &in, const RunTime &run, double &distance,
+                                 Printout &out);
 
 // A number stored in a 16-bit whole-number variable: rounded half to even; beyond the range the
 // command cannot go on.

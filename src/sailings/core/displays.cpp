@@ -1,6 +1,7 @@
 // The result displays of the sailings window: the arrival position, course and distance, set
 // and drift, and the course and speed made good, printed below the inputs.
 #include <cmath>
+#include <vector>
 
 #include "sailings/core/detail.h"
 #include "sailings/core/sailings.h"
@@ -93,12 +94,10 @@ void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &ver
   }
 }
 
-bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
-                        double typedCourseAngle, const RunTime &run, const MeridionalPartsOf &parts,
-                        const GreatCircleVertex &vertex, double finalCourse,
-                        const DisplayedPosition &arrival, Printout &out) {
-  if (!StartResults(midLatRefused, out)) return false;
+namespace {
 
+// The arrival position's lines, L2 and Lo2, each with its letter unless its figure prints as none.
+void PrintArrival(const RouteLine &line, const DisplayedPosition &arrival, Printout &out) {
   auto printed = PositionLine("L2     ", arrival.latDeg, arrival.latMin);
   if (!PrintedWithoutLetter(arrival.latDeg, arrival.latMin, false))
     printed.push_back(Txt(line.destLat > 0 ? "N" : "S"));
@@ -109,42 +108,65 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
       !PrintedWithoutLetter(arrival.lonDeg, arrival.lonMin, true))
     printed.push_back(Txt(line.destLon > 0 ? "W" : "E"));
   out.Print(printed);
+}
 
+// The run worked from the other boxes: the run time from the clock times, and on a rhumb line
+// the distance when none was typed.
+void PrintRunWorked(const SailingsInputs &in, const RunTime &run, double distance, Printout &out) {
   if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
     out.Print({Tab(44), Txt("Run Time  "), Txt(Format(run.hours, "##0")), Txt("h"),
                Txt(Format(run.minutes, "00")), Txt("m")});
   if (in.distance.empty() && !GreatCircleDestination(in))
-    out.Print({Tab(44), Txt("Distance   "), Txt(Format(line.distance, "##0.0")), Txt(" nm")});
+    out.Print({Tab(44), Txt("Distance   "), Txt(Format(distance, "##0.0")), Txt(" nm")});
+}
 
-  if (in.Mercator() && std::fabs(typedCourseAngle) != 90) {
-    out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(parts.start), "###0.0"))});
-    // On a pole, reached along the meridian, the parts are unbounded: no figure.
-    if (std::isfinite(parts.destination)) {
-      out.Print(
-          {Tab(44), Txt("M2            "), Txt(Format(std::fabs(parts.destination), "###0.0"))},
-          true);
-      out.Print(
-          {Tab(44), Txt("m              "), Txt(Format(std::fabs(parts.difference), "###0.0"))},
-          true);
-    }
-  }
-  if (in.Mercator() && std::fabs(typedCourseAngle) == 90)
+// By Mercator sailing, the meridional parts of the run, or for a course due east or west (the
+// typed course's angle `typedCourseAngle`, degrees, of 90) the note that the run was worked by
+// mid-latitude sailing.
+void PrintDestinationParts(const SailingsInputs &in, double typedCourseAngle,
+                           const MeridionalPartsOf &parts, Printout &out) {
+  if (!in.Mercator()) return;
+  if (std::fabs(typedCourseAngle) == 90) {
     out.Print({Tab(18),
                Txt("Calculated by conventional mid-latitude sailing for courses directly east or "
                    "west.")});
-
-  if (in.sailing == Sailing::GreatCircle) {
-    printed = {Tab(31), Txt("Maximum latitude           "),
-               Txt(DegMinText(vertex.latDeg, vertex.latMin))};
-    if (!PrintedWithoutLetter(vertex.latDeg, vertex.latMin, false))
-      printed.push_back(Txt(vertex.lat > 0 ? "N" : "S"));
-    const bool pole = VertexLongitude(vertex, printed);
-    out.Print(printed, pole);
-    // The course to 0.01 as printed, so that its whole degrees follow the figure beside them
-    // (not brought below 360: 359.996 prints 360.00 and 360).
-    out.Print({Tab(36), Txt("Final course           "),
-               Txt(CourseText(numtext::RoundHalfUp(finalCourse, 2)))});
+    return;
   }
+  out.Print({Tab(44), Txt("M1            "), Txt(Format(std::fabs(parts.start), "###0.0"))});
+  // On a pole, reached along the meridian, the parts are unbounded: no figure.
+  if (std::isfinite(parts.destination)) {
+    out.Print({Tab(44), Txt("M2            "), Txt(Format(std::fabs(parts.destination), "###0.0"))},
+              true);
+    out.Print({Tab(44), Txt("m              "), Txt(Format(std::fabs(parts.difference), "###0.0"))},
+              true);
+  }
+}
+
+// The great circle's vertex, its longitude unless it is a pole, and its final course.
+void PrintDestinationVertex(const GreatCircleVertex &vertex, double finalCourse, Printout &out) {
+  std::vector<numtext::PrintOp> printed = {Tab(31), Txt("Maximum latitude           "),
+                                           Txt(DegMinText(vertex.latDeg, vertex.latMin))};
+  if (!PrintedWithoutLetter(vertex.latDeg, vertex.latMin, false))
+    printed.push_back(Txt(vertex.lat > 0 ? "N" : "S"));
+  const bool pole = VertexLongitude(vertex, printed);
+  out.Print(printed, pole);
+  // The course to 0.01 as printed, so that its whole degrees follow the figure beside them
+  // (not brought below 360: 359.996 prints 360.00 and 360).
+  out.Print({Tab(36), Txt("Final course           "),
+             Txt(CourseText(numtext::RoundHalfUp(finalCourse, 2)))});
+}
+
+}  // namespace
+
+bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
+                        double typedCourseAngle, const RunTime &run, const MeridionalPartsOf &parts,
+                        const GreatCircleVertex &vertex, double finalCourse,
+                        const DisplayedPosition &arrival, Printout &out) {
+  if (!StartResults(midLatRefused, out)) return false;
+  PrintArrival(line, arrival, out);
+  PrintRunWorked(in, run, line.distance, out);
+  PrintDestinationParts(in, typedCourseAngle, parts, out);
+  if (in.sailing == Sailing::GreatCircle) PrintDestinationVertex(vertex, finalCourse, out);
   return true;
 }
 

@@ -17,7 +17,8 @@
 
 #include <string>
 
-#include "sailings/core/sailings.h"
+#include "sailings/core/printout.h"
+#include "sailings/core/state.h"
 
 namespace sailings {
 

@@ -2,9 +2,11 @@
 // course, or the destination from an initial course and a distance. A minute of arc of a great
 // circle is one nautical mile.
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "sailings/core/detail.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 
 namespace sailings {
@@ -405,33 +407,31 @@ SailingsInputs Calculated::Worked(const SailingsInputs &in) const {
   return compositeDropped ? WithoutComposite(in) : in;
 }
 
-bool DistanceRefused(const SailingsInputs &in) {
-  const bool readsDistance = in.Rhumb() ? in.rhumbDestination : in.gcDestination;
-  return readsDistance && Val(in.distance) > kMaxDistance;
-}
-
 Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.SamePositions = false;
   s.PrintedLine.reset();
   ReadPositions(in, s);
-  if (AskForMissingPosition(in, out) || AskForMissingRunInput(in, out)) return {};
+  if (const std::optional<Input> blank = AskForMissingInput(in, Command::Calculate, out))
+    return {.refused = blank};
   LatLong(in, s, out);
-  if (s.MidLatRefused) return {};
+  if (s.MidLatRefused) return {.refused = Input::ChosenMidLatitude};
   if ((in.Mercator() || in.sailing == Sailing::AccurateRhumb) && std::fabs(s.Line.startLat) == 90) {
     out.Message(kMsgRhumbFromPole);
-    return {.startOnPole = true};
+    return {.refused = Input::StartLatitude};
   }
   if (DistanceRefused(in)) {
     out.Cls();
     out.Message(kMsgOutOfRange);
-    return {};
+    return {.refused = Input::Distance};
   }
   if (in.driftFromPriorFix) s.DriftFromFix = DriftAngle(s.PriorFix, s.Line, s.Rhumb);
   if (in.Rhumb()) {
-    RhumbLineSailing(in, s, out);
-    return {};
+    const std::optional<Input> refused = RhumbLineSailing(in, s, out);
+    // The chosen mid-latitude's sheet may refuse the route only once it is worked.
+    if (s.MidLatRefused) return {.refused = Input::ChosenMidLatitude};
+    return {.refused = refused};
   }
-  return {.compositeDropped = GreatCircleSailing(in, s, out)};
+  return {.compositeDropped = GreatCircleSailing(in, s, out), .refused = std::nullopt};
 }
 
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sailings/core/detail.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 
 namespace sailings {
@@ -53,7 +54,9 @@ bool Blank(std::initializer_list<const std::string *> boxes) {
 
 }  // namespace
 
-std::optional<BlankPosition> MissingPosition(const SailingsInputs &in, bool traverse) {
+namespace detail {
+
+std::optional<BlankPosition> MissingPosition(const SailingsInputs &in, Command command) {
   auto blank = [](Position which, const TypedPosition &p) -> std::optional<BlankPosition> {
     const bool lat = Blank({&p.latDeg, &p.latMin}), lon = Blank({&p.lonDeg, &p.lonMin});
     if (lat && lon) return BlankPosition{which, PositionPart::Whole};
@@ -62,7 +65,7 @@ std::optional<BlankPosition> MissingPosition(const SailingsInputs &in, bool trav
     return std::nullopt;
   };
   if (auto start = blank(Position::Start, in.start)) return start;
-  if (traverse) return std::nullopt;
+  if (command == Command::TraverseTable) return std::nullopt;
   const bool second = in.Rhumb() ? in.rhumbCourseDistance || in.setAndDrift : in.gcInitialCourse;
   if (second) {
     if (auto destination = blank(Position::Second, in.destination)) return destination;
@@ -72,71 +75,21 @@ std::optional<BlankPosition> MissingPosition(const SailingsInputs &in, bool trav
   return std::nullopt;
 }
 
-bool CourseAndRunTyped(const SailingsInputs &in) {
-  if (in.course.empty()) return false;
-  if (!in.distance.empty()) return true;
-  if (!in.Rhumb()) return false;
-  const bool logs = !in.logStart.empty() && !in.logEnd.empty();
-  const bool runTime = !in.runHours.empty() || !in.runMinutes.empty();
-  const bool clockTimes = !in.clockStart.empty() && !in.clockEnd.empty();
-  return logs || (!in.speed.empty() && (runTime || clockTimes));
-}
-
-std::optional<RunInput> MissingRunInput(const SailingsInputs &in, bool traverse) {
-  const bool destination = traverse || (in.Rhumb() ? in.rhumbDestination : in.gcDestination);
-  if (!destination) return std::nullopt;
-  if (!traverse && !in.Rhumb()) {
-    if (in.course.empty()) return RunInput::Course;
-    if (in.distance.empty()) return RunInput::Distance;
-    return std::nullopt;
+Input InputOf(BlankPosition blank) {
+  const bool lon = blank.part == PositionPart::Longitude;
+  switch (blank.position) {
+    case Position::Start: return lon ? Input::StartLongitude : Input::StartLatitude;
+    case Position::Second: return lon ? Input::SecondLongitude : Input::SecondLatitude;
+    case Position::PriorFix: return lon ? Input::PriorFixLongitude : Input::PriorFixLatitude;
   }
-  const bool logStart = !in.logStart.empty(), logEnd = !in.logEnd.empty();
-  const bool clockStart = !in.clockStart.empty(), clockEnd = !in.clockEnd.empty();
-  // Clock times or log readings typed out of order are refused by the sailing itself, first.
-  if ((clockStart && clockEnd &&
-       WholeNumber(ClockMinutes(in.clockEnd)) < WholeNumber(ClockMinutes(in.clockStart))) ||
-      (logStart && logEnd && Val(in.logStart) > Val(in.logEnd)))
-    return std::nullopt;
-  if (in.course.empty()) return RunInput::Course;
-  if (logStart != logEnd) return logStart ? RunInput::LogEnd : RunInput::LogStart;
-  // The distance the logs or the distance box give; a 0 falls to the speed and the time.
-  std::optional<double> given;
-  if (logStart)
-    given = Val(in.logEnd) - Val(in.logStart);
-  else if (!in.distance.empty())
-    given = Val(in.distance);
-  if (given && *given != 0) return std::nullopt;
-  const bool speed = !in.speed.empty();
-  const bool time = clockStart || clockEnd || !in.runHours.empty() || !in.runMinutes.empty();
-  if (speed != time) return speed ? RunInput::RunTime : RunInput::Speed;
-  // A run by the clock needs both clock times: an empty one is not 0000.
-  if (clockStart != clockEnd) return clockStart ? RunInput::ClockEnd : RunInput::ClockStart;
-  if (!speed && !given) return RunInput::Distance;
-  return std::nullopt;
+  return Input::StartLatitude;
 }
 
-bool AskForMissingRunInput(const SailingsInputs &in, Printout &out, bool traverse) {
-  const std::optional<RunInput> missing = MissingRunInput(in, traverse);
-  if (!missing) return false;
-  const bool run = traverse || in.Rhumb();
-  out.Cls();
-  switch (*missing) {
-    case RunInput::Course: out.Message(kMsgEnterCourse); break;
-    case RunInput::Distance: out.Message(run ? kMsgEnterRun : kMsgEnterDistance); break;
-    case RunInput::LogStart:
-    case RunInput::LogEnd: out.Message(kMsgEnterLogs); break;
-    case RunInput::Speed: out.Message(kMsgEnterSpeed); break;
-    case RunInput::RunTime: out.Message(kMsgEnterTime); break;
-    case RunInput::ClockStart:
-    case RunInput::ClockEnd: out.Message(kMsgEnterClockTimes); break;
-  }
-  return true;
-}
-
-bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool traverse) {
-  const std::optional<BlankPosition> missing = MissingPosition(in, traverse);
-  if (!missing) return false;
-  const bool setAndDrift = !traverse && in.Rhumb() && in.setAndDrift;
+std::optional<Input> AskForMissingPosition(const SailingsInputs &in, Command command,
+                                           Printout &out) {
+  const std::optional<BlankPosition> missing = MissingPosition(in, command);
+  if (!missing) return std::nullopt;
+  const bool setAndDrift = command == Command::Calculate && in.Rhumb() && in.setAndDrift;
   // The messages of each position: the whole of it, its latitude, its longitude.
   struct Asked {
     const char *whole, *lat, *lon;
@@ -158,8 +111,10 @@ bool AskForMissingPosition(const SailingsInputs &in, Printout &out, bool travers
     case PositionPart::Latitude: out.Message(asked.lat); break;
     case PositionPart::Longitude: out.Message(asked.lon); break;
   }
-  return true;
+  return InputOf(*missing);
 }
+
+}  // namespace detail
 
 void ReadPositions(const SailingsInputs &in, SailingsState &s) {
   s.MidLatRefused = false;

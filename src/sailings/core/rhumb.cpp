@@ -1,41 +1,13 @@
 // Rhumb-line sailing: course and distance between two positions, the destination from a course
 // and a distance, set and drift with the course and speed made good, and the drift angle.
 #include <cmath>
+#include <optional>
 
 #include "sailings/core/detail.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 
 namespace sailings {
-
-namespace detail {
-
-bool ElapsedTime(const SailingsInputs &in, RunTime &run, Printout &out) {
-  run.clockStartMin = WholeNumber(ClockMinutes(in.clockStart));
-  run.clockEndMin = WholeNumber(ClockMinutes(in.clockEnd));
-  run.elapsedMin = run.clockEndMin - run.clockStartMin;
-  run.hours = static_cast<int>(Int(run.elapsedMin / 60.0));
-  run.minutes = run.elapsedMin - 60 * run.hours;
-  if (run.elapsedMin < 0) {
-    out.Message(kMsgTimeOrder);
-    return false;
-  }
-  if (run.elapsedMin == 0)
-    run.elapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
-  return true;
-}
-
-bool DistanceRun(const SailingsInputs &in, const RunTime &run, double &distance, Printout &out) {
-  if (Val(in.logStart) > Val(in.logEnd)) {
-    out.Message(kMsgLogOrder);
-    return false;
-  }
-  distance = Val(in.logEnd) - Val(in.logStart);
-  if (in.logStart.empty() && in.logEnd.empty()) distance = Val(in.distance);
-  if (distance == 0) distance = Val(in.speed) * run.elapsedMin / 60.0;
-  return true;
-}
-
-}  // namespace detail
 
 using namespace detail;
 
@@ -220,10 +192,13 @@ bool AlongRhumbLine(const SailingsInputs &in, double chosenMidLat, RouteLine &li
   return true;
 }
 
-void Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, s.Line.distance, out)) return;
-  if (!AlongRhumbLine(in, s.ChosenMidLat, s.Line, s.Rhumb, s.Meridional, out)) return;
+std::optional<Input> Destination(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (const std::optional<Input> refused = ElapsedTime(in, s.Run, out)) return refused;
+  if (const std::optional<Input> refused = DistanceRun(in, s.Run, s.Line.distance, out))
+    return refused;
+  if (!AlongRhumbLine(in, s.ChosenMidLat, s.Line, s.Rhumb, s.Meridional, out)) return std::nullopt;
   detail::ShowDestination(in, s, out);
+  return std::nullopt;
 }
 
 void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
@@ -233,30 +208,31 @@ void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out
   detail::ShowCD(in, s, out);
 }
 
-void SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (!ElapsedTime(in, s.Run, out)) return;
+std::optional<Input> SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (const std::optional<Input> refused = ElapsedTime(in, s.Run, out)) return refused;
   RhumbCourseDistance(in, s, out);
-  if (s.SamePositions) return;
+  if (s.SamePositions) return std::nullopt;
   const double hours = s.Run.elapsedMin / 60.0;
   if (s.Run.elapsedMin != 0) s.SetDrift.drift = std::fabs(s.Rhumb.distance / hours);
   if (!s.MidLatRefused) SettleSD(s.Rhumb.distance, s.Line);
   if (DisplaySD(in, s.MidLatRefused, s.Line, s.Run, s.SetDrift.drift, s.DriftFromFix, s.Meridional,
                 out))
     s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
-  if (!in.driftFromPriorFix) return;
+  if (!in.driftFromPriorFix) return std::nullopt;
 
   // The leg from the prior fix to the fix, by the selected sailing.
   RouteLine &leg = s.FixLeg.emplace(s.Line);
   leg.startLat = s.PriorFix.lat;
   leg.startLon = s.PriorFix.lon;
   RhumbCourseDistance(in, s, leg, out);
-  if (s.SamePositions || s.MidLatRefused) return;
+  if (s.SamePositions || s.MidLatRefused) return std::nullopt;
   SettleSD(s.Rhumb.distance, leg);
   if (s.Run.elapsedMin != 0) {
     s.SetDrift.speedMadeGood = leg.distance / hours;
     s.SetDrift.speedMadeGood = numtext::RoundHalfUp(s.SetDrift.speedMadeGood, 1);
   }
   DisplayCMGSMG(leg, s.Run, s.SetDrift.speedMadeGood, out);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -385,13 +361,13 @@ void RhumbCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &o
   RhumbCourseDistance(in, s, s.Line, out);
 }
 
-void RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.rhumbDestination)
-    Destination(in, s, out);
-  else if (in.rhumbCourseDistance)
+std::optional<Input> RhumbLineSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.rhumbDestination) return Destination(in, s, out);
+  if (in.rhumbCourseDistance)
     CourseAndDistance(in, s, out);
   else if (in.setAndDrift)
-    SetAndDrift(in, s, out);
+    return SetAndDrift(in, s, out);
+  return std::nullopt;
 }
 
 namespace {

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 
 namespace sailings {
@@ -139,13 +141,14 @@ double QuadrantalCourse(double c, TraverseTable &table) {
   return angle;
 }
 
-// Steps 1 to 4: the difference of latitude and the departure from the factors of C and of its
-// complement. Each product is worked in decimals and rounded once to 0.1, and the whole minutes
-// come from the tenths printed. Returns the departure in tenths of a mile.
+// The worksheet's lines 1 to 4 (C and its factor, the complement and its factor, the difference
+// of latitude, the departure): the difference of latitude and the departure from the factors of C
+// and of its complement. Each product is worked in decimals and rounded once to 0.1, and the whole
+// minutes come from the tenths printed. Returns the departure in tenths of a mile.
 long long LatitudeAndDeparture(const RouteLine &line, TraverseTable &table, Printout &out) {
   const Decimal distance = DecimalOf(line.distance);
 
-  // 1. Difference of latitude from the factor of C.
+  // The difference of latitude from the factor of C, printed beside C on line 1.
   const int factorC = FactorTenths(std::cos(Rad(table.courseAngle)));
   table.courseFactor = static_cast<float>(factorC / 10.0);
   const long long latTenths = ProductTenths(factorC, distance);
@@ -155,7 +158,7 @@ long long LatitudeAndDeparture(const RouteLine &line, TraverseTable &table, Prin
              Txt(kDegree), Txt(" "), Txt(table.courseEW), Txt("    factor (C) = "),
              Txt(numtext::PrintTextSingle(table.courseFactor))});
 
-  // 2. Departure from the factor of the complement.
+  // The departure from the factor of the complement, printed beside it on line 2.
   // Worked in decimals. Single-precision step: the complement is rounded to a single before its
   // cosine is taken.
   table.compCourse = static_cast<float>(DecimalDifference(90, table.courseAngle));
@@ -173,11 +176,11 @@ long long LatitudeAndDeparture(const RouteLine &line, TraverseTable &table, Prin
   return depTenths;
 }
 
-// Steps 5 and 6: the arrival latitude `l2` in whole minutes, the mid-latitude and its factor.
-// Returns the factor in tenths.
+// The worksheet's lines 5 and 6: the arrival latitude `l2` in whole minutes, the mid-latitude and
+// its factor. Returns the factor in tenths.
 int ArrivalAndMidLatitude(RouteLine &line, DisplayedPosition &arrival, TraverseTable &table,
                           const Decimal &l1, const Decimal &l2, Printout &out) {
-  // 5. Arrival latitude in whole minutes.
+  // The arrival latitude in whole minutes (line 5).
   arrival.south = line.destLat < 0;
   SplitWholeMinutesOf(l2, arrival.latDeg, arrival.latMin);
   const std::string l2Letter = LatLetter(line.destLat);
@@ -187,8 +190,8 @@ int ArrivalAndMidLatitude(RouteLine &line, DisplayedPosition &arrival, TraverseT
   line.destLat = Sgn(line.destLat) * (arrival.latDeg + arrival.latMin / 60.0);
   const double lm = (line.startLat + line.destLat) / 2.0;
 
-  // 6. Mid-latitude and its factor. The mean of L1 and the printed L2 is taken to 0.1' in
-  // decimals (40°00.1' and 41°10' give 40°35.05', which is 40°35.1').
+  // The mid-latitude and its factor (line 6). The mean of L1 and the printed L2 is taken to 0.1'
+  // in decimals (40°00.1' and 41°10' give 40°35.05', which is 40°35.1').
   const int factor = FactorTenths(std::fabs(std::cos(Rad(lm))));
   table.midLatFactor = static_cast<float>(factor / 10.0);
   const long long scale = PowerOfTen(l1.places);
@@ -211,8 +214,8 @@ int ArrivalAndMidLatitude(RouteLine &line, DisplayedPosition &arrival, TraverseT
   return factor;
 }
 
-// Step 7: the difference of longitude from the departure and the factor of the mid-latitude (both
-// in tenths), divided in decimals as by hand and rounded once to 0.1'.
+// The worksheet's line 7: the difference of longitude from the departure and the factor of the
+// mid-latitude (both in tenths), divided in decimals as by hand and rounded once to 0.1'.
 void DifferenceOfLongitude(TraverseTable &table, long long depTenths, int factorTenths,
                            Printout &out) {
   if (factorTenths == 0) throw numtext::ComputationFault(numtext::kDivisionByZero);
@@ -224,9 +227,9 @@ void DifferenceOfLongitude(TraverseTable &table, long long depTenths, int factor
              Txt(numtext::Str(table.dLonMin)), Txt("'")});
 }
 
-// Step 8: the arrival longitude `lo2` in whole minutes (into `arrival`; `line`'s destination
-// longitude set to 0 below 0.01 degree), the answer, and the run time or distance worked from the
-// other boxes.
+// The worksheet's line 8: the arrival longitude `lo2` in whole minutes (into `arrival`; `line`'s
+// destination longitude set to 0 below 0.01 degree), then the answer, and the run time or
+// distance worked from the other boxes.
 void ArrivalLongitude(const SailingsInputs &in, const RunTime &run, RouteLine &line,
                       DisplayedPosition &arrival, const Decimal &lo2, Printout &out) {
   arrival.east = line.destLon < 0;
@@ -250,17 +253,20 @@ void ArrivalLongitude(const SailingsInputs &in, const RunTime &run, RouteLine &l
 
 }  // namespace
 
-void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
+std::optional<Input> Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The table takes the mean latitude of the run: no chosen mid-latitude, no sheet checks.
   ReadPositions(in, s);
-  if (AskForMissingPosition(in, out, true) || AskForMissingRunInput(in, out, true)) return;
+  if (const std::optional<Input> blank = AskForMissingInput(in, Command::TraverseTable, out))
+    return blank;
 
-  if (Val(in.distance) > kMaxDistance) {
+  if (DistanceBeyondBound(in)) {
     out.Cls();
     out.Message(kMsgOutOfRange);
-    return;
+    return Input::Distance;
   }
-  if (!ElapsedTime(in, s.Run, out) || !DistanceRun(in, s.Run, s.Line.distance, out)) return;
+  if (const std::optional<Input> refused = ElapsedTime(in, s.Run, out)) return refused;
+  if (const std::optional<Input> refused = DistanceRun(in, s.Run, s.Line.distance, out))
+    return refused;
 
   const double c = Val(in.course);
   s.Table.courseAngle = QuadrantalCourse(c, s.Table);
@@ -276,7 +282,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Line.destLat = DegreesOf(l2);
   if (std::fabs(s.Line.destLat) >= 85) {
     out.Message(kMsgTraverseTooHigh);
-    return;
+    return std::nullopt;
   }
 
   const int midLatFactor = ArrivalAndMidLatitude(s.Line, s.Arrival, s.Table, l1, l2, out);
@@ -292,6 +298,7 @@ void Traverse(const SailingsInputs &in, SailingsState &s, Printout &out) {
   s.Line.destLon = DegreesOf(lo2);
 
   ArrivalLongitude(in, s.Run, s.Line, s.Arrival, lo2, out);
+  return std::nullopt;
 }
 
 }  // namespace sailings
