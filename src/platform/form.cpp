@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/center.h"
+#include "platform/fields.h"
 #include "platform/guard.h"
 #include "platform/messages.h"
 #include "platform/units.h"
@@ -176,6 +177,12 @@ void EndProgram() {
 bool ProgramEnding() { return g_ending; }
 
 void ReleaseAllForms() {
+  // Every window goes off the screen while it is whole, as at the program's end, before any is
+  // deleted: hiding the active window takes the focus out of its box, whose tests then read a
+  // whole window. Deleted while it showed, it would be closed by QWidget's destructor after the
+  // window's own part is gone.
+  for (auto &s : allSlots())
+    if (s->form) s->form->hide();
   for (auto &s : allSlots()) {
     delete s->form.data();
     s->form = nullptr;
@@ -201,7 +208,13 @@ void wrongType(const char *name, const char *what) {
 
 Form::Form() : QWidget(nullptr, Qt::Window) {}
 
-Form::~Form() = default;
+// A window deleted while it still shows (one built apart from the registry, which hides its own
+// first) is closed by QWidget's destructor, after the window's own part is gone: its boxes drop
+// their tests and hooks first, so that the focus-out of that closing runs none of them.
+Form::~Form() {
+  if (!isVisible()) return;
+  for (InputBox *box : findChildren<InputBox *>()) box->config() = FieldConfig();
+}
 
 void Form::setClientSizeTwips(int width, int height, bool fixedSize) {
   if (fixedSize) {

@@ -179,7 +179,11 @@ bool ClosingEndsProgram(const QString &name);
 // released by ReleaseAllForms, after the event loop has returned.
 void EndProgram();
 bool ProgramEnding();
-// Deletes every window and its lasting data without running any of their steps.
+// Deletes every window and its lasting data without running any of their steps. Every open
+// window is hidden first, as at the program's end, so that no handler or box test of a window
+// runs once its destruction has begun. A window built apart from the registry is hidden before it
+// is deleted in the same way (its own destructor may hide it); one deleted while it still shows
+// has its boxes' tests and hooks dropped (~Form).
 void ReleaseAllForms();
 
 // Test support: what EndProgram does in place of QCoreApplication::exit (nullptr: the default),

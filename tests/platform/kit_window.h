@@ -143,6 +143,10 @@ class KitWindow : public QWidget {
     OnClick(chkDST, [this] { ++dstClicks; });
   }
 
+  // Off the screen while the window is whole, as the registry releases its windows: the focus
+  // leaves a box before the boxes' tests, which read this window, could meet it half destroyed.
+  ~KitWindow() override { hide(); }
+
   void keyPressEvent(QKeyEvent *event) override {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && defaultButton) {
       defaultButton->click();
