@@ -6,23 +6,20 @@
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDialog>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace wtest;
 
@@ -765,17 +762,7 @@ TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
     EXPECT_EQ(BeepCount(), c.beeps);
     // The context menu's Paste.
     b = prepare(c);
-    QTimer::singleShot(0, [] {
-      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-      ASSERT_NE(menu, nullptr);
-      for (QAction *a : menu->actions())
-        if (a->objectName() == "edit-paste") a->trigger();
-      menu->close();
-    });
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                b->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(b, &menuEvent);
-    processEvents();
+    EXPECT_TRUE(chooseFromContextMenu(*b, "edit-paste"));
     EXPECT_EQ(b->text(), c.text);
     EXPECT_EQ(BeepCount(), c.beeps);
   }
@@ -784,12 +771,7 @@ TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
   for (const auto &[dropped, text, beeps] : {std::tuple{"9a", "", 1}, std::tuple{"9", "9", 0}}) {
     b->clear();
     ResetBeepCount();
-    QMimeData data;
-    data.setText(dropped);
-    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &enter);
-    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &drop);
+    dropText(*b, QString::fromLatin1(dropped));
     EXPECT_EQ(b->text(), text) << dropped;
     EXPECT_EQ(BeepCount(), beeps) << dropped;
   }
