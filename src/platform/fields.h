@@ -278,7 +278,7 @@ class InputBox : public QLineEdit {
   // True, with the beep and the window's `keysRefused`, while `refuseKeys` holds the box shut.
   bool keysShut();
   // True, the key refused, when `event` would change the text while another box of the window
-  // holds the focus for its value (see EditRefused). A box that reads keys before the filter
+  // holds the focus for its value (see editRefused). A box that reads keys before the filter
   // asks this first.
   bool keyRefusedWhileHeld(const QKeyEvent *event);
 

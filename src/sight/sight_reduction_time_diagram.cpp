@@ -22,7 +22,7 @@ using platform::Q;
 // ---- The equation of time ---------------------------------------------------------------------
 
 void Form1::cmdEqT_MouseDown() {
-  if (platform::CommandRefused(this)) return;
+  if (platform::CommandBlocked(this)) return;
   // Worked on a copy of the records: the release reduces the sight again.
   const EquationOfTime e = EquationOfTimePress(data_.State);
   surface_->SetDrawStyle(platform::DrawStyle::Solid);
