@@ -127,7 +127,7 @@ void Form8::ConnectOptionReruns() {
     if (option->isChecked()) chosen_[option->group()] = option;
     platform::OnClick(option, [this, option = option, command = command] {
       QRadioButton *&chosen = chosen_[option->group()];
-      if (platform::CommandBlocked(this)) {
+      if (platform::CommandRefused(this)) {
         if (chosen && chosen != option) {
           const QSignalBlocker quiet(option), quietToo(chosen);
           chosen->setChecked(true);
@@ -141,7 +141,7 @@ void Form8::ConnectOptionReruns() {
 }
 
 bool Form8::TickRefused(QCheckBox *check) {
-  if (!platform::CommandBlocked(this)) return false;
+  if (!platform::CommandRefused(this)) return false;
   const QSignalBlocker quiet(check);
   check->setChecked(!check->isChecked());
   return true;

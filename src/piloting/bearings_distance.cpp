@@ -349,7 +349,7 @@ void Form21::txtTimem_Change() {
 
 void Form21::SetBearingType(BearingType type) {
   if (restoring_) return;
-  if (platform::CommandBlocked(this)) {
+  if (platform::CommandRefused(this)) {
     // A box keeps the focus: the type stays as it was.
     restoring_ = true;
     QRadioButton *shown = type_ == BearingType::Relative   ? optRel

@@ -561,7 +561,7 @@ WrappingOption *Form20::OptionOf(Type type) const {
 
 bool Form20::TypeRefused() {
   if (restoring_) return true;
-  if (!platform::CommandBlocked(this)) return false;
+  if (!platform::CommandRefused(this)) return false;
   restoring_ = true;
   OptionOf(shown_)->setChecked(true);
   restoring_ = false;

@@ -38,6 +38,12 @@ using platform::Q;
 // ---- The boxes of the left section ------------------------------------------------------------
 
 void HeadingBox::keyPressEvent(QKeyEvent *event) {
+  // While another box holds the focus for its value, an edit is refused before the window sees
+  // the key: nothing is recomputed from it.
+  if (keyRefusedWhileHeld(event)) {
+    event->accept();
+    return;
+  }
   const bool take = !beforeKey || beforeKey(event);
   if (take)
     InputBox::keyPressEvent(event);

@@ -110,7 +110,7 @@ constexpr char kRefusesWhileBlocked[] = "refusesWhileBlocked";
 
 // An option of a window that asks for it refuses the mouse while a box of the window keeps the
 // focus with a value that may not be left: it stays as it was, as a command button does nothing
-// then.
+// then. The press is refused with the beep; its release goes by silently.
 class WholeOption : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
@@ -118,21 +118,21 @@ class WholeOption : public QRadioButton {
  protected:
   bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
   void mousePressEvent(QMouseEvent *e) override {
-    if (Refused(e)) return;
+    if (Refused(e, CommandRefused)) return;
     QRadioButton::mousePressEvent(e);
   }
   void mouseReleaseEvent(QMouseEvent *e) override {
-    if (Refused(e)) return;
+    if (Refused(e, CommandBlocked)) return;
     QRadioButton::mouseReleaseEvent(e);
   }
   void mouseDoubleClickEvent(QMouseEvent *e) override {
-    if (Refused(e)) return;
+    if (Refused(e, CommandRefused)) return;
     QRadioButton::mouseDoubleClickEvent(e);
   }
 
  private:
-  bool Refused(QMouseEvent *e) {
-    if (!property(kRefusesWhileBlocked).toBool() || !CommandRefused(this)) return false;
+  bool Refused(QMouseEvent *e, bool (*blocked)(const QWidget *)) {
+    if (!property(kRefusesWhileBlocked).toBool() || !blocked(this)) return false;
     e->accept();
     return true;
   }

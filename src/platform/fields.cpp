@@ -22,8 +22,11 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -36,10 +39,50 @@ std::optional<QString> g_selection;
 bool g_refocusing = false;
 
 // Per window, the box whose validation is in force: the box that has the focus, or the one the
-// focus is being taken back to.
+// focus is being taken back to. A window's entry goes with the window (a window is discarded when
+// it closes).
 QHash<const QWidget *, QPointer<InputBox>> &holders() {
   static QHash<const QWidget *, QPointer<InputBox>> h;
   return h;
+}
+
+QPointer<InputBox> &HolderOf(const QWidget *window) {
+  auto it = holders().find(window);
+  if (it == holders().end()) {
+    it = holders().insert(window, nullptr);
+    // The window is only a key here: it is not reached while it is being destroyed.
+    QObject::connect(window, &QObject::destroyed, qApp, [window] { holders().remove(window); });
+  }
+  return it.value();
+}
+
+// The box of `window` that holds the focus for its value now: its holder, shown, enabled and
+// with a value that still may not be left; null when there is none.
+InputBox *HeldBoxOf(const QWidget *window) {
+  const auto it = holders().constFind(window);
+  if (it == holders().constEnd() || !it.value()) return nullptr;
+  InputBox *box = it.value();
+  return box->isVisible() && box->isEnabled() && box->keepsFocus() ? box : nullptr;
+}
+
+// Whether the focus taken back from `to` is a refusal, with the beep: a move to another box (Tab,
+// a click in it) is one. A click or an access key on any other control gives the focus back
+// silently: the control acts on it, or refuses it with the beep itself (a command button).
+bool LeavingRefused(Qt::FocusReason reason, const QWidget *to) {
+  if (qobject_cast<const InputBox *>(to)) return true;
+  return reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason;
+}
+
+// True when the key changes a box's text: a character, Backspace, Delete (with any modifier), a
+// paste, a cut, an undo or a redo.
+bool EditsText(const QKeyEvent *event) {
+  if (event->modifiers() & Qt::AltModifier) return false;
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
+  for (const auto edit :
+       {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+    if (event->matches(edit)) return true;
+  const QString typed = event->text();
+  return !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
 }
 
 bool IsOwnFocusChange(Qt::FocusReason reason) {
@@ -209,7 +252,8 @@ FieldConfig WithoutChange(FieldConfig config) {
 // the window is inactive (a message box just closed, and no window manager made the window active
 // again) a click moves the window's focus child and the activation then gives it the focus. Every
 // change of the focus is therefore looked at once more: another control of a window whose box
-// holds the focus gives it back, as the box's own focus-out would.
+// holds the focus gives it back, as the box's own focus-out would (a click that reached another
+// box is refused with the beep, any other control takes its click).
 void WatchFocusChanges() {
   static bool watching = false;
   if (watching || !qApp) return;
@@ -218,9 +262,7 @@ void WatchFocusChanges() {
     if (!now || MsgBoxShowing() || g_refocusing) return;
     const auto it = holders().constFind(now->window());
     if (it == holders().constEnd() || !it.value() || it.value() == now) return;
-    QTimer::singleShot(0, it.value(), [box = it.value()] {
-      if (box) box->takeFocusBack();
-    });
+    it.value()->holdFocusLater(LeavingRefused(Qt::MouseFocusReason, now));
   });
 }
 
@@ -229,7 +271,6 @@ InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
   setObjectName(name);
   setBackColor(NormalBackColor());
   connect(this, &QLineEdit::textChanged, this, &InputBox::textWasChanged);
-  WatchFocusChanges();
 }
 
 double ValOf(const QString &text) { return numtext::Val(S(text)); }
@@ -315,7 +356,7 @@ bool InputBox::keysShut() {
 
 bool InputBox::insertTyped(const QString &pasted) {
   if (isReadOnly() || pasted.isEmpty()) return false;
-  if (keysShut()) return false;
+  if (editRefused() || keysShut()) return false;
   QString t = text();
   int at = caret();
   int replaced = selectedText().length();
@@ -352,15 +393,40 @@ void InputBox::mouseReleaseEvent(QMouseEvent *event) {
 
 void InputBox::contextMenuEvent(QContextMenuEvent *event) {
   std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  // The menu's Paste (the item that shows the paste shortcut) goes through the key filter as
-  // typing does; it is named "edit-paste".
-  const QString shortcut =
-      QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  // The items that change the text do it through the box: refused while another box of the
+  // window holds the focus, and the Paste through the key filter as typing. Each is known by the
+  // shortcut it shows (Delete by having none) and named as its icon is ("edit-paste"); Qt
+  // connects them to the box and to its text control, which they leave for the box's own call.
+  struct Item {
+    const char *name;
+    std::optional<QKeySequence::StandardKey> key;  // none: Delete
+    std::function<void()> edit;                    // none: an item that changes no text
+  };
+  const Item items[] = {
+      {"edit-undo", QKeySequence::Undo, [this] { undo(); }},
+      {"edit-redo", QKeySequence::Redo, [this] { redo(); }},
+      {"edit-cut", QKeySequence::Cut, [this] { cut(); }},
+      {"edit-copy", QKeySequence::Copy, nullptr},
+      {"edit-paste", QKeySequence::Paste, [this] { pasteTyped(); }},
+      {"edit-delete", std::nullopt, [this] { del(); }},
+      {"edit-select-all", QKeySequence::SelectAll, nullptr},
+  };
   for (QAction *a : menu->actions()) {
-    if (!a->text().endsWith(shortcut)) continue;
-    a->setObjectName(QStringLiteral("edit-paste"));
+    if (a->isSeparator() || a->menu()) continue;
+    const QString shown = a->text().section(QLatin1Char('\t'), 1);
+    const auto it = std::ranges::find_if(items, [&shown](const Item &item) {
+      return item.key ? shown == QKeySequence(*item.key).toString(QKeySequence::NativeText)
+                      : shown.isEmpty();
+    });
+    if (it == std::end(items)) continue;
+    a->setObjectName(QString::fromLatin1(it->name));
+    if (!it->edit) continue;
     a->disconnect(this);
-    connect(a, &QAction::triggered, this, &InputBox::pasteTyped);
+    for (QObject *part : children())
+      if (!part->isWidgetType()) a->disconnect(part);
+    connect(a, &QAction::triggered, this, [this, edit = it->edit] {
+      if (!editRefused()) edit();
+    });
   }
   menu->exec(event->globalPos());
   event->accept();
@@ -396,6 +462,10 @@ void InputBox::refuse() {
 }
 
 void InputBox::keyPressEvent(QKeyEvent *event) {
+  if (keyRefusedWhileHeld(event)) {
+    event->accept();
+    return;
+  }
   if (keyTakenBeforeTyping(event)) return;
   typeCharacters(event->text());
   event->accept();
@@ -458,14 +528,13 @@ void InputBox::typeCharacters(const QString &typed) {
 
 void InputBox::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
-  // The window's holder stays the box that holds the focus for its value and lost it by a way it
-  // lets pass (a message box, the window made inactive): a box the focus reached past it (see
-  // WatchFocusChanges) gives the focus back to it.
+  // The window's holder stays the box that lost the focus while its value may not be left, with
+  // the focus on its way back or gone by a way the box lets pass (a message box, the window made
+  // inactive): this box takes no edit, and gives the focus back to it.
   awayUnseen_ = false;
-  QPointer<InputBox> &holder = holders()[window()];
-  if (!holder || holder == this || !holder->awayUnseen_ || !holder->isVisible() ||
-      !holder->isEnabled() || !holder->keepsFocus())
-    holder = this;
+  const InputBox *held = HeldBoxOf(window());
+  if (!held || held == this || !(held->returnQueued_ || held->awayUnseen_))
+    HolderOf(window()) = this;
   // No selection when the focus comes back from a message box or another window, or is
   // taken back by the validation: the student goes on where the caret was.
   const Qt::FocusReason r = event->reason();
@@ -478,34 +547,63 @@ void InputBox::focusInEvent(QFocusEvent *event) {
 
 void InputBox::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
+  const bool holds = keepsFocus();
   if (IsOwnFocusChange(event->reason())) {
-    awayUnseen_ = keepsFocus();
+    awayUnseen_ = holds;
     return;
   }
-  if (!keepsFocus()) {
-    auto it = holders().find(window());
-    if (it != holders().end() && it.value() == this) holders().erase(it);
+  if (!holds) {
+    const auto it = holders().find(window());
+    if (it != holders().end() && it.value() == this) it.value() = nullptr;
     return;
   }
-  // Keep the focus: take it back once the focus change in progress has finished.
-  QPointer<InputBox> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self) self->takeFocusBack();
+  // Keep the focus: take it back once the focus change in progress has finished (the focus
+  // widget is already the control the focus went to).
+  holdFocusLater(LeavingRefused(event->reason(), QApplication::focusWidget()));
+}
+
+void InputBox::holdFocusLater(bool loud) {
+  returnLoud_ = returnLoud_ || loud;
+  if (returnQueued_) return;
+  returnQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    returnQueued_ = false;
+    if (hasFocus())
+      returnLoud_ = false;
+    else
+      holdFocus(false);
   });
 }
 
-void InputBox::takeFocusBack() {
-  if (hasFocus() || !isVisible() || !isEnabled() || !keepsFocus()) return;
-  g_refocusing = true;
-  setFocus(Qt::OtherFocusReason);
-  g_refocusing = false;
+void InputBox::holdFocus(bool loud) {
+  // A refused leaving still on its way back beeps now: Tab and a key typed ahead at once beep
+  // once.
+  loud = std::exchange(returnLoud_, false) || loud;
+  if (!isVisible() || !isEnabled() || !keepsFocus()) return;
+  if (!hasFocus()) {
+    g_refocusing = true;
+    setFocus(Qt::OtherFocusReason);
+    g_refocusing = false;
+  }
   // Show why the box keeps the focus: the error colour while the value may not be left, and
-  // the beep of a refused key.
+  // for a refusal the beep of a refused key.
   if (!held_) backBeforeHeld_ = back_;
   held_ = true;
   setBackColor(ErrorBackColor());
+  if (!loud) return;
   Beep();
   if (config_.held) config_.held();
+}
+
+bool InputBox::editRefused() {
+  InputBox *held = HeldBoxOf(window());
+  if (!held || held == this) return false;
+  held->holdFocus(config_.beep);
+  return true;
+}
+
+bool InputBox::keyRefusedWhileHeld(const QKeyEvent *event) {
+  return !isReadOnly() && EditsText(event) && editRefused();
 }
 
 void InputBox::textWasChanged(const QString &text) {
@@ -624,6 +722,10 @@ bool TextBox::takesKey(QChar c, const QString &, int) const {
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event) {
+  if (keyRefusedWhileHeld(event)) {
+    event->accept();
+    return;
+  }
   const QString typed = event->text();
   const bool character = !typed.isEmpty() && typed.at(0).isPrint() &&
                          !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
@@ -655,18 +757,16 @@ bool IsEditingKey(const QKeyEvent *event) {
 }
 
 bool CommandBlocked(const QWidget *anyWidget) {
-  if (!anyWidget) return false;
-  const auto it = holders().constFind(anyWidget->window());
-  if (it == holders().constEnd() || !it.value()) return false;
-  const InputBox *box = it.value();
-  return box->isVisible() && box->isEnabled() && box->keepsFocus();
+  return anyWidget && HeldBoxOf(anyWidget->window());
 }
 
 bool CommandRefused(const QWidget *anyWidget) {
-  if (!CommandBlocked(anyWidget)) return false;
+  InputBox *held = anyWidget ? HeldBoxOf(anyWidget->window()) : nullptr;
+  if (!held) return false;
   // The focus may have left by a way the box lets pass (the window made active again after a
-  // message box, say): the refused command gives it back, so the student sees why.
-  holders().value(anyWidget->window())->takeFocusBack();
+  // message box, say), or be on its way back from the button: the refused command gives it
+  // back, so the student sees why, and beeps.
+  held->holdFocus(true);
   return true;
 }
 

@@ -26,6 +26,13 @@
 //                 While `refuseKeys` says so, the box takes no character at all: each one typed,
 //                 pasted or dropped is refused with the beep and `keysRefused` runs (the window
 //                 tells the student what is missing).
+//                 While another box of the window holds the focus for its value (see Validation;
+//                 judged at the edit: that box shown, enabled and its value still one that may
+//                 not be left), the box takes no edit by any route: a character, Backspace,
+//                 Delete, a paste, a cut, an undo or a redo, typed, from its context menu, by the
+//                 middle button or dropped. Each is refused with the beep (where the box beeps)
+//                 and the focus goes back to the held box: so is a key typed ahead of the focus's
+//                 return (Tab and a digit at once).
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:
@@ -56,13 +63,19 @@
 //
 //  Validation     When the focus is about to leave the box for another control of the window
 //                 and `keepFocus(text)` is true, the focus is taken back to the box (no
-//                 message) with the beep, and the box shows ErrorBackColor while its text keeps
-//                 the focus; the change that makes the text leavable (complete, in range or
-//                 empty where allowed) gives the box its usual colour again.
+//                 message), and the box shows ErrorBackColor while its text keeps the focus; the
+//                 change that makes the text leavable (complete, in range or empty where allowed)
+//                 gives the box its usual colour again. A move to another box (Tab, a click in
+//                 it) is refused: with the beep and `held`. A click or an access key on any other
+//                 control gives the focus back silently: the control acts, unless it refuses to,
+//                 and a refusal beeps. Command buttons refuse to act while the window's box holds
+//                 the focus this way: connect them with OnCommand (controls.h); a control that
+//                 refuses by itself calls CommandRefused (the beep), one that acts and leaves out
+//                 the work it would start tests CommandBlocked.
 //                 A focus loss caused by our own message box, by another window becoming active
-//                 or by a popup is not a leaving and triggers nothing. Command buttons refuse to
-//                 act while the window's box holds the focus this way: connect them with
-//                 OnCommand (controls.h), or test CommandBlocked(button) first.
+//                 or by a popup is not a leaving and triggers nothing; the box stays its window's
+//                 holder and takes the focus back when another control of the window gets it
+//                 (WatchFocusChanges).
 //
 //  Focus          SelectAllText runs when the box gets the focus from another control (queued,
 //                 so that the mouse click that gave the focus does not undo the selection); not
@@ -264,6 +277,10 @@ class InputBox : public QLineEdit {
   int caret() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
   // True, with the beep and the window's `keysRefused`, while `refuseKeys` holds the box shut.
   bool keysShut();
+  // True, the key refused, when `event` would change the text while another box of the window
+  // holds the focus for its value (see editRefused). A box that reads keys before the filter
+  // asks this first.
+  bool keyRefusedWhileHeld(const QKeyEvent *event);
 
   void keyPressEvent(QKeyEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
@@ -281,15 +298,17 @@ class InputBox : public QLineEdit {
   // the typed characters.
   bool keyTakenBeforeTyping(QKeyEvent *event);
   void typeCharacters(const QString &typed);
-  // Takes the focus back to a box whose value may not be left, with the error colour and the
-  // beep; nothing while the box has the focus or may be left.
-  void takeFocusBack();
+  // True, the edit refused, while another box of the window holds the focus for its value: its
+  // beep (where this box beeps), and the focus back to it.
+  bool editRefused();
+  // Gives the focus back to a box whose value may not be left, where it has lost it, and shows
+  // the error colour; `loud`: the beep and `held` too. Nothing while the box may be left.
+  void holdFocus(bool loud);
+  // holdFocus once the focus change in progress has finished, where the box has not got the
+  // focus back by then; loud when any of the calls before it asks for it.
+  void holdFocusLater(bool loud);
   friend bool CommandRefused(const QWidget *anyWidget);
   friend void WatchFocusChanges();
-  // True when `box` is shown in `window` and stands in the error colour: its text was refused (or
-  // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
-  bool ShownBoxRed(const InputBox *box, const QWidget *window);
-  bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
   // `test` fails on the present text and on every text that typing on at its end can make of
   // it (characters the key filter takes, up to the maximum length).
   bool judgedOut(const TextTest &test) const;
@@ -306,6 +325,8 @@ class InputBox : public QLineEdit {
   QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
   bool held_ = false;            // the focus was taken back for the value now shown
   bool awayUnseen_ = false;      // held, it lost the focus by a way it lets pass (a message box)
+  bool returnQueued_ = false;    // holdFocusLater is waiting to run
+  bool returnLoud_ = false;      // and asks for the beep
   QColor backBeforeHeld_;        // the back colour before that
 };
 
@@ -344,12 +365,18 @@ bool IsEditingKey(const QKeyEvent *event);
 // a command button of that window does nothing then.
 bool CommandBlocked(const QWidget *anyWidget);
 // CommandBlocked, and where it is true the holding box takes the focus back (if it has lost it),
-// shows the error colour and beeps: what a command refused for that box does.
+// shows the error colour and beeps (and runs its `held`): what a command refused for that box
+// does, and any other control that refuses a click then.
 bool CommandRefused(const QWidget *anyWidget);
 // True when `box` is shown in `window` and stands in the error colour: its text was refused (or
 // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
 bool ShownBoxRed(const InputBox *box, const QWidget *window);
 bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
+
+// Installs the one application-wide watch of the focus changes that gives a held box the focus
+// back (see the validation handler above): once, where the platform starts, after the
+// QApplication is made.
+void WatchFocusChanges();
 
 // The system beep for a refused key; counted, so tests can see it.
 void Beep();

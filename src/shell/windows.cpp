@@ -2,6 +2,7 @@
 
 #include "places/place.h"
 #include "platform/colours.h"
+#include "platform/fields.h"
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/icons.h"
@@ -114,6 +115,7 @@ void SetUpProgram() {
   QApplication::setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
   QApplication::setWindowIcon(platform::ProgramIcon());
   platform::UseReadableDisabledCaptions();
+  platform::WatchFocusChanges();
   InstallWindows();
 }
 

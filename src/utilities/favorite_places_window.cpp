@@ -440,7 +440,7 @@ void Form7::connectHandlers() {
   OnCommand(
       cmdUse, [this] { cmdUse_Click(); }, QStringLiteral("Use Location"));
   connect(lstFavorites, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *) {
-    if (!platform::CommandBlocked(this))
+    if (!platform::CommandRefused(this))
       platform::Guard(
           QStringLiteral("Use Location"), [this] { lstFavorites_DblClick(); }, this);
   });

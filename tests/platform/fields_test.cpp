@@ -6,23 +6,20 @@
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
-#include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDialog>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFocusEvent>
-#include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace wtest;
 
@@ -140,7 +137,8 @@ TEST_F(Fields, EnterAndForeignCharactersAreRefusedWithABeepInEveryBox) {
     EXPECT_EQ(BeepCount(), 5);
     EXPECT_EQ(box(*w, name)->text(), "");
   }
-  // A window with a default button takes Enter and presses it, unless a box holds the focus.
+  // A window with a default button takes Enter and presses it, unless a box holds the focus:
+  // the command is refused then, with the beep.
   typeKeys(*w, "txtYear", "2004");
   w->defaultButton = w->cmdReduce;
   ASSERT_TRUE(moveFocus(*w, "txtHE"));
@@ -151,7 +149,7 @@ TEST_F(Fields, EnterAndForeignCharactersAreRefusedWithABeepInEveryBox) {
   ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
   pressKey(*w, "txtLDeg", Qt::Key_Return);
   EXPECT_EQ(w->reduceRuns, 1);
-  EXPECT_EQ(BeepCount(), 0);
+  EXPECT_EQ(BeepCount(), 1);
 }
 
 TEST_F(Fields, TheOnePointRuleCountsAPointInsideTheSelection) {
@@ -249,19 +247,19 @@ TEST_F(Fields, AnOutOfRangeBoxKeepsTheFocusAndBlocksCommands) {
 TEST_F(Fields, ARefusedCommandGivesTheFocusBackToTheBoxThatHoldsIt) {
   ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
   ASSERT_EQ(focused(), w->txtLDeg);
-  // The focus reaching another control by such a way is seen all the same and taken back.
+  // The focus reaching another control by such a way is seen all the same and taken back: from a
+  // button silently (the click that took it there is the button's to refuse), from another box
+  // with the beep. The held box stays the one that holds it.
   ResetBeepCount();
   w->cmdReduce->setFocus(Qt::ActiveWindowFocusReason);
   processEvents();
   EXPECT_EQ(focused(), w->txtLDeg);
   EXPECT_EQ(w->txtLDeg->backColor(), ErrorBackColor());
-  EXPECT_EQ(BeepCount(), 1);
-  // Another box reached so keeps the focus no more than the button: the held box stays the one
-  // that holds it.
+  EXPECT_EQ(BeepCount(), 0);
   w->txtLMin->setFocus(Qt::ActiveWindowFocusReason);
   processEvents();
   EXPECT_EQ(focused(), w->txtLDeg);
-  EXPECT_EQ(BeepCount(), 2);
+  EXPECT_EQ(BeepCount(), 1);
   // And where no change of the focus was reported at all, the refused command takes it back.
   {
     const QSignalBlocker unseen(qApp);
@@ -281,6 +279,189 @@ TEST_F(Fields, ARefusedCommandGivesTheFocusBackToTheBoxThatHoldsIt) {
   ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
   click(*w, "cmdReduce");
   EXPECT_EQ(w->reduceRuns, 1);
+}
+
+// Tab and a key arrive together: the key reaches the next box before the focus is back in the
+// box that holds it. No key that edits is taken there; the leaving and the key beep once, and a
+// key that edits nothing (select all) still works.
+TEST_F(Fields, AKeyTypedAheadOfTheFocusReturnChangesNoOtherBox) {
+  using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+  const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+  const struct {
+    const char *name;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"digit", {{Qt::Key_1, none}}},
+      {"Backspace", {{Qt::Key_Backspace, none}}},
+      {"Delete", {{Qt::Key_Home, none}, {Qt::Key_Delete, none}}},
+      {"Ctrl+V", {{Qt::Key_V, ctrl}}},
+      {"Shift+Insert", {{Qt::Key_Insert, Qt::ShiftModifier}}},
+      {"cut", {{Qt::Key_A, ctrl}, {Qt::Key_X, ctrl}}},
+      {"undo", {{Qt::Key_Z, ctrl}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+    ASSERT_TRUE(typeInto(*w, "txtLMin", "12"));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+    QGuiApplication::clipboard()->setText("3");
+    ResetBeepCount();
+    QTest::keyClick(w->txtLDeg, Qt::Key_Tab);
+    ASSERT_EQ(focused(), w->txtLMin);
+    for (const auto &[key, modifiers] : c.keys) QTest::keyClick(w->txtLMin, key, modifiers);
+    processEvents();
+    EXPECT_EQ(w->txtLMin->text(), "12");
+    EXPECT_EQ(w->txtLDeg->text(), "95");
+    EXPECT_EQ(focused(), w->txtLDeg);
+    EXPECT_EQ(BeepCount(), 1);
+  }
+  // A box of free text likewise.
+  auto *name = new TextBox(w.get(), "txtName");
+  name->setGeometry(tw(4000), tw(3000), tw(1200), tw(285));
+  name->show();
+  ASSERT_EQ(focused(), w->txtLDeg);
+  name->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(name, "ab");
+  processEvents();
+  EXPECT_EQ(name->text(), "");
+  EXPECT_EQ(focused(), w->txtLDeg);
+}
+
+// The held box is judged at the edit: a click whose handler empties, hides, locks or mends it
+// before the key arrives leaves the next box free; one that leaves it held does not.
+TEST_F(Fields, AKeyTypedAheadIsTakenWhereTheClickEndedTheHold) {
+  const struct {
+    const char *name;
+    std::function<void(KitWindow &)> onClick;
+    const char *text;  // txtLMin afterwards
+    bool back;         // the focus back in txtLDeg
+  } cases[] = {
+      {"emptied", [](KitWindow &k) { k.txtLDeg->clear(); }, "121", false},
+      {"hidden", [](KitWindow &k) { k.txtLDeg->hide(); }, "121", false},
+      {"locked", [](KitWindow &k) { k.txtLDeg->setEnabled(false); }, "121", false},
+      {"mended", [](KitWindow &k) { k.txtLDeg->setText("45"); }, "121", false},
+      {"still held", [](KitWindow &) {}, "12", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+    ASSERT_TRUE(typeInto(*w, "txtLMin", "12"));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+    QObject::connect(w->chkDST, &QCheckBox::toggled, w.get(), [k = w.get(), &c] { c.onClick(*k); });
+    ResetBeepCount();
+    QTest::mouseClick(w->chkDST, Qt::LeftButton);
+    w->txtLMin->setFocus(Qt::TabFocusReason);
+    w->txtLMin->end(false);
+    QTest::keyClick(w->txtLMin, Qt::Key_1);
+    processEvents();
+    EXPECT_EQ(w->txtLMin->text(), c.text);
+    EXPECT_EQ(focused() == w->txtLDeg, c.back);
+    EXPECT_EQ(BeepCount(), c.back ? 1 : 0);  // the click is obeyed: only the key is refused
+  }
+}
+
+// With the focus back in the held box, no other box of the window is edited by its context menu,
+// the middle button or a drop: each is refused with the beep, and the items that change no text
+// still work. Once the held box is mended the menu edits again.
+TEST_F(Fields, AHeldBoxKeepsEveryOtherBoxAsItIs) {
+  ASSERT_TRUE(typeInto(*w, "txtLMin", "12"));
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+  QGuiApplication::clipboard()->setText("3");
+  SetSelectionText(QStringLiteral("4"));
+  const std::pair<const char *, std::function<void()>> edits[] = {
+      {"menu Undo", [&] { EXPECT_TRUE(chooseFromContextMenu(*w->txtLMin, "edit-undo")); }},
+      {"menu Paste", [&] { EXPECT_TRUE(chooseFromContextMenu(*w->txtLMin, "edit-paste")); }},
+      {"menu Cut",
+       [&] {
+         w->txtLMin->selectAll();
+         EXPECT_TRUE(chooseFromContextMenu(*w->txtLMin, "edit-cut"));
+       }},
+      {"menu Delete",
+       [&] {
+         w->txtLMin->selectAll();
+         EXPECT_TRUE(chooseFromContextMenu(*w->txtLMin, "edit-delete"));
+       }},
+      {"drop", [&] { dropText(*w->txtLMin, "3"); }},
+      {"middle button",
+       [&] {
+         QTest::mouseClick(w->txtLMin, Qt::MiddleButton, {}, QPoint(3, 5));
+         processEvents();
+       }},
+  };
+  for (const auto &[name, edit] : edits) {
+    SCOPED_TRACE(name);
+    ResetBeepCount();
+    edit();
+    EXPECT_EQ(w->txtLMin->text(), "12");
+    EXPECT_EQ(focused(), w->txtLDeg);
+    EXPECT_EQ(BeepCount(), 1);
+  }
+  ResetBeepCount();
+  w->txtLMin->selectAll();
+  EXPECT_TRUE(chooseFromContextMenu(*w->txtLMin, "edit-copy"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "12");
+  EXPECT_EQ(BeepCount(), 0);
+
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "45"));
+  EXPECT_TRUE(chooseFromContextMenu(*w->txtLMin, "edit-undo"));
+  EXPECT_NE(w->txtLMin->text(), "12");
+  dropText(*w->txtLoDeg, "7");
+  EXPECT_EQ(w->txtLoDeg->text(), "7");
+}
+
+// A click the window obeys gives the focus back to the held box silently (no beep, and the box's
+// `held` does not run); what is refused beeps: a command, a move to another box, Tab.
+TEST_F(Fields, OnlyWhatIsRefusedBeepsWhileABoxIsHeld) {
+  const struct {
+    const char *control;
+    std::function<void(KitWindow &)> act;
+    int beeps;
+    std::function<bool(KitWindow &)> acted;
+  } cases[] = {
+      {"option", [](KitWindow &k) { QTest::mouseClick(k.optHsDMS, Qt::LeftButton); }, 0,
+       [](KitWindow &k) { return k.dmsClicks == 1; }},
+      {"tick box", [](KitWindow &k) { QTest::mouseClick(k.chkDST, Qt::LeftButton); }, 0,
+       [](KitWindow &k) { return k.dstClicks == 1; }},
+      {"list",
+       [](KitWindow &k) {
+         k.cboPressure->setFocus(Qt::MouseFocusReason);
+         k.cboPressure->setCurrentIndex(1);
+       },
+       0, [](KitWindow &k) { return k.pressureClicks == 1; }},
+      {"command", [](KitWindow &k) { QTest::mouseClick(k.cmdReduce, Qt::LeftButton); }, 1,
+       [](KitWindow &k) { return k.reduceRuns == 1; }},
+      {"access key",
+       [](KitWindow &k) {
+         QTest::keyClick(k.txtLDeg, Qt::Key_R, Qt::AltModifier);
+         // The button is clicked at the end of its short animation.
+         EXPECT_TRUE(QTest::qWaitFor([&k] { return !k.cmdReduce->isDown(); }, 2000));
+       },
+       1, [](KitWindow &k) { return k.reduceRuns == 1; }},
+      {"another box", [](KitWindow &k) { QTest::mouseClick(k.txtLMin, Qt::LeftButton); }, 1,
+       [](KitWindow &k) { return !k.txtLMin->text().isEmpty(); }},
+      {"Tab to a button", [](KitWindow &k) { k.cmdReduce->setFocus(Qt::TabFocusReason); }, 1,
+       [](KitWindow &) { return false; }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.control);
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+    clearMessages();
+    int held = 0;
+    w->txtLDeg->config().held = [&held] { ++held; };
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+    ResetBeepCount();
+    c.act(*w);
+    processEvents();
+    EXPECT_EQ(BeepCount(), c.beeps);
+    EXPECT_EQ(held, c.beeps);
+    EXPECT_EQ(c.acted(*w), c.beeps == 0);
+    EXPECT_EQ(focused(), w->txtLDeg);
+    EXPECT_EQ(w->txtLDeg->backColor(), ErrorBackColor());
+    EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  }
 }
 
 TEST_F(Fields, ClockTimesAndYearsMayBeLeftOnlyComplete) {
@@ -581,17 +762,7 @@ TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
     EXPECT_EQ(BeepCount(), c.beeps);
     // The context menu's Paste.
     b = prepare(c);
-    QTimer::singleShot(0, [] {
-      auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-      ASSERT_NE(menu, nullptr);
-      for (QAction *a : menu->actions())
-        if (a->objectName() == "edit-paste") a->trigger();
-      menu->close();
-    });
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2),
-                                b->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(b, &menuEvent);
-    processEvents();
+    EXPECT_TRUE(chooseFromContextMenu(*b, "edit-paste"));
     EXPECT_EQ(b->text(), c.text);
     EXPECT_EQ(BeepCount(), c.beeps);
   }
@@ -600,12 +771,7 @@ TEST_F(Fields, PastesAndDropsGoThroughTheKeyFilter) {
   for (const auto &[dropped, text, beeps] : {std::tuple{"9a", "", 1}, std::tuple{"9", "9", 0}}) {
     b->clear();
     ResetBeepCount();
-    QMimeData data;
-    data.setText(dropped);
-    QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &enter);
-    QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(b, &drop);
+    dropText(*b, QString::fromLatin1(dropped));
     EXPECT_EQ(b->text(), text) << dropped;
     EXPECT_EQ(BeepCount(), beeps) << dropped;
   }

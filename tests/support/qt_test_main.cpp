@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/colours.h"
+#include "platform/fields.h"
 #include "platform/process.h"
 #include "support/child_run.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char **argv) {
     if (!workDir->isValid() || !QDir::setCurrent(workDir->path())) return 2;
   }
   platform::UseReadableDisabledCaptions();  // as the program does at start-up
+  platform::WatchFocusChanges();
 #ifdef ZEN_PROGRAM_WINDOWS
   shell::InstallWindows();
 #endif

@@ -20,11 +20,17 @@
 #include "platform/surface.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -116,6 +122,45 @@ inline void click(const QWidget &w, const char *name) {
   auto *b = find<QAbstractButton>(w, name);
   if (!b) return;
   QTest::mouseClick(b, Qt::LeftButton);
+  processEvents();
+}
+
+// Opens the box's context menu (without moving the focus, as a menu opened from the keyboard
+// does) and chooses its item named `item` ("edit-undo", "edit-paste", "edit-delete", ...).
+// Returns false when the menu showed no such item enabled.
+inline bool chooseFromContextMenu(QWidget &box, const char *item) {
+  bool chosen = false;
+  QTimer::singleShot(0, [&chosen, item] {
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) return;
+    for (QAction *a : menu->actions())
+      if (a->objectName() == QLatin1String(item) && a->isEnabled()) {
+        chosen = true;
+        a->trigger();
+      }
+    menu->close();
+  });
+  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(&box, &event);
+  processEvents();
+  // Without a window manager the window is not made active again when the menu closes.
+  QWidget *w = box.window();
+  if (!w->isActiveWindow()) {
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << "the window did not become active again";
+    processEvents();
+  }
+  return chosen;
+}
+
+// Drags `text` from elsewhere and drops it on the control at `at`.
+inline void dropText(QWidget &target, const QString &text, QPoint at = QPoint(2, 2)) {
+  QMimeData data;
+  data.setText(text);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&target, &drop);
   processEvents();
 }
 

@@ -908,6 +908,29 @@ TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
   EXPECT_EQ(box(noon, "txtLoDeg")->text(), "");
 }
 
+// A double-click on a place is the Use command: while a box holds, refused with the beep (the
+// clicks on the list give the focus back silently), and no window takes the place.
+TEST_F(PlacesWindow, ADoubleClickedPlaceIsRefusedWhileABoxHolds) {
+  NewPlace dip = Home();
+  dip.Name = "Short";
+  dip.Horizon = PlaceHorizon::DipShort;
+  dip.DsDist = "300";
+  QString error;
+  ASSERT_TRUE(platform::WriteTextLines(kFavoritePlacesFile, {Line(dip), ""}, &error));
+  Form7 &w = Open();
+  const SightWindow srf;
+  ASSERT_TRUE(typeInto(w, "txtLDeg", "99"));
+  platform::ResetBeepCount();
+  const QPoint place = List(w)->visualItemRect(List(w)->item(0)).center();
+  QTest::mouseClick(List(w)->viewport(), Qt::LeftButton, {}, place);
+  QTest::mouseDClick(List(w)->viewport(), Qt::LeftButton, {}, place);
+  processEvents();
+  EXPECT_EQ(platform::BeepCount(), 1);
+  EXPECT_EQ(focused(), box(w, "txtLDeg"));
+  EXPECT_TRUE(srf.optHorizonNatural->isChecked());
+  EXPECT_TRUE(srf.txtDsDist->isHidden());
+}
+
 // ---- A manual zone and the zone minutes -------------------------------------------------------
 
 namespace {
