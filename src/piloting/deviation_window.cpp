@@ -227,6 +227,36 @@ void Form26::cmdPrint_Click() { platform::PrintActiveWindow(this); }
 
 // ---- The file ---------------------------------------------------------------------------------
 
+namespace {
+
+// The file's lines (counted from 1) that hold a magnetic heading out of range, each named with
+// the compass row it is for; the rows show them as the file gives them.
+void TellOutOfRangeLines(const QString &name, const QStringList &lines,
+                         const std::vector<int> &outOfRange) {
+  QStringList named;
+  for (const int line : outOfRange)
+    named << QStringLiteral("%1 for compass %2")
+                 .arg(platform::QuotedLine(line, lines.value(line - 1)))
+                 .arg(45 * (line - 1));
+  platform::MsgBox(QStringLiteral("%1 holds a magnetic heading out of range (0 to %2) in %3.\n"
+                                  "The row shows it as the file gives it: correct it there.")
+                       .arg(name)
+                       .arg(kLargestMagneticHeading)
+                       .arg(named.join(QStringLiteral(", "))));
+}
+
+// The file's lines (counted from 1) that hold no magnetic heading: their rows start empty.
+void TellBadLines(const QString &name, const QStringList &lines, const std::vector<int> &bad) {
+  const QString rows =
+      bad.size() == 1 ? QStringLiteral("That row starts") : QStringLiteral("Those rows start");
+  platform::MsgBox(
+      QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
+                     "%3 empty; the file is left as it is unless you change a row.")
+          .arg(name, platform::QuotedLines(QList<int>(bad.begin(), bad.end()), lines), rows));
+}
+
+}  // namespace
+
 void Form26::Form_Load() {
   // The table is what the rows show: empty until the file gives them.
   data_.DeviationTable.fill(0);
@@ -255,28 +285,8 @@ void Form26::Form_Load() {
   for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(platform::Q(read.Rows[i]));
   loading_ = false;
   fileRows_ = Rows();
-  if (!read.OutOfRangeLines.empty()) {
-    QStringList named;
-    for (const int line : read.OutOfRangeLines)
-      named << QStringLiteral("%1 for compass %2")
-                   .arg(platform::QuotedLine(line, lines.value(line - 1)))
-                   .arg(45 * (line - 1));
-    platform::MsgBox(QStringLiteral("%1 holds a magnetic heading out of range (0 to %2) in %3.\n"
-                                    "The row shows it as the file gives it: correct it there.")
-                         .arg(name)
-                         .arg(kLargestMagneticHeading)
-                         .arg(named.join(QStringLiteral(", "))));
-  }
-  if (!read.BadLines.empty()) {
-    const QString rows = read.BadLines.size() == 1 ? QStringLiteral("That row starts")
-                                                   : QStringLiteral("Those rows start");
-    platform::MsgBox(QStringLiteral("%1 holds no magnetic heading of up to three digits in %2.\n"
-                                    "%3 empty; the file is left as it is unless you change a row.")
-                         .arg(name,
-                              platform::QuotedLines(
-                                  QList<int>(read.BadLines.begin(), read.BadLines.end()), lines),
-                              rows));
-  }
+  if (!read.OutOfRangeLines.empty()) TellOutOfRangeLines(name, lines, read.OutOfRangeLines);
+  if (!read.BadLines.empty()) TellBadLines(name, lines, read.BadLines);
 }
 
 std::array<std::string, kDeviationRows> Form26::Rows() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "numtext/numtext.h"
 #include "piloting/core/tvmdc.h"
@@ -91,48 +92,72 @@ std::optional<DeviationInterval> CompassInterval(double compass, const MagneticC
   return iv;
 }
 
+// The rows that hold an observation, in row order, and the magnetic heading of each as the scan
+// takes it (the north row counted one turn back above 180).
+struct ObservedRows {
+  std::vector<int> rows;
+  std::array<double, kDeviationRows> T{};
+  double at(int row) const { return T[static_cast<std::size_t>(row)]; }
+};
+
+ObservedRows ObservedHeadings(const MagneticColumn &typed) {
+  ObservedRows o;
+  for (int i = 0; i < kDeviationRows; ++i)
+    if (HasObservation(typed[static_cast<std::size_t>(i)])) {
+      o.rows.push_back(i);
+      o.T[static_cast<std::size_t>(i)] = RowMagneticHeading(i, *typed[static_cast<std::size_t>(i)]);
+    }
+  return o;
+}
+
+// The heading within the turn that starts at the heading `first`; a heading that is no finite
+// number is left as it is.
+double HeadingWithinTurn(double magnetic, double first) {
+  double M = magnetic;
+  if (std::isfinite(M)) {
+    M = first + std::fmod(M - first, 360.0);
+    if (M < first) M += 360;
+  }
+  return M;
+}
+
+// The observed rows at the start and the end of the interval the heading M (within the turn) lies
+// in: the last interval, from the last observed row across north to the first, unless a row
+// before the last has the heading or more.
+std::pair<int, int> EndRows(const ObservedRows &o, double M) {
+  const int first = o.rows.front(), last = o.rows.back();
+  int start = last, end = first;  // the last interval, across north
+  if (o.at(last) > M) {
+    // The first observed row (but the last) whose heading is the heading or more; the last when
+    // none is. On the first row itself the interval is the first one, at its start.
+    auto k =
+        std::find_if(o.rows.begin(), o.rows.end() - 1, [&](int row) { return o.at(row) >= M; });
+    if (k == o.rows.begin()) ++k;
+    start = *(k - 1);
+    end = *k;
+  }
+  return {start, end};
+}
+
 DeviationInterval MagneticInterval(double magnetic, const MagneticColumn &typed) {
   DeviationInterval iv;
   iv.Kind = HeadingFrom::Magnetic;
   iv.Typed = magnetic;
-  std::vector<int> observed;
-  std::array<double, kDeviationRows> T{};
-  for (int i = 0; i < kDeviationRows; ++i)
-    if (HasObservation(typed[static_cast<std::size_t>(i)])) {
-      observed.push_back(i);
-      T[static_cast<std::size_t>(i)] = RowMagneticHeading(i, *typed[static_cast<std::size_t>(i)]);
-    }
+  const ObservedRows observed = ObservedHeadings(typed);
   // No observation: no turn to take the heading in. The north row is asked for.
-  if (observed.empty()) {
+  if (observed.rows.empty()) {
     iv.Missing = {0};
     return iv;
   }
-  const int first = observed.front(), last = observed.back();
-  const auto at = [&T](int row) { return T[static_cast<std::size_t>(row)]; };
-
-  // The heading within the turn that starts at the first observed row.
-  double M = magnetic;
-  if (std::isfinite(M)) {
-    M = at(first) + std::fmod(M - at(first), 360.0);
-    if (M < at(first)) M += 360;
-  }
+  const double M = HeadingWithinTurn(magnetic, observed.at(observed.rows.front()));
   iv.Heading = M;
 
-  int start = last, end = first;  // the last interval, across north
-  if (at(last) > M) {
-    // The first observed row (but the last) whose heading is the heading or more; the last when
-    // none is. On the first row itself the interval is the first one, at its start.
-    auto k =
-        std::find_if(observed.begin(), observed.end() - 1, [&](int row) { return at(row) >= M; });
-    if (k == observed.begin()) ++k;
-    start = *(k - 1);
-    end = *k;
-  }
+  const auto [start, end] = EndRows(observed, M);
   const bool acrossNorth = end <= start;
   iv.Start = start;
   iv.End = acrossNorth && end == 0 ? kDeviationRows : end;
-  iv.StartHeading = at(start);
-  iv.EndHeading = acrossNorth ? at(end) + 360 : at(end);
+  iv.StartHeading = observed.at(start);
+  iv.EndHeading = acrossNorth ? observed.at(end) + 360 : observed.at(end);
 
   // The rows between the ends, none of them observed (with one observed row, the seven others),
   // unless the heading is an end's own.

@@ -298,34 +298,58 @@ MoBoardReport CpaTypeA(const CpaTypeAInput &in) {
 
 // ---- CPA from courses and speeds ------------------------------------------------------------
 
-MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
-  MoBoardReport out;
+namespace {
 
-  const double N0 = in.R * std::cos(in.B * kRadPerDeg), E0 = in.R * std::sin(in.B * kRadPerDeg);
-  const double vN = in.S2 * std::cos(in.C2 * kRadPerDeg) - in.S1 * std::cos(in.C1 * kRadPerDeg);
-  const double vE = in.S2 * std::sin(in.C2 * kRadPerDeg) - in.S1 * std::sin(in.C1 * kRadPerDeg);
+// Vessel 2 seen from Vessel 1: its position now (north and east, nm) and its velocity relative to
+// Vessel 1 (knots), Vessel 2's own less Vessel 1's.
+struct RelativeMotion {
+  double N0, E0, vN, vE;
+};
 
-  const double P = N0 * vN + E0 * vE;
-  if (!(P < 0)) {
-    out.lines.push_back({kFirstLineTop, kNoClosureLine});
-    out.ClosureFlag = false;
-  }
-  const double V2 = vN * vN + vE * vE + kTiny;
+RelativeMotion PositionAndRelativeVelocity(const CpaTypeBInput &in) {
+  RelativeMotion m;
+  m.N0 = in.R * std::cos(in.B * kRadPerDeg), m.E0 = in.R * std::sin(in.B * kRadPerDeg);
+  m.vN = in.S2 * std::cos(in.C2 * kRadPerDeg) - in.S1 * std::cos(in.C1 * kRadPerDeg);
+  m.vE = in.S2 * std::sin(in.C2 * kRadPerDeg) - in.S1 * std::sin(in.C1 * kRadPerDeg);
+  return m;
+}
 
-  const double a = Deg(std::atan(vE / (vN + kTiny)));
-  double drm = vN >= 0 ? a : a + 180;
+// DRM (0 to 360): the direction of the relative velocity.
+double DirectionOfRelativeVelocity(const RelativeMotion &m) {
+  const double a = Deg(std::atan(m.vE / (m.vN + kTiny)));
+  double drm = m.vN >= 0 ? a : a + 180;
   if (drm < 0) drm += 360;
   if (drm > 360) drm -= 360;
-  // Single-precision step: the SRM, rounded to tenths, is held as a single.
-  const float srm = static_cast<float>(numtext::RoundHalfUp(std::sqrt(V2), 1));
+  return drm;
+}
 
+// SRM from the square V2 of the relative speed.
+// Single-precision step: the SRM, rounded to tenths, is held as a single.
+float SpeedOfRelativeVelocity(double V2) {
+  return static_cast<float>(numtext::RoundHalfUp(std::sqrt(V2), 1));
+}
+
+// Where the relative track passes nearest own ship: the square of the CPA's range and the minutes
+// to it (negative when it is passed), from the range R now, the product P of the position and the
+// relative velocity, and V2.
+struct CpaRangeAndTime {
+  double cpa2;
+  float t;
+};
+
+CpaRangeAndTime RangeAndTimeOfCpa(double R, double P, double V2) {
+  CpaRangeAndTime c;
   const double Q = 2 * P;
-  const double cpa2 = std::fabs(in.R * in.R - Q * Q / (4 * V2));
+  c.cpa2 = std::fabs(R * R - Q * Q / (4 * V2));
   // Single-precision step: the minutes to the CPA are rounded to a single, and the distances
   // each vessel runs to the CPA are formed from that single.
-  float t = static_cast<float>(-Q / (2 * V2) * 60);
+  c.t = static_cast<float>(-Q / (2 * V2) * 60);
+  return c;
+}
 
-  // Positions at the CPA: Vessel 2 from its start along its course, Vessel 1 along its own.
+// The bearing of the CPA from Vessel 1 (0 to 360, to tenths), from where each vessel stands after
+// t minutes: Vessel 2 from its position now along its course, Vessel 1 along its own.
+double BearingAtCpa(const CpaTypeBInput &in, float t) {
   const double D1 = in.S1 * t / 60, D2 = in.S2 * t / 60;
   const QuadrantSplitResult qB = QuadrantSplit(in.B);
   const double E0s = qB.east * in.R * std::sin(qB.L * kRadPerDeg);
@@ -336,12 +360,16 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
   const QuadrantSplitResult q2 = QuadrantSplit(in.C2);
   const double Ec = q2.east * D2 * std::sin(q2.L * kRadPerDeg) + E0s;
   const double Nc = q2.north * D2 * std::cos(q2.L * kRadPerDeg) + N0s;
-  const double brgCPA = numtext::RoundHalfUp(DirectionFromComponents(Ec - Ev, Nc - Nv), 1);
+  return numtext::RoundHalfUp(DirectionFromComponents(Ec - Ev, Nc - Nv), 1);
+}
 
+// The report's lines: the CPA, to hundredths, and its bearing while the range still closes, then
+// the DRM and SRM.
+void PrintCpaTypeB(const CpaRangeAndTime &c, double brgCPA, double drm, float srm,
+                   MoBoardReport &out) {
   // Single-precision step: the printed minutes are their tenths held as a single.
-  t = static_cast<float>(numtext::RoundHalfUp(t, 1));
-  const double cpa = numtext::RoundHalfUp(std::sqrt(cpa2), 2);
-
+  const float t = static_cast<float>(numtext::RoundHalfUp(c.t, 1));
+  const double cpa = numtext::RoundHalfUp(std::sqrt(c.cpa2), 2);
   if (out.ClosureFlag) {
     out.lines.push_back({kFirstLineTop, "CPA = " + Format(cpa, "0.00") + " nm in " +
                                             FormatSingle(t, "0.0") + " minutes"});
@@ -351,6 +379,24 @@ MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
     out.lines.push_back({kAfterClosureTop, "DRM = " + DirectionText(drm, "000.0") + kDeg});
   }
   out.lines.push_back({{}, "SRM = " + FormatSingle(srm, "0.0") + " knots"});
+}
+
+}  // namespace
+
+MoBoardReport CpaTypeB(const CpaTypeBInput &in) {
+  MoBoardReport out;
+  const RelativeMotion m = PositionAndRelativeVelocity(in);
+  // The range closes while P, the product of the position and the relative velocity, is negative.
+  const double P = m.N0 * m.vN + m.E0 * m.vE;
+  out.ClosureFlag = P < 0;
+  if (!out.ClosureFlag) out.lines.push_back({kFirstLineTop, kNoClosureLine});
+  const double V2 = m.vN * m.vN + m.vE * m.vE + kTiny;
+
+  const double drm = DirectionOfRelativeVelocity(m);
+  const float srm = SpeedOfRelativeVelocity(V2);
+  const CpaRangeAndTime c = RangeAndTimeOfCpa(in.R, P, V2);
+  const double brgCPA = BearingAtCpa(in, c.t);
+  PrintCpaTypeB(c, brgCPA, drm, srm, out);
   return out;
 }
 
