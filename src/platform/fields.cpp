@@ -636,50 +636,71 @@ void InputBox::Change() {
     return;
   }
   Guard(objectName(), [this] {
-    // A box its degrees lock takes no value of its own: written while locked (a stored place
-    // writes the minutes after the degrees), it is emptied again and keeps the locked look.
     const InputBox *holder = lockHolder();
-    if (holder && holder->config_.lock.empty && !text().isEmpty()) {
-      setText(QString());  // the change of the emptying does the rest
-      return;
-    }
-    const CompanionLock &lock = config_.lock;
-    const bool locks = !lock.companions.isEmpty();
+    if (EmptiedByItsLock(holder)) return;  // the change of the emptying does the rest
     const double degrees = value();
-    for (const auto &c : lock.companions)
-      if (c) c->lockedBy_ = this;
-    if (locks && degrees != lock.at) {
-      for (const auto &c : lock.companions)
-        if (c) c->setEnabled(true);
-    }
-    if (locks && degrees == lock.at) {
-      for (const auto &c : lock.companions) {
-        if (!c) continue;
-        if (lock.empty) c->setText(QString());
-        if (!c) continue;
-        c->setEnabled(false);
-        c->setBackColor(LockedBackColor());
-      }
-    }
-    if (holder) {
-      setEnabled(false);
-      setBackColor(LockedBackColor());
-    } else {
-      setBackColor(config_.baseColor ? config_.baseColor() : NormalBackColor());
-    }
-    if (outOfRange()) {
-      setBackColor(ErrorBackColor());
-      MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
-    } else if (outOfRangeQuiet()) {
-      setBackColor(ErrorBackColor());
-    }
-    if (locks && degrees < lock.at) {
-      for (const auto &c : lock.companions)
-        if (c) c->setBackColor(NormalBackColor());
-    }
+    LockOrFreeCompanions(degrees);
+    TakeBaseColour(holder);
+    TestRange();
+    FreeCompanionsBelowTheLock(degrees);
     if (config_.afterChange) config_.afterChange();
   });
   showHeld();
+}
+
+bool InputBox::EmptiedByItsLock(const InputBox *holder) {
+  // A box its degrees lock takes no value of its own: written while locked (a stored place
+  // writes the minutes after the degrees), it is emptied again and keeps the locked look.
+  if (holder && holder->config_.lock.empty && !text().isEmpty()) {
+    setText(QString());
+    return true;
+  }
+  return false;
+}
+
+void InputBox::LockOrFreeCompanions(double degrees) {
+  const CompanionLock &lock = config_.lock;
+  if (lock.companions.isEmpty()) return;
+  for (const auto &c : lock.companions)
+    if (c) c->lockedBy_ = this;
+  if (degrees != lock.at) {
+    for (const auto &c : lock.companions)
+      if (c) c->setEnabled(true);
+  }
+  if (degrees == lock.at) {
+    for (const auto &c : lock.companions) {
+      if (!c) continue;
+      if (lock.empty) c->setText(QString());
+      if (!c) continue;
+      c->setEnabled(false);
+      c->setBackColor(LockedBackColor());
+    }
+  }
+}
+
+void InputBox::TakeBaseColour(const InputBox *holder) {
+  if (holder) {
+    setEnabled(false);
+    setBackColor(LockedBackColor());
+  } else {
+    setBackColor(config_.baseColor ? config_.baseColor() : NormalBackColor());
+  }
+}
+
+void InputBox::TestRange() {
+  if (outOfRange()) {
+    setBackColor(ErrorBackColor());
+    MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
+  } else if (outOfRangeQuiet()) {
+    setBackColor(ErrorBackColor());
+  }
+}
+
+void InputBox::FreeCompanionsBelowTheLock(double degrees) {
+  const CompanionLock &lock = config_.lock;
+  if (lock.companions.isEmpty() || !(degrees < lock.at)) return;
+  for (const auto &c : lock.companions)
+    if (c) c->setBackColor(NormalBackColor());
 }
 
 const InputBox *InputBox::lockHolder() const {

@@ -36,24 +36,26 @@
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:
-//                   0. a box that its degrees box locks now (written by code while locked)
-//                      is emptied again when that lock empties, and stays disabled with
-//                      LockedBackColor (in step 2), whatever order the boxes were written in;
-//                   1. companions of a degrees box (see `lock`): enabled when the degrees
-//                      differ from `lock.at`; at `lock.at` emptied (their own change handlers
-//                      run, nested), disabled and given LockedBackColor;
-//                   2. the box's back colour becomes NormalBackColor (or `baseColor()`;
-//                      LockedBackColor while locked);
-//                   3. the range: when the text is out of range (`outOfRange(text)`) and no
-//                      further typing can make it pass, the back colour becomes ErrorBackColor
-//                      and the message box "Out of Range" (`rangeMessage`) is shown; the text
-//                      stays as typed and the box stays red until a later change passes the
-//                      test. A text that typing may still complete into a value that passes
-//                      (a "0" that becomes "045" in a box of 1 to 90) is not judged yet: the
-//                      validation holds it if it is left so. `outOfRangeQuiet` is judged the
-//                      same way and shows ErrorBackColor alone, without a message;
-//                   4. companions get NormalBackColor when the degrees are below `lock.at`;
-//                   5. `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...).
+//                   - EmptiedByItsLock: a box that its degrees box locks now (written by code
+//                     while locked) is emptied again when that lock empties, and stays
+//                     disabled with LockedBackColor (TakeBaseColour), whatever order the boxes
+//                     were written in;
+//                   - LockOrFreeCompanions: companions of a degrees box (see `lock`): enabled
+//                     when the degrees differ from `lock.at`; at `lock.at` emptied (their own
+//                     change handlers run, nested), disabled and given LockedBackColor;
+//                   - TakeBaseColour: the box's back colour becomes NormalBackColor (or
+//                     `baseColor()`; LockedBackColor while locked);
+//                   - TestRange: when the text is out of range (`outOfRange(text)`) and no
+//                     further typing can make it pass, the back colour becomes ErrorBackColor
+//                     and the message box "Out of Range" (`rangeMessage`) is shown; the text
+//                     stays as typed and the box stays red until a later change passes the
+//                     test. A text that typing may still complete into a value that passes
+//                     (a "0" that becomes "045" in a box of 1 to 90) is not judged yet: the
+//                     validation holds it if it is left so. `outOfRangeQuiet` is judged the
+//                     same way and shows ErrorBackColor alone, without a message;
+//                   - FreeCompanionsBelowTheLock: companions get NormalBackColor when the
+//                     degrees are below `lock.at`;
+//                   - `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...).
 //                 Under `afterChangeOnly` the change runs `afterChange()` alone: the window's
 //                 own handler tests the value and gives the box (and its neighbours) their
 //                 colours, and may ignore a change its own writes make (the deviation table's
@@ -160,11 +162,11 @@ struct FieldConfig {
 
   // Change handler.
   bool change = true;                 // false: the box has no change handler at all
-  std::function<QColor()> baseColor;  // step 2 colour; NormalBackColor when not set
-  TextTest outOfRange;                // step 3 test; not set: never out of range
+  std::function<QColor()> baseColor;  // TakeBaseColour's colour; NormalBackColor when not set
+  TextTest outOfRange;                // TestRange's test; not set: never out of range
   QString rangeMessage = QStringLiteral("Out of Range");
-  TextTest outOfRangeQuiet;           // step 3 test shown by the colour alone, without a message
-  std::function<void()> afterChange;  // step 5
+  TextTest outOfRangeQuiet;           // TestRange's test shown by the colour alone, no message
+  std::function<void()> afterChange;  // the window's own calls, last in a change
   bool afterChangeOnly = false;       // true: `afterChange` runs alone, without steps 0 to 4
   CompanionLock lock;                 // steps 1 and 4
 
@@ -258,6 +260,12 @@ class InputBox : public QLineEdit {
 
   // Runs the change handler now, as a change of the text would.
   void Change();
+  // The steps of a change, in the order Change runs them (see Change above).
+  bool EmptiedByItsLock(const InputBox *holder);
+  void LockOrFreeCompanions(double degrees);
+  void TakeBaseColour(const InputBox *holder);
+  void TestRange();
+  void FreeCompanionsBelowTheLock(double degrees);
 
   // The key filter's decision for one typed character (with the box's present text and
   // selection); true when the character is taken.
