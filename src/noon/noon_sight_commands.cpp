@@ -69,6 +69,9 @@ void Form5::cmdNoonSight_Click() {
   surface_->ScaleDefault();
 
   const bool refused = r.Refusal != NoonSightResult::Stop::None;
+  // A refused sight leaves the page blank beside its message, the box of the time of LAN too:
+  // only a sight that goes on prints it again.
+  if (refused) DropLAN();
   if (r.Refusal == NoonSightResult::Stop::InvalidDate) {
     platform::MsgBox(Q(r.RefusalMessage));
     return;

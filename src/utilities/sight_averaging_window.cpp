@@ -297,6 +297,14 @@ void Form9::buildControls() {
     txtTime[k]->config().afterChange = [this, i] { txtTime_Change(i); };
     txtHsMin[k]->config() = DmsMinutesField(dms, 4);
     txtHsDeg[k]->config().lock = {{txtHsMin[k], txtHsSec[k]}, 145};
+    // A line emptied gives up its tick box at once: a sight typed there later takes part until
+    // the student unticks its box.
+    for (InputBox *b : {txtTime[k], txtHsDeg[k], txtHsMin[k], txtHsSec[k]})
+      connect(b, &QLineEdit::textChanged, this, [this, k] {
+        if (!IsEmptyLine(Lines()[k])) return;
+        Check1[k]->setVisible(false);
+        Check1[k]->setChecked(true);
+      });
     Check1[k]->setChecked(true);
     Check1[k]->setVisible(false);
   }
@@ -407,14 +415,6 @@ void Form9::FormatChosen(bool seconds) {
 
 void Form9::cmdAnalyze_Click() {
   resultAveraging->begin();
-  // An empty line's tick box hides ticked, as at opening: a sight typed there later takes part
-  // until the student unticks its box.
-  const SightLines typed = Lines();
-  for (std::size_t k = 0; k < typed.size(); ++k) {
-    if (!IsEmptyLine(typed[k])) continue;
-    Check1[k]->setVisible(false);
-    Check1[k]->setChecked(true);
-  }
   const RunCount count = CheckRun(Lines());
   switch (count.Check) {
     case RunCheck::OutOfOrder: platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage)); return;

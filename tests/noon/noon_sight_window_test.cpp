@@ -210,11 +210,11 @@ TEST_F(NoonWindow, TimeOfLANThenTheNoonSight) {
   const auto &texts = surfaceOf(*w).texts();
   EXPECT_NEAR(texts.front().user.y(), 2400, 1);
 
-  // No "At LAN" choice: the message, and the window as it was.
+  // No "At LAN" choice: the message, and a blank page.
   TypeAltitude();
   click(*w, "cmdNoonSight");
   EXPECT_EQ(lastMessage(), "You must select a sun azimuth or DR L at LAN.");
-  EXPECT_EQ(surfaceLines(*w), lines);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
 
   click(*w, "optAzS");
   EXPECT_FALSE(box(*w, "txtDRLDeg")->isEnabled());
@@ -484,6 +484,48 @@ TEST_F(NoonWindow, RefusalsOfTheNoonSight) {
   click(*w, "cmdNoonSight");
   EXPECT_EQ(messages(), QStringList{"For IE off the arc (rdg.), degree value cannot be zero."});
   EXPECT_TRUE(surfaceLines(*w).isEmpty());
+}
+
+// A refused noon sight leaves nothing on the page beside its message, not even the time of LAN
+// printed before it: the page is the blank one a window given the same boxes shows. A dip-short
+// distance typed and emptied between two form options (each running the sight, refused), then
+// the sight itself; and a refusal right after a worksheet.
+TEST_F(NoonWindow, ARefusedNoonSightLeavesABlankPage) {
+  TypeLongitudeAndGetLAN();
+  TypeAltitude();
+  click(*w, "optAzS");
+  const auto typeDistance = [this](const char *d) {
+    ASSERT_TRUE(typeInto(*w, "txtDsDist", d));
+    if (!*d) pressKey(*w, "txtDsDist", Qt::Key_Delete);
+  };
+  const char *const kDsZero = "You must enter a non-zero value for Ds distance";
+
+  click(*w, "optHorizonDipShort");
+  click(*w, "optOld");
+  EXPECT_EQ(lastMessage(), kDsZero);
+  EXPECT_TRUE(surfaceLines(*w).isEmpty());
+  for (const char *d : {"600", "1500", ""}) typeDistance(d);
+  click(*w, "optHoSRForm");
+  typeDistance("1500");
+  ASSERT_TRUE(typeInto(*w, "txtHE", "10"));
+  typeDistance("");
+  ASSERT_TRUE(typeInto(*w, "txtHE", "7.5"));
+  clearMessages();
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(messages(), QStringList{kDsZero});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty()) << surfaceLines(*w).join('\n').toStdString();
+
+  // The sight that goes on prints the time of LAN again; emptied, the distance refuses the next.
+  typeDistance("1500");
+  click(*w, "cmdNoonSight");
+  EXPECT_FALSE(LineWith(*w, "TIME OF LAN").isEmpty());
+  EXPECT_FALSE(LineWith(*w, "Latitude Computation").isEmpty());
+  typeDistance("");
+  clearMessages();
+  click(*w, "cmdNoonSight");
+  EXPECT_EQ(messages(), QStringList{kDsZero});
+  EXPECT_TRUE(surfaceLines(*w).isEmpty()) << surfaceLines(*w).join('\n').toStdString();
+  for (const char *c : {"lblN", "lblS", "lblZ", "Line6"}) EXPECT_FALSE(Visible(c)) << c;
 }
 
 TEST_F(NoonWindow, LimbsAndHorizons) {

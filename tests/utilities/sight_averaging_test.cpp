@@ -572,8 +572,8 @@ class AveragingStudent : public AveragingWindow {
 Act TypeAct(int line, Sight s) { return {Act::Type, line, s}; }
 
 // A line takes part unless the student can see its tick box unticked: lines typed after an
-// analysis or after Clear All are averaged with the others; a shown box unticked still leaves
-// its line out.
+// analysis, after Clear All or into a line emptied are averaged with the others; a shown box
+// unticked still leaves its line out.
 TEST_F(AveragingStudent, OnlyAShownUntickedBoxLeavesASightOut) {
   const Sight a0{"100000", "30", "00.0"}, a1{"100100", "30", "10.0"}, a2{"100200", "30", "20.0"},
       a3{"100300", "30", "30.0"}, a4{"100400", "30", "40.0"};
@@ -625,6 +625,30 @@ TEST_F(AveragingStudent, OnlyAShownUntickedBoxLeavesASightOut) {
         TypeAct(3, d3)},
        {a0, a1, a2, d3},
        {"10-01-30", "30\u00B020.0'"}},
+      {"an unticked line emptied gives up its box, and is typed again",
+       {TypeAct(0, a0),
+        TypeAct(1, a1),
+        TypeAct(2, a2),
+        TypeAct(3, a3),
+        {Act::Analyze},
+        {Act::Untick, 3},
+        {Act::Empty, 3},
+        {Act::Calculate},
+        TypeAct(3, d3)},
+       {a0, a1, a2, d3},
+       {"10-01-30", "30\u00B020.0'"}},
+      {"the only lines unticked and emptied, then typed again",
+       {TypeAct(0, b0),
+        TypeAct(1, b1),
+        {Act::Analyze},
+        {Act::Untick, 0},
+        {Act::Untick, 1},
+        {Act::Empty, 1},
+        {Act::Empty, 0},
+        TypeAct(0, c0),
+        TypeAct(1, c1)},
+       {c0, c1},
+       {"11-00-30", "40\u00B005.0'"}},
       {"a shown box unticked still leaves its line out",
        {TypeAct(0, a0),
         TypeAct(1, a1),
