@@ -566,13 +566,22 @@ void InputBox::holdFocusLater(bool loud) {
   returnLoud_ = returnLoud_ || loud;
   if (returnQueued_) return;
   returnQueued_ = true;
-  QTimer::singleShot(0, this, [this] {
-    returnQueued_ = false;
-    if (hasFocus())
-      returnLoud_ = false;
-    else
-      holdFocus(false);
-  });
+  QTimer::singleShot(0, this, [this] { returnFocus(); });
+}
+
+void InputBox::returnFocus() {
+  // A control pressed with the mouse took the focus at the press and acts at the release: a
+  // button that loses the focus before then is no longer down, and the click would be lost.
+  // The focus comes back once every mouse button is up.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    QTimer::singleShot(kMouseUpPollMs, this, [this] { returnFocus(); });
+    return;
+  }
+  returnQueued_ = false;
+  if (hasFocus())
+    returnLoud_ = false;
+  else
+    holdFocus(false);
 }
 
 void InputBox::holdFocus(bool loud) {

@@ -315,6 +315,8 @@ class InputBox : public QLineEdit {
   // holdFocus once the focus change in progress has finished, where the box has not got the
   // focus back by then; loud when any of the calls before it asks for it.
   void holdFocusLater(bool loud);
+  void returnFocus();                        // holdFocusLater's return, after the mouse is up
+  static constexpr int kMouseUpPollMs = 15;  // how often a pressed mouse button is looked at
   friend bool CommandRefused(const QWidget *anyWidget);
   friend void WatchFocusChanges();
   // `test` fails on the present text and on every text that typing on at its end can make of

@@ -464,6 +464,36 @@ TEST_F(Fields, OnlyWhatIsRefusedBeepsWhileABoxIsHeld) {
   }
 }
 
+// A real click is a press and, a moment later, a release: the control pressed while a box is
+// held takes the focus at the press and acts at the release, and the focus comes back after.
+TEST_F(Fields, AClickHeldDownWhileABoxIsHeldActsAtTheRelease) {
+  const struct {
+    const char *control;
+    QAbstractButton *(*button)(KitWindow &);
+    int (*clicks)(KitWindow &);
+  } cases[] = {
+      {"option", [](KitWindow &k) -> QAbstractButton * { return k.optHsDMS; },
+       [](KitWindow &k) { return k.dmsClicks; }},
+      {"tick box", [](KitWindow &k) -> QAbstractButton * { return k.chkDST; },
+       [](KitWindow &k) { return k.dstClicks; }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.control);
+    w = std::make_unique<KitWindow>();
+    showForTest(*w);
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+    QAbstractButton *button = c.button(*w);
+    QTest::mousePress(button, Qt::LeftButton);
+    // The student's finger is still down while the event loop runs.
+    QTest::qWait(60);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    processEvents();
+    EXPECT_EQ(c.clicks(*w), 1);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == w->txtLDeg; }, 2000));
+    EXPECT_EQ(w->txtLDeg->backColor(), ErrorBackColor());
+  }
+}
+
 TEST_F(Fields, ClockTimesAndYearsMayBeLeftOnlyComplete) {
   ASSERT_TRUE(typeInto(*w, "txtTime", "1230"));
   EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
