@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "digest.h"
 #include "piloting/core/deviation.h"
 #include "support/seeded.h"
 
@@ -46,26 +47,8 @@ using namespace piloting;
 
 namespace {
 
-struct Digest {
-  std::uint64_t h = 14695981039346656037ULL;
-  long lines = 0;
-  bool list = false;
-  const char *tag = "";
-  void add(const std::string &line) {
-    for (const char c : line + "\n") {
-      h ^= static_cast<unsigned char>(c);
-      h *= 1099511628211ULL;
-    }
-    ++lines;
-    if (list) std::printf("%s %s\n", tag, line.c_str());
-  }
-};
-
-std::string G(double x) {
-  char s[40];
-  std::snprintf(s, sizeof s, "%.17g", x);
-  return s;
-}
+using digest::Digest;
+using digest::G;
 
 std::string CardText(const MagneticColumn &c) {
   std::string s;

@@ -530,10 +530,7 @@ TEST_F(BearingsWindow, DistanceAsksForABlankCourseBearingLogOrTime) {
     clearMessages();
     click(*w, "cmdCalculateD");
     if (c.message) {
-      EXPECT_EQ(messages(), QStringList{c.message});
-      for (const platform::MsgRecord &m : platform::RecordedMessages())
-        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
-      EXPECT_EQ(focused(), box(*w, c.focus));
+      expectAskedFor(*w, c.message, c.focus);
       EXPECT_TRUE(surfaceLines(*w).isEmpty());
     } else {
       EXPECT_TRUE(messages().isEmpty());
@@ -602,8 +599,7 @@ TEST_F(BearingsWindow, FixAsksForABlankPositionOrBearing) {
     clearMessages();
     click(*w, "cmdCalculateF2");
     if (c.message) {
-      EXPECT_EQ(messages(), QStringList{c.message});
-      EXPECT_EQ(focused(), box(*w, c.focus));
+      expectAskedFor(*w, c.message, c.focus);
       EXPECT_FALSE(visible("txtFixL") || visible("txtFixLo"));
     } else {
       EXPECT_TRUE(messages().isEmpty());

@@ -433,10 +433,7 @@ TEST_F(MoBoardWindow, AsksForABoxLeftBlankBesideItsPartner) {
     clearMessages();
     click(*w, "cmdCalculate");
     if (c.message) {
-      EXPECT_EQ(messages(), QStringList{c.message});
-      for (const platform::MsgRecord &m : platform::RecordedMessages())
-        EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
-      EXPECT_EQ(focused(), box(*w, c.focus));
+      expectAskedFor(*w, c.message, c.focus);
       EXPECT_TRUE(surfaceLines(*w).isEmpty());
     } else {
       EXPECT_TRUE(messages().isEmpty());

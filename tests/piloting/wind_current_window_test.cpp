@@ -246,8 +246,7 @@ TEST_F(WindCurrentWindow, AsksForTheCourseAndAHalfGivenCurrent) {
     clearMessages();
     click(*w, "cmdCalculate");
     if (c.message) {
-      EXPECT_EQ(messages(), QStringList{c.message});
-      EXPECT_EQ(focused(), box(*w, c.focus));
+      expectAskedFor(*w, c.message, c.focus);
       EXPECT_TRUE(printed().isEmpty());
     } else {
       EXPECT_TRUE(messages().isEmpty());

@@ -214,6 +214,14 @@ inline void recordMessages(platform::MsgResponder answer = {}) {
   platform::ScriptMessages(std::move(answer));
 }
 inline QStringList messages() { return platform::RecordedMessageTexts(); }
+// A command that asks for an input it lacks: its one message, with OK alone, and the focus in
+// the box to fill.
+inline void expectAskedFor(const QWidget &w, const char *message, const char *focusBox) {
+  EXPECT_EQ(messages(), QStringList{message});
+  for (const platform::MsgRecord &m : platform::RecordedMessages())
+    EXPECT_EQ(m.buttons, platform::MsgButtons::Ok);
+  EXPECT_EQ(focused(), box(w, focusBox));
+}
 inline QString lastMessage() {
   const QStringList m = messages();
   return m.isEmpty() ? QString() : m.last();
