@@ -420,6 +420,16 @@ struct Typed {
   const char *keys;
 };
 
+// Each box typed or emptied, in order.
+void TypeEach(QWidget &w, const std::vector<Typed> &typed) {
+  for (const Typed &t : typed) {
+    if (t.keys)
+      ASSERT_TRUE(typeInto(w, t.box, t.keys)) << t.box;
+    else
+      setText(w, t.box, "");
+  }
+}
+
 }  // namespace
 
 // A box the distance needs, left empty while what goes with it is typed, is asked for with the
@@ -521,12 +531,7 @@ TEST_F(BearingsWindow, DistanceAsksForABlankCourseBearingLogOrTime) {
                                     << (c.message ? c.message : "worked"));
     click(*w, "optTrue");  // each option clears the tool
     click(*w, c.type);
-    for (const Typed &t : c.typed) {
-      if (t.keys)
-        ASSERT_TRUE(typeInto(*w, t.box, t.keys)) << t.box;
-      else
-        setText(*w, t.box, "");
-    }
+    ASSERT_NO_FATAL_FAILURE(TypeEach(*w, c.typed));
     clearMessages();
     click(*w, "cmdCalculateD");
     if (c.message) {
@@ -590,12 +595,7 @@ TEST_F(BearingsWindow, FixAsksForABlankPositionOrBearing) {
              {"txtLo2Deg", "71"},
              {"txtLo2Min", "0"},
              {"txtBg2", "56.4"}});
-    for (const Typed &t : c.changed) {
-      if (t.keys)
-        ASSERT_TRUE(typeInto(*w, t.box, t.keys)) << t.box;
-      else
-        setText(*w, t.box, "");
-    }
+    ASSERT_NO_FATAL_FAILURE(TypeEach(*w, c.changed));
     clearMessages();
     click(*w, "cmdCalculateF2");
     if (c.message) {
