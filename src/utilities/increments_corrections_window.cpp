@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 
 #include <initializer_list>
 
@@ -219,14 +220,16 @@ void Form19::buildControls() {
 
 void Form19::connectHandlers() {
   using platform::OnClick;
-  for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg})
-    b->config().afterChange = [this, b] { BoxChange(b); };
+  for (InputBox *b : {txtUTm, txtUTs, txtvd}) b->config().afterChange = [this, b] { BoxChange(b); };
+  for (InputBox *b : {txtDeg, txtMin})
+    b->config().afterChange = [this] {
+      if (!judgeAfterBothBoxes_) JudgeBackwardsEntry();
+    };
   // Until an object is chosen the boxes take no key; the first key refused says why.
   for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg, txtMin}) {
     b->config().refuseKeys = [this] { return ChosenObject() == IncrementObject::None; };
     b->config().keysRefused = [this] { AskForObject(); };
   }
-  txtMin->config().afterChange = [this] { txtMin_Change(); };
   OnClick(optFwd, [this] { optFwd_Click(); });
   OnClick(optBack, [this] { optBack_Click(); });
   OnClick(optSunPlanets, [this] { optSunPlanets_Click(); });
@@ -274,9 +277,12 @@ void Form19::ObjectChosen() {
 }
 
 void Form19::TestBackwardsAndCalc() {
-  txtDeg->Change();
-  txtMin->Change();
-  IncrementsCalc();
+  {
+    const QScopedValueRollback<bool> once(judgeAfterBothBoxes_, true);
+    txtDeg->Change();
+    txtMin->Change();
+  }
+  JudgeBackwardsEntry();
 }
 
 void Form19::AskForObject() {
@@ -301,15 +307,22 @@ void Form19::BoxChange(InputBox *box) {
   IncrementsCalc();
 }
 
-void Form19::txtMin_Change() {
+// The degrees and minutes are one entry, judged whole whichever of them changed last: the box
+// changed has had its own range tested (and "Out of Range" shown) by the kit. Degrees out of
+// range are the fault on their own; with degrees the object has, an entry beyond the object's
+// last (15°00.0', 15°02.5', 14°19.0') is refused by the minutes' colour and "Illegal value", and
+// one inside it gives the minutes their white back and prints its time.
+void Form19::JudgeBackwardsEntry() {
   if (txtMin->outOfRange()) {
     surface_->Cls();
     return;
   }
-  if (BeyondTable(ChosenObject(), txtDeg->value(), txtMin->value())) {
-    txtMin->setBackColor(platform::ErrorBackColor());
+  const bool degreesOut = txtDeg->outOfRange();
+  const bool beyond = !degreesOut && BeyondTable(ChosenObject(), txtDeg->value(), txtMin->value());
+  txtMin->setBackColor(beyond ? platform::ErrorBackColor() : platform::NormalBackColor());
+  if (degreesOut || beyond) {
     surface_->Cls();
-    platform::MsgBox(QString::fromLatin1(kIllegalValueMessage));
+    if (beyond) platform::MsgBox(QString::fromLatin1(kIllegalValueMessage));
     return;
   }
   IncrementsCalc();

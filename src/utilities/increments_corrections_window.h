@@ -52,9 +52,11 @@ class Form19 : public platform::Form {
   void connectHandlers();
   void IncrementsCalc();
   void BoxChange(platform::InputBox *box);
-  void txtMin_Change();
+  // The backwards entry judged whole (the degrees' range, the object's limit), then worked.
+  void JudgeBackwardsEntry();
   void ObjectChosen();
-  // The change handlers of the degrees and minutes (range, object limits), then the entry.
+  // The change handlers of the degrees and minutes (each box's own range), then the entry
+  // judged once.
   void TestBackwardsAndCalc();
   // "You must select an object.", the first time a box refuses a key for want of one.
   void AskForObject();
@@ -63,6 +65,9 @@ class Form19 : public platform::Form {
 
   double rate_ = 0;
   bool objectAsked_ = false;
+  // Set while TestBackwardsAndCalc runs both boxes' change handlers: the entry is judged once,
+  // after them, so that it shows one message.
+  bool judgeAfterBothBoxes_ = false;
 };
 
 }  // namespace utilities
