@@ -52,6 +52,12 @@ void Form5::cmdLAN_Click() {
   if (!noLAN) {
     txtTime->setEnabled(true);
     txtTime->setBackColor(platform::NormalBackColor());
+  } else if (txtTime->keepsFocus()) {
+    // The time kept was taken at once, before any time of LAN; judged now, one outside the noon
+    // window stays red with its text and offers no noon sight, as a time typed outside it. No
+    // message: the box of the time of LAN says why.
+    txtTime->setBackColor(platform::ErrorBackColor());
+    ShowNoonCommand(false);
   }
   lan->shown();
 }

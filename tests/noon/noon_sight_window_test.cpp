@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -862,6 +863,94 @@ TEST_F(NoonWindow, TimeOfLANAtTheTimepiecesMidnight) {
     for (const QString &c : CoveredInk(*w)) ADD_FAILURE() << c.toStdString();
   }
   EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// A time typed before the first time of LAN is taken at once; where Get Zone Time of LAN then
+// finds no LAN on the date it writes none, and the time the student typed stays. The box judges
+// it again now that a time of LAN is computed: a time outside the noon window of the longitude's
+// zone stays red with its text and offers no noon sight (no message: the box of the time of LAN
+// says why), so neither Noon Sight nor a form option works from it; a time inside it is worked,
+// as a fresh window works it before any time of LAN.
+// 1 Jan 2013, 14°05.0' W (zone +1) on ZD -11: the time typed less 12 hours, within 11-13-28 to
+// 12-44-27 of the longitude's zone.
+TEST_F(NoonWindow, ATimeKeptWhereNoLANFallsIsJudgedAgain) {
+  const auto typeSight = [](Form5 &f, const QString &time) {
+    choose(f, "cboDay", "1 ");
+    choose(f, "cboMonth", "Jan");
+    EXPECT_TRUE(typeInto(f, "txtYear", "2013"));
+    EXPECT_TRUE(typeInto(f, "txtLoDeg", "14"));
+    EXPECT_TRUE(typeInto(f, "txtLoMin", "05.0"));
+    click(f, "optZDManual");
+    EXPECT_TRUE(typeInto(f, "txtZDh", "-11"));
+    EXPECT_TRUE(typeInto(f, "txtTime", time));
+    click(f, "optAzS");
+    EXPECT_TRUE(typeInto(f, "txtHsDeg", "46"));
+    EXPECT_TRUE(typeInto(f, "txtHsMin", "30.0"));
+    EXPECT_TRUE(typeInto(f, "txtIEmin", "2.0"));
+    EXPECT_TRUE(typeInto(f, "txtHE", "10"));  // the box left last: the time is not its holder
+  };
+  const std::string noLAN =
+      QStringList{"         TIME OF LAN", "  No LAN on 1 Jan 2013", "  in ZD -11 h.",
+                  "  The nearest: ZT 00-00-02", "  on 2 Jan 2013."}
+          .join('|')
+          .toStdString();
+  // The time in the longitude's zone: the zone of 14°05.0' W less the zone kept, in hours.
+  const int shift = static_cast<int>(std::lround((14 + 5.0 / 60) / 15)) - (-11);
+  ASSERT_EQ(shift, 12);
+  const auto inWindow = [shift](const QString &hhmmss) {
+    const int typed =
+        hhmmss.mid(0, 2).toInt() * 3600 + hhmmss.mid(2, 2).toInt() * 60 + hhmmss.mid(4, 2).toInt();
+    const int t = ((typed - shift * 3600) % 86400 + 86400) % 86400;
+    return t >= 11 * 3600 + 13 * 60 + 28 && t <= 12 * 3600 + 44 * 60 + 27;
+  };
+  const char *const kTyped[] = {"120000", "231300", "231328", "003000", "004427", "004428"};
+  const QString mended = QStringLiteral("003000");
+  ASSERT_TRUE(inWindow(mended));
+  // What a fresh window prints for each time before any time of LAN, where the time is taken at
+  // once.
+  QMap<QString, QString> freshLo;
+  for (const char *typed : kTyped) {
+    restartRun();
+    platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    Form5 &fresh = showWindow<Form5>();
+    typeSight(fresh, QString::fromLatin1(typed));
+    ASSERT_TRUE(fresh.cmdNoonSight->isVisible()) << typed;
+    click(fresh, "cmdNoonSight");
+    freshLo[QString::fromLatin1(typed)] = LineWith(fresh, "Lo by obs. ZT of LAN");
+    ASSERT_FALSE(freshLo[QString::fromLatin1(typed)].isEmpty()) << typed;
+  }
+  for (const char *typed : kTyped) {
+    const QString time = QString::fromLatin1(typed);
+    SCOPED_TRACE(typed);
+    restartRun();
+    platform::SetClock(QDateTime(QDate(2024, 3, 15), QTime(10, 0)));
+    w = &showWindow<Form5>();
+    typeSight(*w, time);
+    clearMessages();
+    click(*w, "cmdLAN");
+    EXPECT_EQ(surfaceLines(*w).join('|').toStdString(), noLAN);
+    EXPECT_EQ(Text("txtTime"), time);
+    if (inWindow(time)) {
+      EXPECT_EQ(Back("txtTime"), platform::NormalBackColor());
+      ASSERT_TRUE(Visible("cmdNoonSight"));
+      click(*w, "cmdNoonSight");
+      EXPECT_EQ(LineWith(*w, "Lo by obs. ZT of LAN"), freshLo[time]);
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+      continue;
+    }
+    EXPECT_EQ(Back("txtTime"), platform::ErrorBackColor());
+    EXPECT_FALSE(Visible("cmdNoonSight"));
+    EXPECT_FALSE(Visible("optOld"));
+    click(*w, "optHoParameters");  // a form option runs no noon sight either
+    EXPECT_EQ(surfaceLines(*w).join('|').toStdString(), noLAN);
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+    // A time inside the window mended in the box offers the noon sight again, as before.
+    ASSERT_TRUE(typeInto(*w, "txtTime", mended));
+    EXPECT_EQ(Back("txtTime"), platform::NormalBackColor());
+    ASSERT_TRUE(Visible("cmdNoonSight"));
+    click(*w, "cmdNoonSight");
+    EXPECT_EQ(LineWith(*w, "Lo by obs. ZT of LAN"), freshLo[mended]);
+  }
 }
 
 // Every caption of the window, those of the altitude panel with all its rows shown, keeps its
