@@ -11,9 +11,11 @@
 # window's header includes no other window's header, and no two windows include each other's
 # headers.
 #
-# A library's own files are its sources, the header beside each (foo.h beside foo.cpp), and the
-# headers of the same folder these include, and the headers those include in turn: the files its
-# build compiles, and no other file of its folder. An include names a file of the project when its
+# A library's own files are its sources, the header beside each (foo.h beside foo.cpp), every
+# header of the folder it is made in (but one beside a source it does not compile), and the
+# headers of the same folder these include, and the headers those include in turn: a header that
+# no source of its folder includes is checked as its library's all the same (the libraries that
+# include it read only their own files). An include names a file of the project when its
 # first folder is one of src/ ("sight/core/fix.h"), in quotes or in angle brackets. The library a
 # header belongs to is the one whose sources hold the source beside it, or else the one made in
 # its folder.
@@ -69,6 +71,23 @@ function(zen_direct_links target out)
   set(${out} ${_links} PARENT_SCOPE)
 endfunction()
 
+# The project's own libraries among those `target` links directly: not those of Qt or the system
+# (imported), nor a name that is no target (a library of the system named by its file).
+function(zen_project_links target out)
+  zen_direct_links(${target} _links)
+  set(_own)
+  foreach(_l IN LISTS _links)
+    if(NOT TARGET ${_l})
+      continue()
+    endif()
+    get_target_property(_imported ${_l} IMPORTED)
+    if(NOT _imported)
+      list(APPEND _own ${_l})
+    endif()
+  endforeach()
+  set(${out} ${_own} PARENT_SCOPE)
+endfunction()
+
 # The libraries `target` links, all the way down, with `target` itself.
 function(zen_reached target out)
   set(_reached)
@@ -94,15 +113,8 @@ function(zen_link_path from to out)
   set(${out} "" PARENT_SCOPE)
   while(_todo)
     list(POP_FRONT _todo _t)
-    zen_direct_links(${_t} _links)
+    zen_project_links(${_t} _links)
     foreach(_l IN LISTS _links)
-      if(NOT TARGET ${_l})
-        continue()
-      endif()
-      get_target_property(_imported ${_l} IMPORTED)
-      if(_imported)
-        continue()
-      endif()
       string(MAKE_C_IDENTIFIER "${_l}" _key)
       if(_l STREQUAL to)
         set(_path ${_l})
@@ -147,11 +159,8 @@ endfunction()
 # up.
 function(zen_check_no_cycle libs)
   foreach(_lib IN LISTS libs)
-    zen_direct_links(${_lib} _direct)
+    zen_project_links(${_lib} _direct)
     foreach(_l IN LISTS _direct)
-      if(NOT TARGET ${_l})
-        continue()
-      endif()
       if(_l STREQUAL _lib)
         set(_back ${_lib})
       else()
@@ -198,15 +207,8 @@ function(zen_check_link_order libs)
     if(_rf LESS 0)
       continue()
     endif()
-    zen_direct_links(${_lib} _direct)
+    zen_project_links(${_lib} _direct)
     foreach(_l IN LISTS _direct)
-      if(NOT TARGET ${_l})
-        continue()
-      endif()
-      get_target_property(_imported ${_l} IMPORTED)
-      if(_imported)
-        continue()
-      endif()
       zen_folder_rank(${_l} _rt)
       if(_rt GREATER _rf)
         list(GET ZEN_FOLDERS ${_rf} _from)
@@ -302,10 +304,12 @@ function(zen_is_window_header header out)
   set(${out} ${_is} PARENT_SCOPE)
 endfunction()
 
-# The own files of `target` (full paths): its sources, the header beside each, and the headers of
-# the same folder these include, and those these include in turn. A library without sources (a
-# header-only core) owns the headers of its folder. Each source also records its library as the
-# owner of the header beside it (ZEN_HEADER_OWNER_<path>).
+# The own files of `target` (full paths): its sources, the header beside each, every header of the
+# folder it is made in (ZEN_CORE_DIR_<target> or ZEN_LIBRARY_DIR_<target>) but one beside a source
+# it does not compile, and the headers of the same folder these include, and those these include
+# in turn. Each source also records its library as the owner of the header beside it
+# (ZEN_HEADER_OWNER_<path>). The libraries of the window table and the program, made of sources
+# picked one by one, own no folder.
 function(zen_own_files target out)
   get_target_property(_type ${target} TYPE)
   set(_files)
@@ -326,9 +330,18 @@ function(zen_own_files target out)
       endif()
     endforeach()
   endif()
-  if(NOT _files)
-    get_property(_dir GLOBAL PROPERTY ZEN_CORE_DIR_${target})
-    file(GLOB _files ${_dir}/*.h)
+  get_property(_folder GLOBAL PROPERTY ZEN_CORE_DIR_${target})
+  if(NOT _folder)
+    get_property(_folder GLOBAL PROPERTY ZEN_LIBRARY_DIR_${target})
+  endif()
+  if(_folder)
+    file(GLOB _headers ${_folder}/*.h)
+    foreach(_h IN LISTS _headers)
+      string(REGEX REPLACE "\\.h$" ".cpp" _source ${_h})
+      if(NOT _h IN_LIST _files AND NOT EXISTS ${_source})
+        list(APPEND _files ${_h})
+      endif()
+    endforeach()
   endif()
   set(_todo ${_files})
   while(_todo)

@@ -4,12 +4,9 @@
 // equal digests mean equal figures. With "list" it prints every line it hashes, so that two lists
 // can be compared line by line where the digests differ.
 //
-// Built by hand against the build's core libraries and run from the repository's top folder (one
-// command line; tools/README.md has it to copy):
+// Built with the project (the target deviation_digest, tools/CMakeLists.txt) and run by hand:
 //
-//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -Isrc -Itests tools/deviation_digest.cpp
-//       build/src/piloting/core/libpiloting_core.a build/src/numtext/libnumtext.a
-//       -o /tmp/deviation_digest && /tmp/deviation_digest
+//   cmake --build build --target deviation_digest && build/tools/deviation_digest
 //
 // The spread: 174 full cards (the worked card; north rows of 0, 2, 3, 7, 10, 181, 200, 300, 353,
 // 357, 358 and 359; no deviation; row 7 on 359; a whole turn from row 7 to the north row; equal

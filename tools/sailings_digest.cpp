@@ -7,12 +7,9 @@
 // "list" it prints every line it hashes, so that two lists can be compared line by line where the
 // digests differ.
 //
-// Built by hand against the build's core libraries and run from the repository's top folder (one
-// command line):
+// Built with the project (the target sailings_digest, tools/CMakeLists.txt) and run by hand:
 //
-//   c++ -std=c++20 -O2 -ffp-contract=off -fno-fast-math -Isrc -Itests tools/sailings_digest.cpp
-//       build/src/sailings/core/libsailings_core.a build/src/numtext/libnumtext.a
-//       -o /tmp/sailings_digest && /tmp/sailings_digest
+//   cmake --build build --target sailings_digest && build/tools/sailings_digest
 //
 // The spread: every box left blank for each sailing and function, then 60,000 seeded cases, each
 // a sailing and a function as the window offers them (the four rhumb-line sailings with Course and

@@ -18,29 +18,6 @@ using namespace piloting;
 
 namespace {
 
-// The interpolation for a heading from a card whose rows it needs all hold an observation, with
-// the row at the start of the interval it was worked in.
-struct Interpolated : DeviationInterpolation {
-  int RowIndex = 0;
-};
-Interpolated WorkedIn(const DeviationInterval &iv, const DeviationTable &table) {
-  Interpolated r;
-  static_cast<DeviationInterpolation &>(r) = Interpolate(iv, table);
-  r.RowIndex = iv.Start;
-  return r;
-}
-std::optional<Interpolated> DevInterpC(double compass, const DeviationTable &table) {
-  const std::optional<DeviationInterval> iv =
-      FindInterval(HeadingFrom::Compass, compass, MagneticColumn{});
-  if (!iv) return std::nullopt;
-  return WorkedIn(*iv, table);
-}
-Interpolated DevInterpM(double magnetic, const MagneticColumn &rows, const DeviationTable &table) {
-  const std::optional<DeviationInterval> iv = FindInterval(HeadingFrom::Magnetic, magnetic, rows);
-  EXPECT_EQ(iv->Missing, std::vector<int>{}) << magnetic;
-  return WorkedIn(*iv, table);
-}
-
 TEST(DeviationTable, RowDeviationIsCompassLessMagnetic) {
   struct Case {
     int row;
@@ -108,16 +85,19 @@ TEST(DeviationInterpolation, FromCompass) {
   const Worked w;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.compass);
-    const auto r = DevInterpC(c.compass, w.table);
-    ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->RowIndex, c.row);
-    EXPECT_EQ(r->Deviation, c.deviation);
-    EXPECT_EQ(r->DeviationText, c.text);
-    EXPECT_EQ(r->DeviationName, c.name);
-    EXPECT_EQ(r->OtherHeadingText, c.magnetic);
+    const std::optional<DeviationInterval> iv =
+        FindInterval(HeadingFrom::Compass, c.compass, w.rows);
+    ASSERT_TRUE(iv.has_value());
+    EXPECT_EQ(iv->Start, c.row);
+    EXPECT_EQ(iv->Missing, std::vector<int>{});
+    const DeviationInterpolation r = Interpolate(*iv, w.table);
+    EXPECT_EQ(r.Deviation, c.deviation);
+    EXPECT_EQ(r.DeviationText, c.text);
+    EXPECT_EQ(r.DeviationName, c.name);
+    EXPECT_EQ(r.OtherHeadingText, c.magnetic);
   }
-  EXPECT_FALSE(DevInterpC(360, w.table).has_value());
-  EXPECT_FALSE(DevInterpC(400, w.table).has_value());
+  EXPECT_FALSE(FindInterval(HeadingFrom::Compass, 360, w.rows).has_value());
+  EXPECT_FALSE(FindInterval(HeadingFrom::Compass, 400, w.rows).has_value());
 }
 
 TEST(DeviationInterpolation, FromMagnetic) {
@@ -140,8 +120,12 @@ TEST(DeviationInterpolation, FromMagnetic) {
   const Worked w;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.magnetic);
-    const Interpolated r = DevInterpM(c.magnetic, w.rows, w.table);
-    EXPECT_EQ(r.RowIndex, c.row);
+    const std::optional<DeviationInterval> iv =
+        FindInterval(HeadingFrom::Magnetic, c.magnetic, w.rows);
+    ASSERT_TRUE(iv.has_value());
+    EXPECT_EQ(iv->Start, c.row);
+    EXPECT_EQ(iv->Missing, std::vector<int>{});
+    const DeviationInterpolation r = Interpolate(*iv, w.table);
     EXPECT_EQ(r.Deviation, c.deviation);
     EXPECT_EQ(r.DeviationText, c.text);
     EXPECT_EQ(r.DeviationName, c.name);
@@ -228,8 +212,12 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << c.magnetic << " north " << c.deviation[0]);
     const TypedTable t(c.deviation);
-    const Interpolated r = DevInterpM(c.magnetic, t.rows, t.table);
-    EXPECT_EQ(r.RowIndex, c.row);
+    const std::optional<DeviationInterval> iv =
+        FindInterval(HeadingFrom::Magnetic, c.magnetic, t.rows);
+    ASSERT_TRUE(iv.has_value());
+    EXPECT_EQ(iv->Start, c.row);
+    EXPECT_EQ(iv->Missing, std::vector<int>{});
+    const DeviationInterpolation r = Interpolate(*iv, t.table);
     EXPECT_EQ(r.Deviation, c.shown);
     EXPECT_EQ(r.DeviationName, c.shown < 0 ? "E " : "W ");
     EXPECT_EQ(r.OtherHeadingText, c.compass);
@@ -252,21 +240,27 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
     for (int m = 0; m < 360; ++m) {
       SCOPED_TRACE(testing::Message()
                    << "north " << d[0] << " 45 " << d[1] << " 315 " << d[7] << " magnetic " << m);
-      const Interpolated r = DevInterpM(m, t.rows, t.table);
+      const std::optional<DeviationInterval> iv = FindInterval(HeadingFrom::Magnetic, m, t.rows);
+      ASSERT_TRUE(iv.has_value());
+      ASSERT_EQ(iv->Missing, std::vector<int>{});
+      const DeviationInterpolation r = Interpolate(*iv, t.table);
       const auto [lo, hi] = Rounded(t.atMagnetic(m));
       ASSERT_TRUE(r.Deviation == lo || r.Deviation == hi) << r.Deviation << " for " << lo;
       ASSERT_EQ(r.OtherHeadingText, HeadingText(m + r.Deviation));
       if (m < -d[0] || m > 359 - d[0]) ++acrossNorth;
 
       const double compass = std::stod(r.OtherHeadingText);
-      const std::optional<Interpolated> back = DevInterpC(compass, t.table);
-      ASSERT_TRUE(back.has_value());
+      const std::optional<DeviationInterval> backIv =
+          FindInterval(HeadingFrom::Compass, compass, t.rows);
+      ASSERT_TRUE(backIv.has_value());
+      ASSERT_EQ(backIv->Missing, std::vector<int>{});
+      const DeviationInterpolation back = Interpolate(*backIv, t.table);
       const auto [blo, bhi] = Rounded(t.atCompass(compass));
-      ASSERT_TRUE(back->Deviation == blo || back->Deviation == bhi) << back->Deviation;
-      ASSERT_EQ(back->OtherHeadingText, HeadingText(compass - back->Deviation));
-      const int again = std::stoi(back->OtherHeadingText);
+      ASSERT_TRUE(back.Deviation == blo || back.Deviation == bhi) << back.Deviation;
+      ASSERT_EQ(back.OtherHeadingText, HeadingText(compass - back.Deviation));
+      const int again = std::stoi(back.OtherHeadingText);
       const int apart = std::abs(again - m) % 360;
-      ASSERT_LE(std::min(apart, 360 - apart), 1) << back->OtherHeadingText;
+      ASSERT_LE(std::min(apart, 360 - apart), 1) << back.OtherHeadingText;
     }
   }
   // The headings across north from the north row were among those checked.
@@ -274,43 +268,45 @@ TEST(DeviationInterpolation, MagneticHeadingsAcrossNorthLieBetweenTheLastRowAndT
 }
 
 TEST(DeviationInterpolation, ADeviationRoundingToZeroFromBelowIsWesterly) {
-  DeviationTable t{};
-  t[1] = -1;                         // 0 at north, 1 E at 45
-  const auto r = DevInterpC(10, t);  // -0.22
-  ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(r->DeviationText, "0");
-  EXPECT_EQ(r->DeviationName, "W ");
+  const TypedTable t({0, -1, 0, 0, 0, 0, 0, 0});  // 0 at north, 1 E at 45 (typed 046)
+  const std::optional<DeviationInterval> iv = FindInterval(HeadingFrom::Compass, 10, t.rows);
+  ASSERT_TRUE(iv.has_value());
+  const DeviationInterpolation r = Interpolate(*iv, t.table);  // -0.22
+  EXPECT_EQ(r.DeviationText, "0");
+  EXPECT_EQ(r.DeviationName, "W ");
 }
 
 // Rows with equal magnetic headings leave an interval without slope: the deviation of the row
 // at its start, never a failure.
 TEST(DeviationInterpolation, AnIntervalWithoutLengthGivesTheRowsOwnDeviation) {
-  const auto tableOf = [](const MagneticColumn &rows) {
+  // The interval of a magnetic heading on a card whose rows all hold an observation, and the
+  // interpolation in it.
+  const auto worked = [](double magnetic, const MagneticColumn &rows) {
     DeviationTable t{};
     for (int i = 0; i < kDeviationRows; ++i) UpdateDeviation(t, i, rows[i]);
-    return t;
+    const DeviationInterval iv = *FindInterval(HeadingFrom::Magnetic, magnetic, rows);
+    EXPECT_EQ(iv.Missing, std::vector<int>{}) << magnetic;
+    return std::pair{iv, Interpolate(iv, t)};
   };
   // The first two rows both typed 0, a magnetic heading at them.
   const MagneticColumn rows{0, 0, 90, 135, 180, 225, 270, 315};
-  const Interpolated atNorth = DevInterpM(0, rows, tableOf(rows));
-  EXPECT_EQ(atNorth.RowIndex, 0);
+  const auto [atNorthIv, atNorth] = worked(0, rows);
+  EXPECT_EQ(atNorthIv.Start, 0);
   EXPECT_EQ(atNorth.Deviation, 0);
   EXPECT_EQ(atNorth.OtherHeadingText, "000");
   // Every row typed 0: the last interval runs a whole turn, from 0 to 360.
   const MagneticColumn zeros{0, 0, 0, 0, 0, 0, 0, 0};
-  for (double m : {0.0, 10.0, 200.0})
-    EXPECT_TRUE(std::isfinite(DevInterpM(m, zeros, tableOf(zeros)).Deviation));
+  for (double m : {0.0, 10.0, 200.0}) EXPECT_TRUE(std::isfinite(worked(m, zeros).second.Deviation));
   // Row 7 one whole turn above the north row (300, counted -60; deviations 60 W and 15 W): the
   // last interval has no length, and a heading a turn on from the north row is the north row's
   // own.
   const MagneticColumn turn{300, 45, 90, 135, 180, 225, 270, 300};
-  const DeviationTable u = tableOf(turn);
-  const Interpolated north = DevInterpM(300, turn, u);
-  EXPECT_EQ(north.RowIndex, 0);
+  const auto [northIv, north] = worked(300, turn);
+  EXPECT_EQ(northIv.Start, 0);
   EXPECT_EQ(north.Deviation, 60);
   EXPECT_EQ(north.OtherHeadingText, "000");
-  const Interpolated last = DevInterpM(299, turn, u);  // rows 6 and 7: 29 x 15 / 30
-  EXPECT_EQ(last.RowIndex, 6);
+  const auto [lastIv, last] = worked(299, turn);  // rows 6 and 7: 29 x 15 / 30
+  EXPECT_EQ(lastIv.Start, 6);
   EXPECT_EQ(last.Deviation, 15);
   EXPECT_EQ(last.OtherHeadingText, "314");
 }
@@ -506,11 +502,13 @@ TEST(DeviationTable, ACardWithOneEmptyRowWorksWhatTheFullCardWorksWithoutIt) {
           const bool compass = from == HeadingFrom::Compass;
           SCOPED_TRACE(testing::Message() << (compass ? "compass " : "magnetic ") << h << " row "
                                           << row << " north " << d[0] << " 315 " << d[7]);
-          const Interpolated whole =
-              compass ? *DevInterpC(h, full.table) : DevInterpM(h, full.rows, full.table);
+          const std::optional<DeviationInterval> wholeIv = FindInterval(from, h, full.rows);
+          ASSERT_TRUE(wholeIv.has_value());
+          ASSERT_EQ(wholeIv->Missing, std::vector<int>{});
+          const DeviationInterpolation whole = Interpolate(*wholeIv, full.table);
           // The full card's interval, and whether the heading is the heading of one of its ends
           // (where the other end has no weight).
-          const int start = whole.RowIndex, end = (start + 1) % kDeviationRows;
+          const int start = wholeIv->Start, end = (start + 1) % kDeviationRows;
           const auto on = [&](int r) {
             const double a = compass ? 45.0 * r : *full.rows[static_cast<std::size_t>(r)];
             return std::fmod(h - a + 720, 360.0) == 0;

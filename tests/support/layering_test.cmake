@@ -1,11 +1,17 @@
 # The layering check's own test: small projects, each configured in a folder of its own with the
 # check (cmake/ZenLayering.cmake), and what the check says of each.
 #   cmake -DLAYERING=<ZenLayering.cmake> -DFOLDER=<scratch folder> -P layering_test.cmake
-# The folders, bottom up (ZEN_FOLDERS): low, base, mid, high, deck. The cores low, mid and high are
-# header-only (low/low.h); base is a library below the windows (base/base.cpp), and deck a window
-# library (deck/deck_window.cpp, beside a header that declares a window). Each case gives each
-# library the libraries it links and includes. A case the check passes configures; a refused one
-# stops with the message expected.
+# The folders, bottom up (ZEN_FOLDERS): low, base, mid, high, deck, helm. The cores low, mid and
+# high are header-only (low/low.h); base is a library below the windows (base/base.cpp), deck and
+# helm window libraries (deck/deck_window.cpp, helm/helm_window.cpp, each beside a header that
+# declares a window). Each case gives each library the libraries it links, and each file the
+# files it includes, by their names: LINKS_<library>, INCLUDES_<file>. A file is named as its
+# library is, for the library's first file, or as below: the library's further sources
+# (SOURCES_<library>: deck's second window, chart, in deck/chart_window.cpp beside its header)
+# and headers of its folder that none of its sources includes (HEADERS_<library>: loose, in
+# base/loose.h). A file with a source includes INCLUDES_<file> in the source and
+# HEADER_INCLUDES_<file> in its header. A case the check passes configures; a refused one stops
+# with the message expected.
 cmake_minimum_required(VERSION 3.25)
 if(NOT LAYERING OR NOT FOLDER)
   message(FATAL_ERROR "give LAYERING and FOLDER")
@@ -13,44 +19,75 @@ endif()
 file(REMOVE_RECURSE ${FOLDER})
 set(_failures "")
 
-# Configures the case `name`: LINKS_<library> and INCLUDES_<library>, in the caller's scope, are
-# the libraries each one links and includes. What follows the name is nothing for a case that
-# configures, or, in pieces, a regular expression of the message that stops it.
+# Each file by its name: the header an include names, and for the files with a source, the
+# window it declares, where it declares one.
+set(_header_low low/low.h)
+set(_header_mid mid/mid.h)
+set(_header_high high/high.h)
+set(_header_base base/base.h)
+set(_header_loose base/loose.h)
+set(_header_deck deck/deck_window.h)
+set(_header_chart deck/chart_window.h)
+set(_header_helm helm/helm_window.h)
+set(_window_deck Deck)
+set(_window_chart Chart)
+set(_window_helm Helm)
+
+# The include lines of `files` (names, as above).
+function(include_lines files out)
+  set(_lines "")
+  foreach(_f IN LISTS files)
+    string(APPEND _lines "#include \"${_header_${_f}}\"\n")
+  endforeach()
+  set(${out} "${_lines}" PARENT_SCOPE)
+endfunction()
+
+# Configures the case `name`: LINKS_<library>, INCLUDES_<file>, HEADER_INCLUDES_<file>,
+# SOURCES_<library> and HEADERS_<library>, in the caller's scope, as above. What follows the name
+# is nothing for a case that configures, or, in pieces, a regular expression of the message that
+# stops it.
 function(check_case name)
   string(JOIN "" expected ${ARGN})
   set(_project ${FOLDER}/${name})
   set(_cores low mid high)
-  set(_header_low low/low.h)
-  set(_header_mid mid/mid.h)
-  set(_header_high high/high.h)
-  set(_header_base base/base.h)
-  set(_header_deck deck/deck_window.h)
+  set(_windows deck helm)
   set(_top "cmake_minimum_required(VERSION 3.25)\nproject(layering LANGUAGES NONE)\n")
-  string(APPEND _top "include(${LAYERING})\nset(ZEN_FOLDERS low base mid high deck)\n")
-  foreach(_lib IN ITEMS low base mid high deck)
-    set(_includes "")
-    foreach(_inc IN LISTS INCLUDES_${_lib})
-      string(APPEND _includes "#include \"${_header_${_inc}}\"\n")
-    endforeach()
+  string(APPEND _top "include(${LAYERING})\nset(ZEN_FOLDERS low base mid high deck helm)\n")
+  foreach(_lib IN ITEMS low base mid high deck helm)
     if(_lib IN_LIST _cores)
+      include_lines("${INCLUDES_${_lib}}" _includes)
       file(WRITE ${_project}/src/${_lib}/${_lib}.h "#pragma once\n${_includes}")
       set(_lists "add_library(${_lib} INTERFACE)\nzen_register_core(${_lib})\n")
       set(_scope INTERFACE)
     else()
-      # A source and the header beside it, which the source includes first; the window
-      # library's header declares a window (a class with its registry name).
-      get_filename_component(_stem ${_header_${_lib}} NAME_WE)
-      set(_window "")
-      if(_lib STREQUAL "deck")
-        set(_window "struct DeckWindow {\n  static constexpr const char kName[] = \"Deck\";\n};\n")
+      # Each source and the header beside it, which the source includes first; a window
+      # library's headers declare windows (a class with its registry name).
+      set(_sources)
+      foreach(_file IN ITEMS ${_lib} ${SOURCES_${_lib}})
+        get_filename_component(_stem ${_header_${_file}} NAME_WE)
+        set(_window "")
+        if(_window_${_file})
+          string(CONCAT _window "struct ${_window_${_file}}Window {\n  static constexpr const "
+                                "char kName[] = \"${_window_${_file}}\";\n};\n")
+        endif()
+        include_lines("${HEADER_INCLUDES_${_file}}" _includes)
+        file(WRITE ${_project}/src/${_lib}/${_stem}.h "#pragma once\n${_includes}${_window}")
+        include_lines("${_file}" _own)
+        include_lines("${INCLUDES_${_file}}" _includes)
+        file(WRITE ${_project}/src/${_lib}/${_stem}.cpp "${_own}${_includes}")
+        list(APPEND _sources ${_stem}.cpp)
+      endforeach()
+      foreach(_file IN LISTS HEADERS_${_lib})
+        include_lines("${INCLUDES_${_file}}" _includes)
+        file(WRITE ${_project}/src/${_header_${_file}} "#pragma once\n${_includes}")
+      endforeach()
+      if(_lib IN_LIST _windows)
         set(_kind ZEN_WINDOW_LIBRARIES)
       else()
         set(_kind ZEN_BELOW_WINDOWS)
       endif()
-      file(WRITE ${_project}/src/${_lib}/${_stem}.h "#pragma once\n${_window}")
-      file(WRITE ${_project}/src/${_lib}/${_stem}.cpp
-           "#include \"${_header_${_lib}}\"\n${_includes}")
-      string(CONCAT _lists "add_library(${_lib} STATIC ${_stem}.cpp)\n"
+      list(JOIN _sources " " _sources)
+      string(CONCAT _lists "add_library(${_lib} STATIC ${_sources})\n"
                            "set_property(GLOBAL APPEND PROPERTY ZEN_QT_LIBRARIES ${_lib})\n"
                            "set_property(GLOBAL PROPERTY ZEN_LIBRARY_DIR_${_lib} "
                            "\${CMAKE_CURRENT_SOURCE_DIR})\n"
@@ -101,6 +138,9 @@ set(LINKS_base low)
 set(INCLUDES_base low)
 set(LINKS_deck base mid)
 set(INCLUDES_deck base mid low)
+# The second window library links and includes the library below the windows.
+set(LINKS_helm base)
+set(INCLUDES_helm base)
 check_case(down "")
 
 # low includes high, which links it through mid: the include reaches up.
@@ -156,6 +196,54 @@ set(LINKS_base low mid)
 set(INCLUDES_base low mid)
 check_case(below_links_up "base links mid, which stands above it: the folder mid comes after base "
                           "in ZEN_FOLDERS")
+
+# The library below the windows as at first.
+set(LINKS_base low)
+set(INCLUDES_base low)
+
+# A core includes only cores it links directly: high reaches low through mid, and includes it.
+set(INCLUDES_high mid low)
+check_case(core_includes_what_it_reaches "src/high/high.h includes low/low.h: high must link low")
+set(INCLUDES_high mid)
+
+# A header of base's folder that no source of base includes is read as base's: including the
+# window library's header, it reaches up, though only the window library's source includes it.
+set(HEADERS_base loose)
+set(INCLUDES_loose low)
+set(INCLUDES_deck base mid low loose)
+check_case(loose_header "")
+set(INCLUDES_loose deck)
+check_case(loose_header_includes_up "src/base/loose.h includes deck/deck_window.h, a header of "
+                                    "deck, which stands above base \\(deck -> base\\): the "
+                                    "include reaches up")
+set(HEADERS_base)
+set(INCLUDES_loose)
+set(INCLUDES_deck base mid low)
+
+# The window rules. A window includes no window of another library: helm includes deck's.
+set(INCLUDES_helm base deck)
+check_case(window_includes_another_librarys "src/helm/helm_window.cpp includes deck/deck_window.h, "
+                                            "of the windows of deck: no window includes a window "
+                                            "of another library")
+set(INCLUDES_helm base)
+# deck's window opens its second window, chart, including its header in its source: passes.
+set(SOURCES_deck chart)
+set(INCLUDES_deck base mid low chart)
+check_case(window_opens_window "")
+# ... but a window's header includes no other window's header.
+set(INCLUDES_deck base mid low)
+set(HEADER_INCLUDES_deck chart)
+check_case(window_header_includes_window "src/deck/deck_window.h includes deck/chart_window.h: a "
+                                         "window's header includes no other window's header")
+set(HEADER_INCLUDES_deck)
+# ... and two windows do not include each other's headers.
+set(INCLUDES_deck base mid low chart)
+set(INCLUDES_chart deck)
+check_case(windows_include_each_other "the windows of deck/deck_window.h and deck/chart_window.h "
+                                      "include each other's headers")
+set(SOURCES_deck)
+set(INCLUDES_chart)
+set(INCLUDES_deck base mid low)
 
 if(_failures)
   message(FATAL_ERROR "the layering check:${_failures}")
