@@ -66,8 +66,6 @@ Layout OperatorRows(const char *frameName, QGroupBox *Form15::*frame, const char
 
 }  // namespace navigation_math
 
-using namespace navigation_math;
-
 Form15::Form15() {
   platform::DesignWindow(*this, QStringLiteral("Navigation Math"), 11520, 7680);
   buildControls();
@@ -87,6 +85,7 @@ Form15::Form15() {
 // The rules between the areas, grey, one pixel thick (buildControls colours them).
 const platform::Layout &Form15::layout() {
   static const Layout table = [] {
+    using namespace navigation_math;
     Layout rows = platform::Joined({InterpolationRows(), ConverterRows(), AngleRows(),
                                     TimeAdditionRows(), TimeOfDayRows(), TimeZoneRows()});
     rows.insert(rows.end(), {{.kind = Kind::PrintButton,

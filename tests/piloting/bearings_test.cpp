@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "numtext/angles.h"
+#include "numtext/run_inputs.h"
 #include "piloting/core/bearings.h"
 #include "support/seeded.h"
 
@@ -93,22 +94,25 @@ TEST(DistanceByTwoBearings, AnglesOnTheBow) {
 }
 
 TEST(DistanceByTwoBearings, Checks) {
+  // A refusal names the box it sends the student to: the second of a pair in the wrong order.
   struct C {
     const char *b1, *b2, *t1, *t2, *log1, *log2, *message;
+    TwoBearingsBox focus;
   };
   const C cases[] = {
-      {"60", "60", "", "", "", "", kIncorrectBearingsMessage},
-      {"60", "30", "", "", "", "", kIncorrectBearingsMessage},
-      {"30", "60", "2350", "0010", "", "", kTimesOrderMessage},
-      {"30", "60", "", "", "15.5", "12.3", kLogsOrderMessage},
+      {"60", "60", "", "", "", "", kIncorrectBearingsMessage, TwoBearingsBox::None},
+      {"60", "30", "", "", "", "", kIncorrectBearingsMessage, TwoBearingsBox::None},
+      {"30", "60", "2350", "0010", "", "", numtext::kTimesOrderMessage, TwoBearingsBox::Time2},
+      {"30", "60", "", "", "15.5", "12.3", numtext::kLogsOrderMessage, TwoBearingsBox::Log2},
       // The bearings are looked at before the times.
-      {"60", "30", "2350", "0010", "", "", kIncorrectBearingsMessage},
+      {"60", "30", "2350", "0010", "", "", kIncorrectBearingsMessage, TwoBearingsBox::None},
   };
   for (const C &c : cases) {
     TwoBearingsInput in = Relative(c.b1, c.b2);
     in.Time1 = c.t1, in.Time2 = c.t2, in.Log1 = c.log1, in.Log2 = c.log2;
     const TwoBearingsResult r = DistanceByTwoBearings(in);
     EXPECT_EQ(r.Message, c.message) << c.b1 << " " << c.b2;
+    EXPECT_EQ(r.Focus, c.focus) << c.b1 << " " << c.b2;
     EXPECT_TRUE(r.Lines.empty());
   }
 }
@@ -123,7 +127,7 @@ TEST(DistanceByTwoBearings, WhichRunCounts) {
   // A single log box is no run from 0: the other is asked for.
   in.Log2 = "4";
   const TwoBearingsResult lone = DistanceByTwoBearings(in);
-  EXPECT_EQ(lone.Message, kEnterLogsMessage);
+  EXPECT_EQ(lone.Message, numtext::kEnterLogsMessage);
   EXPECT_EQ(lone.Focus, TwoBearingsBox::Log1);
   EXPECT_TRUE(lone.Lines.empty());
   // Nothing at all: zero distances, no message.

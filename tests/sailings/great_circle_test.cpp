@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "numtext/angles.h"
+#include "sailings/core/composite.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "numtext/angles.h"
+#include "numtext/run_inputs.h"
+#include "sailings/core/displays.h"
 #include "sailings/core/messages.h"
+#include "sailings/core/rhumb.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
@@ -290,10 +293,14 @@ TEST(RhumbLineSailing, DestinationRefusals) {
   };
   const Pos p30{"30", "", "N", "10", "", "W"};
   const Case cases[] = {
-      {Sailing::MidLat, p30, "45", "", "", "", "1030", "0930", false, "", kMsgTimeOrder, false},
-      {Sailing::MidLat, p30, "45", "", "100.0", "50", "", "", false, "", kMsgLogOrder, false},
-      {Sailing::MidLat, p30, "45", "", "100.0", "", "", "", false, "", kMsgEnterLogs, true},
-      {Sailing::MidLat, p30, "45", "", "", "", "", "0930", false, "", kMsgEnterSpeed, true},
+      {Sailing::MidLat, p30, "45", "", "", "", "1030", "0930", false, "",
+       numtext::kTimesOrderMessage, false},
+      {Sailing::MidLat, p30, "45", "", "100.0", "50", "", "", false, "", numtext::kLogsOrderMessage,
+       false},
+      {Sailing::MidLat, p30, "45", "", "100.0", "", "", "", false, "", numtext::kEnterLogsMessage,
+       true},
+      {Sailing::MidLat, p30, "45", "", "", "", "", "0930", false, "", numtext::kEnterSpeedMessage,
+       true},
       {Sailing::MidLat,
        {"84", "", "N", "10", "", "W"},
        "0",

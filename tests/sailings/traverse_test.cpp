@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "numtext/angles.h"
+#include "numtext/run_inputs.h"
 #include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"
 #include "sailings_fixture.h"
@@ -216,7 +217,7 @@ TEST(TraverseTable, Refusals) {
   t.clockStart = "1030";
   t.clockEnd = "0930";
   lines = Work(t, nullptr, &messages);
-  EXPECT_EQ(messages, std::vector<std::string>{kMsgTimeOrder});
+  EXPECT_EQ(messages, std::vector<std::string>{numtext::kTimesOrderMessage});
   EXPECT_TRUE(lines.empty());
 
   // A distance the box refuses computes nothing.

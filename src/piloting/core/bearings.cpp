@@ -7,6 +7,7 @@
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 
 namespace piloting {
 
@@ -22,15 +23,6 @@ using numtext::kRadPerDeg;
 using numtext::Rad;
 using numtext::RoundHalfEven;
 using numtext::Val;
-
-// Minutes of the day of a "hhmm" box: 60 * (first two characters) + (last two characters),
-// rounded to a whole number; an empty box gives 0.
-int ClockMinutes(const std::string &text) {
-  if (text.empty()) return 0;
-  const std::string hours = text.substr(0, 2);
-  const std::string minutes = text.size() >= 2 ? text.substr(text.size() - 2) : text;
-  return static_cast<int>(RoundHalfEven(60 * Val(hours) + Val(minutes)));
-}
 
 // Angle on the bow of a bearing from the vessel's course, whole degrees 0 to 180 on either
 // bow: the smaller angle between the two directions (above 90 abaft the beam).
@@ -83,36 +75,48 @@ double Atan2(double y, double x) {
 
 namespace {
 
+// A refusal that names its box: the box the message sends the student to (r.Focus), and the
+// message.
+const char *Refuse(TwoBearingsResult &r, TwoBearingsBox box, const char *message) {
+  r.Focus = box;
+  return message;
+}
+
+// The run's boxes as the run's rules read them.
+numtext::RunTexts TwoBearingsRun(const TwoBearingsInput &in) {
+  return {.logStart = in.Log1,
+          .logEnd = in.Log2,
+          .distance = in.Dist,
+          .speed = in.Speed,
+          .runHours = in.Timeh,
+          .runMinutes = in.Timem,
+          .clockStart = in.Time1,
+          .clockEnd = in.Time2};
+}
+
 // The message for a box the distance needs that was left empty, with the box (r.Focus); none
 // when each is typed. The course of bearings that are not relative and both bearings always;
-// the other of a pair of log readings or clock times when one is typed, and the speed or the
-// time of a run by speed and time when the other is typed. Pairs that stand in the wrong order
-// are refused in their own words first. A distance or log readings that give no run fall to the
-// speed and the time, and no run at all is 0.
+// then what the run's rules ask for (numtext::MissingRunPart): the other of a pair of log
+// readings or clock times when one is typed, and the speed or the time of a run by speed and
+// time when the other is typed. A pair that stands in the wrong order asks for nothing here: it
+// is refused in its own words (RunTime, DistanceRun). No run at all is 0.
 const char *BlankInput(const TwoBearingsInput &in, TwoBearingsResult &r) {
-  const auto ask = [&r](TwoBearingsBox box, const char *message) {
-    r.Focus = box;
-    return message;
-  };
-  if (!in.Relative && in.Course.empty()) return ask(TwoBearingsBox::Course, kEnterCourseMessage);
-  if (in.Bearing1.empty()) return ask(TwoBearingsBox::Bearing1, kEnterBearingsMessage);
-  if (in.Bearing2.empty()) return ask(TwoBearingsBox::Bearing2, kEnterBearingsMessage);
-
-  const bool log1 = !in.Log1.empty(), log2 = !in.Log2.empty();
-  const bool time1 = !in.Time1.empty(), time2 = !in.Time2.empty();
-  if ((log1 && log2 && Val(in.Log1) > Val(in.Log2)) ||
-      (time1 && time2 && ClockMinutes(in.Time2) < ClockMinutes(in.Time1)))
-    return nullptr;
-  if (log1 != log2)
-    return ask(log1 ? TwoBearingsBox::Log2 : TwoBearingsBox::Log1, kEnterLogsMessage);
-  const double given = log1 ? Val(in.Log2) - Val(in.Log1) : Val(in.Dist);
-  if (given != 0) return nullptr;
-  const bool speed = !in.Speed.empty();
-  const bool time = time1 || time2 || !in.Timeh.empty() || !in.Timem.empty();
-  if (speed && !time) return ask(TwoBearingsBox::RunTime, kEnterRunTimeMessage);
-  if (time && !speed) return ask(TwoBearingsBox::Speed, kEnterSpeedMessage);
-  if (time1 != time2)
-    return ask(time1 ? TwoBearingsBox::Time2 : TwoBearingsBox::Time1, kEnterClockTimesMessage);
+  using B = TwoBearingsBox;
+  using numtext::RunPart;
+  if (!in.Relative && in.Course.empty()) return Refuse(r, B::Course, kEnterCourseMessage);
+  if (in.Bearing1.empty()) return Refuse(r, B::Bearing1, numtext::kEnterBearingsMessage);
+  if (in.Bearing2.empty()) return Refuse(r, B::Bearing2, numtext::kEnterBearingsMessage);
+  const std::optional<RunPart> part = numtext::MissingRunPart(TwoBearingsRun(in));
+  if (!part) return nullptr;
+  switch (*part) {
+    case RunPart::LogStart: return Refuse(r, B::Log1, numtext::kEnterLogsMessage);
+    case RunPart::LogEnd: return Refuse(r, B::Log2, numtext::kEnterLogsMessage);
+    case RunPart::Speed: return Refuse(r, B::Speed, numtext::kEnterSpeedMessage);
+    case RunPart::RunTime: return Refuse(r, B::RunTime, numtext::kEnterRunTimeMessage);
+    case RunPart::ClockStart: return Refuse(r, B::Time1, numtext::kEnterClockTimesMessage);
+    case RunPart::ClockEnd: return Refuse(r, B::Time2, numtext::kEnterClockTimesMessage);
+    case RunPart::Run: break;
+  }
   return nullptr;
 }
 
@@ -136,29 +140,29 @@ struct RunBetween {
   int Hours = 0, Min = 0;  // the clock times' run as whole hours and remaining minutes
 };
 
-// The run from the clock times, or from the run time typed when they give none; the message when
-// the first time is later than the second (no crossing of midnight), none otherwise.
-const char *RunTime(const TwoBearingsInput &in, RunBetween &run) {
-  run.T1 = ClockMinutes(in.Time1);
-  run.T2 = ClockMinutes(in.Time2);
+// The run from the clock times, or from the run time typed when they give none; the refusal when
+// the first time is later than the second (no crossing of midnight), at the second; none
+// otherwise.
+const char *RunTime(const TwoBearingsInput &in, RunBetween &run, TwoBearingsResult &r) {
+  run.T1 = numtext::WholeClockMinutes(in.Time1);
+  run.T2 = numtext::WholeClockMinutes(in.Time2);
   run.Minutes = run.T2 - run.T1;
   run.Hours = static_cast<int>(std::floor(run.Minutes / 60.0));
   run.Min = run.Minutes - 60 * run.Hours;
-  if (run.Minutes < 0) return kTimesOrderMessage;
+  if (numtext::ClockTimesOutOfOrder(TwoBearingsRun(in)))
+    return Refuse(r, TwoBearingsBox::Time2, numtext::kTimesOrderMessage);
   if (run.Minutes == 0)
     run.Minutes = static_cast<int>(RoundHalfEven(60 * Val(in.Timeh) + Val(in.Timem)));
   return nullptr;
 }
 
 // The distance run between the bearings (r.D): logs before a typed distance, either before speed
-// and time; the message when the first log reads more than the second, none otherwise.
+// and time (numtext::RunDistance); the refusal when the first log reads more than the second, at
+// the second; none otherwise.
 const char *DistanceRun(const TwoBearingsInput &in, const RunBetween &run, TwoBearingsResult &r) {
-  const double log1 = Val(in.Log1), log2 = Val(in.Log2);
-  if (log1 > log2) return kLogsOrderMessage;
-  double D = log2 - log1;
-  if (in.Log1.empty() && in.Log2.empty()) D = Val(in.Dist);
-  if (D == 0) D = Val(in.Speed) * run.Minutes / 60;
-  r.D = D;
+  if (numtext::LogReadingsOutOfOrder(TwoBearingsRun(in)))
+    return Refuse(r, TwoBearingsBox::Log2, numtext::kLogsOrderMessage);
+  r.D = numtext::RunDistance(TwoBearingsRun(in), run.Minutes);
   return nullptr;
 }
 
@@ -229,10 +233,8 @@ TwoBearingsResult DistanceByTwoBearings(const TwoBearingsInput &in) {
   RunBetween run;
   const char *message = BlankInput(in, r);
   if (!message) message = AnglesOnTheBow(in, r);
-  if (!message) message = RunTime(in, run);
+  if (!message) message = RunTime(in, run, r);
   if (!message) message = DistanceRun(in, run, r);
-  if (message == kTimesOrderMessage) r.Focus = TwoBearingsBox::Time2;
-  if (message == kLogsOrderMessage) r.Focus = TwoBearingsBox::Log2;
   if (message) {
     r.Message = message;
     return r;
@@ -264,7 +266,7 @@ std::optional<CrossBearingsAsk> BlankCrossBearingsInput(const CrossBearingsTexts
     if (!lat && !lon) return CrossBearingsAsk{o.lat, o.position};
     if (!lat) return CrossBearingsAsk{o.lat, o.latitude};
     if (!lon) return CrossBearingsAsk{o.lon, o.longitude};
-    if (o.bearing.empty()) return CrossBearingsAsk{o.bg, kEnterBearingsMessage};
+    if (o.bearing.empty()) return CrossBearingsAsk{o.bg, numtext::kEnterBearingsMessage};
   }
   return std::nullopt;
 }

@@ -22,19 +22,13 @@ double Atan2(double y, double x);
 
 inline constexpr const char *kIncorrectBearingsMessage =
     "Incorrect bearings.  Not moving towards object.";
-inline constexpr const char *kTimesOrderMessage = "Error:  Time1 later than Time2";
-inline constexpr const char *kLogsOrderMessage = "Error:  Log1 greater than Log2";
 // Printed in place of the distance still to run when the second bearing is abaft the beam.
 inline constexpr const char *kPastBeamLine = "Object already past the beam";
-// A box the distance needs was left empty: the course of true, magnetic or compass bearings, a
-// bearing, one of a pair of log readings or clock times, or the speed or the time of a run by
-// speed and time.
+// A box the distance needs was left empty: the course of true, magnetic or compass bearings;
+// a bearing, one of a pair of log readings or clock times, or the speed or the time of a run by
+// speed and time are asked for in the words the sailings and the maneuvering board share
+// (numtext/run_inputs.h), as are log readings and clock times in the wrong order.
 inline constexpr const char *kEnterCourseMessage = "Enter the vessel's course.";
-inline constexpr const char *kEnterBearingsMessage = "Enter both bearings.";
-inline constexpr const char *kEnterLogsMessage = "Enter both log readings.";
-inline constexpr const char *kEnterClockTimesMessage = "Enter both clock times.";
-inline constexpr const char *kEnterSpeedMessage = "Enter the speed.";
-inline constexpr const char *kEnterRunTimeMessage = "Enter the run time or the clock times.";
 
 // The box of the distance tool a message sends the student to.
 enum class TwoBearingsBox {
@@ -105,8 +99,8 @@ inline constexpr const char *kNoNearIntersectionMessage =
 inline constexpr double kCrossingReach = 100;
 
 // A box of the fix left empty: a whole position, its latitude or its longitude (the degrees and
-// the minutes box both empty), or a bearing (kEnterBearingsMessage). A typed 0 is a value, and
-// so is an empty degrees or minutes box beside a typed one.
+// the minutes box both empty), or a bearing (numtext::kEnterBearingsMessage). A typed 0 is a
+// value, and so is an empty degrees or minutes box beside a typed one.
 inline constexpr const char *kEnterFirstObjectMessage = "Enter the first object's position.";
 inline constexpr const char *kEnterFirstLatitudeMessage = "Enter the first object's latitude.";
 inline constexpr const char *kEnterFirstLongitudeMessage = "Enter the first object's longitude.";

@@ -7,6 +7,7 @@
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "piloting/core/direction.h"
 
 namespace piloting {
@@ -62,10 +63,7 @@ double DirectionFromComponents(double e, double n) {
 // Single-precision step: the minutes of the day are returned as a single (whole minutes up to
 // 5999 are exact in it; a decimal typed into the box rounds at the 7th digit).
 float ClockBoxMinutes(const std::string &text) {
-  if (text.empty()) return 0.0f;
-  const std::string hours = text.substr(0, 2);
-  const std::string minutes = text.size() >= 2 ? text.substr(text.size() - 2) : text;
-  return static_cast<float>(numtext::Val(hours) * 60 + numtext::Val(minutes));
+  return static_cast<float>(numtext::ClockMinutes(text));
 }
 
 // ---- Boxes left empty -------------------------------------------------------------------------
@@ -80,9 +78,9 @@ std::optional<MoBoardAsk> BlankMoBoardInput(MoBoardProblem problem, const MoBoar
   switch (problem) {
     case MoBoardProblem::CpaA:
       if (t.Time1.empty() != t.Time2.empty())
-        return MoBoardAsk{t.Time1.empty() ? B::Time1 : B::Time2, kBoardEnterClockTimesMessage};
-      if (t.Bearing1.empty()) return MoBoardAsk{B::Bearing1, kBoardEnterBearingsMessage};
-      if (t.Bearing2.empty()) return MoBoardAsk{B::Bearing2, kBoardEnterBearingsMessage};
+        return MoBoardAsk{t.Time1.empty() ? B::Time1 : B::Time2, numtext::kEnterClockTimesMessage};
+      if (t.Bearing1.empty()) return MoBoardAsk{B::Bearing1, numtext::kEnterBearingsMessage};
+      if (t.Bearing2.empty()) return MoBoardAsk{B::Bearing2, numtext::kEnterBearingsMessage};
       return std::nullopt;
     case MoBoardProblem::CpaB:
     case MoBoardProblem::Intercept:

@@ -55,8 +55,8 @@ QuadrantSplitResult QuadrantSplit(double c);
 // beta = Atn(|n| / (|e| + small)), then by quadrant.
 double DirectionFromComponents(double e, double n);
 
-// A four-digit "hhmm" box as minutes of the day: Val(first two) * 60 + Val(last two), as a
-// single; an empty box gives 0.
+// A four-digit "hhmm" box as minutes of the day (numtext::ClockMinutes: Val(first two) * 60 +
+// Val(last two); an empty box gives 0), as a single.
 float ClockBoxMinutes(const std::string &text);
 
 // ---- Boxes left empty -------------------------------------------------------------------------
@@ -81,8 +81,8 @@ struct MoBoardAsk {
   MoBoardBox Box;
   const char *Message;
 };
-inline constexpr const char *kBoardEnterClockTimesMessage = "Enter both clock times.";
-inline constexpr const char *kBoardEnterBearingsMessage = "Enter both bearings.";
+// The clock times and the bearings are asked for in the words the bearings and the sailings share
+// (numtext/run_inputs.h).
 inline constexpr const char *kBoardEnterCourse1Message = "Enter Vessel 1's course.";
 inline constexpr const char *kBoardEnterCourse2Message = "Enter Vessel 2's course.";
 inline constexpr const char *kBoardEnterBearingMessage = "Enter the bearing.";

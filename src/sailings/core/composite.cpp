@@ -2,16 +2,34 @@
 // great circle to where it crosses the limit, the parallel to where it crosses again, and the
 // great circle on; method 2 follows the great circles from each end that touch the limit, and
 // the parallel between their points of contact.
+#include "sailings/core/composite.h"
+
 #include <algorithm>
 #include <cmath>
 
+#include "numtext/angles.h"
+#include "numtext/deg_min.h"
+#include "numtext/numtext.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/great_circle.h"
 #include "sailings/core/messages.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/stretch_vertex.h"
 
 namespace sailings {
 
-using namespace detail;
+using detail::BeyondLimit;
+using detail::kLimitTolerance;
+using detail::Normalise;
+using detail::OnLimit;
+using detail::ReduceDLo;
+using detail::StretchVertex;
+using numtext::ArcCos;
+using numtext::ArcCosTiny;
+using numtext::Deg;
+using numtext::kPi;
+using numtext::Rad;
+using numtext::Sgn;
+using numtext::UnitBounded;
 
 namespace {
 
@@ -186,8 +204,8 @@ void PointsOfContact(const RouteLine &line, double l3deg, CompositeRoute &c) {
 
 // The longitudes' parts as printed, and the legs' totals.
 void Settle(CompositeRoute &c) {
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
-  detail::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
+  numtext::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
+  numtext::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
   Totals(c);
 }
 

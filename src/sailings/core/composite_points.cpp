@@ -6,17 +6,28 @@
 #include <cmath>
 #include <string>
 
+#include "numtext/angles.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/gc_points.h"
 
 namespace sailings {
 
-using namespace points;
-using detail::Int;
-using detail::Rad;
 using detail::Typed;
-using detail::Val;
+using numtext::Int;
+using numtext::Rad;
+using numtext::Val;
+using points::Leg;
+using points::ListScale;
+using points::ListSpan;
+using points::Mod5;
+using points::PrintLeg;
+using points::PrintPoint;
+using points::PrintPosition;
+using points::PrintTotal;
+using points::RhumbLeg;
+using points::RouteOnListScale;
+using points::TotalRounded;
 
 namespace {
 

@@ -1,14 +1,16 @@
 // The result displays of the sailings window: the arrival position, course and distance, set
 // and drift, and the course and speed made good, printed below the inputs.
+#include "sailings/core/displays.h"
+
 #include <cmath>
+#include <string>
 #include <vector>
 
-#include "sailings/core/detail.h"
-#include "sailings/core/sailings.h"
+#include "numtext/deg_min.h"
+#include "numtext/numtext.h"
 
 namespace sailings {
 
-using namespace detail;
 using numtext::Format;
 using numtext::kDegree;
 
@@ -18,6 +20,12 @@ constexpr int kResultsTop = 4600;     // twips: just below the rule under the in
 constexpr int kResultsTitled = 4800;  // below a great-circle or composite title
 
 using numtext::DegMinText;
+using numtext::SetParts;
+
+// A course as printed: "087.35° True => 087° True".
+std::string CourseText(double c) {
+  return Format(c, "000.00") + kDegree + " True => " + Format(c, "000") + kDegree + " True";
+}
 
 // "W", "E" or " " after a longitude of a vertex or of a meeting point.
 std::string WestEast(double lo) { return lo < 0 ? "E" : lo > 0 ? "W" : " "; }
@@ -316,4 +324,24 @@ void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGo
         {Tab(26), Txt("Speed Made Good (SMG)    "), Txt(Format(speedMadeGood, "0.0")), Txt(" kn")});
 }
 
+namespace detail {
+
+void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (!s.MidLatRefused)
+    SettleCD(in, s.Composite, in.Rhumb() ? s.Rhumb.distance : s.Line.distance, s.Line,
+             s.GC.finalCourse, s.Vertex);
+  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
+                out))
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
+}
+
+void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (!s.MidLatRefused)
+    SettleDestination(in.sailing == Sailing::GreatCircle, s.Line, s.Vertex, s.Arrival);
+  if (DisplayDestination(in, s.MidLatRefused, s.Line, s.Rhumb.typedCourseAngle.deg, s.Run,
+                         s.Meridional, s.Vertex, s.GC.finalCourse, s.Arrival, out))
+    s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
+}
+
+}  // namespace detail
 }  // namespace sailings

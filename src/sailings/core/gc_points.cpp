@@ -11,13 +11,14 @@
 #include "sailings/core/detail.h"
 
 namespace sailings {
-namespace points {
 
-using detail::Deg;
-using detail::Int;
-using detail::kRadPerDeg;
-using detail::kTiny;
-using detail::Rad;
+using numtext::Deg;
+using numtext::Int;
+using numtext::kRadPerDeg;
+using numtext::kTiny;
+using numtext::Rad;
+
+namespace points {
 
 double Mod5(double y) { return y - 5.0 * numtext::Fix(y / 5.0); }
 
@@ -25,7 +26,7 @@ RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo) {
   RhumbLeg g;
   g.dLat = toL - fromL;
   g.dLon = toLo - fromLo;
-  if (std::fabs(g.dLon) > 180.0) g.dLon = -detail::Sgn(g.dLon) * (360.0 - std::fabs(g.dLon));
+  if (std::fabs(g.dLon) > 180.0) g.dLon = -numtext::Sgn(g.dLon) * (360.0 - std::fabs(g.dLon));
   g.dIsoLat = numtext::MeridionalDifference(Rad(fromL), Rad(toL));
   if (std::sqrt(1E-15) > std::fabs(g.dLat))
     g.isoRatio = std::cos(Rad(fromL));
@@ -111,10 +112,19 @@ void PrintTotal(Printout &out, float total) {
 
 }  // namespace points
 
-using namespace points;
 using detail::Typed;
-using detail::Val;
 using numtext::HemisphereText;
+using numtext::Val;
+using points::Leg;
+using points::ListSpan;
+using points::Mod5;
+using points::PrintLeg;
+using points::PrintPoint;
+using points::PrintPosition;
+using points::PrintTotal;
+using points::RhumbLeg;
+using points::RouteOnListScale;
+using points::TotalRounded;
 
 std::string GCPointsCaption(const RouteInputs &in) {
   if (in.composite && in.byCrossings) return "Points on Composite Route, Method 1";

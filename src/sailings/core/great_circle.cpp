@@ -1,17 +1,39 @@
 // Great-circle sailing on a sphere: initial course and distance with the vertex and the final
 // course, or the destination from an initial course and a distance. A minute of arc of a great
 // circle is one nautical mile.
+#include "sailings/core/great_circle.h"
+
 #include <cmath>
 #include <optional>
 #include <tuple>
 
+#include "numtext/angles.h"
+#include "numtext/deg_min.h"
+#include "numtext/numtext.h"
+#include "sailings/core/composite.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/displays.h"
+#include "sailings/core/lat_long.h"
 #include "sailings/core/messages.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/stretch_vertex.h"
 
 namespace sailings {
 
-using namespace detail;
+using detail::Normalise;
+using detail::OnLimit;
+using detail::ReduceDLo;
+using detail::SameMeridian;
+using numtext::ArcCos;
+using numtext::ArcCosTiny;
+using numtext::ArcSin;
+using numtext::ArcSinTiny;
+using numtext::Deg;
+using numtext::Int;
+using numtext::kPi;
+using numtext::Rad;
+using numtext::Sgn;
+using numtext::UnitBounded;
+using numtext::Val;
 
 double Atan2(double y, double x) {
   if (x > 0) return std::atan(y / x);
@@ -403,37 +425,6 @@ SailingsInputs WithoutComposite(const SailingsInputs &in) {
   return plain;
 }
 
-SailingsInputs Calculated::Worked(const SailingsInputs &in) const {
-  return compositeDropped ? WithoutComposite(in) : in;
-}
-
-Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  s.SamePositions = false;
-  s.PrintedLine.reset();
-  ReadPositions(in, s);
-  if (const std::optional<Input> blank = AskForMissingInput(in, Command::Calculate, out))
-    return {.refused = blank};
-  LatLong(in, s, out);
-  if (s.MidLatRefused) return {.refused = Input::ChosenMidLatitude};
-  if ((in.Mercator() || in.sailing == Sailing::AccurateRhumb) && std::fabs(s.Line.startLat) == 90) {
-    out.Message(kMsgRhumbFromPole);
-    return {.refused = Input::StartLatitude};
-  }
-  if (DistanceRefused(in)) {
-    out.Cls();
-    out.Message(kMsgOutOfRange);
-    return {.refused = Input::Distance};
-  }
-  if (in.driftFromPriorFix) s.DriftFromFix = DriftAngle(s.PriorFix, s.Line, s.Rhumb);
-  if (in.Rhumb()) {
-    const std::optional<Input> refused = RhumbLineSailing(in, s, out);
-    // The chosen mid-latitude's sheet may refuse the route only once it is worked.
-    if (s.MidLatRefused) return {.refused = Input::ChosenMidLatitude};
-    return {.refused = refused};
-  }
-  return {.compositeDropped = GreatCircleSailing(in, s, out), .refused = std::nullopt};
-}
-
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
   const bool pole = std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90;
   const bool alongMeridians =
@@ -441,34 +432,6 @@ bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
   if (pole || (!in.Rhumb() && in.gcInitialCourse && alongMeridians)) return false;
   const double course = Val(in.course);
   return !(!in.Rhumb() && in.gcDestination && (course == 0 || course == 180));
-}
-
-RouteInputs::RouteInputs(const SailingsInputs &in)
-    : sailing(in.sailing),
-      rhumbDestination(in.rhumbDestination),
-      gcDestination(in.gcDestination),
-      composite(in.composite),
-      byCrossings(in.byCrossings),
-      byVertices(in.byVertices),
-      start(in.start),
-      destination(in.destination),
-      course(in.course),
-      latLimit(in.latLimit) {}
-
-std::optional<Route> PrintedRoute(const SailingsInputs &in, const SailingsState &s) {
-  if (!s.PrintedLine || s.MidLatRefused) return std::nullopt;
-  Route r;
-  r.in = in;
-  r.line = s.PrintedLine->line;
-  r.angle = s.PrintedLine->angle;
-  r.reachLon = s.Composite.reachLon;
-  r.leaveLon = s.Composite.leaveLon;
-  r.parallelDist = s.Composite.parallelDist;
-  r.latLimit = s.LatLimit;
-  r.startOnLimit = s.Composite.startOnLimit;
-  r.destOnLimit = s.Composite.destOnLimit;
-  r.arrival = s.Arrival;
-  return r;
 }
 
 }  // namespace sailings

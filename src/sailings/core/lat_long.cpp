@@ -1,17 +1,22 @@
 // Reading the route inputs, the CLS SAPS checks, and the meridional parts.
+#include "sailings/core/lat_long.h"
+
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
 
+#include "numtext/angles.h"
+#include "numtext/numtext.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/messages.h"
-#include "sailings/core/sailings.h"
 
 namespace sailings {
 
-using namespace detail;
+using detail::Typed;
+using numtext::Rad;
+using numtext::Sgn;
 
 namespace {
 

@@ -10,8 +10,6 @@ inline constexpr const char kMsgMaxDiffLo[] =
     "Maximum difference in longitude for CLS SAPS plot is 1\u00BA.";
 inline constexpr const char kMsgUnacceptableML[] =
     "Unacceptable mid-latitude.  Requires more than 1\u00BA of latitude for CLS SAPS.";
-inline constexpr const char kMsgTimeOrder[] = "Error:  Time1 later than Time2";
-inline constexpr const char kMsgLogOrder[] = "Error:  Log1 greater than Log2";
 inline constexpr const char kMsgMidLatTooHigh[] = "Latitude too high for Mid-Latitude sailing.";
 inline constexpr const char kMsgCrossesPole[] = "Course crosses pole into other hemisphere.";
 inline constexpr const char kMsgTooFar[] =
@@ -51,15 +49,13 @@ inline constexpr const char kMsgEnterFixLatitude[] = "Enter the fix's latitude."
 inline constexpr const char kMsgEnterFixLongitude[] = "Enter the fix's longitude.";
 inline constexpr const char kMsgEnterPriorFixLatitude[] = "Enter the prior fix's latitude.";
 inline constexpr const char kMsgEnterPriorFixLongitude[] = "Enter the prior fix's longitude.";
-// A course or a run the destination is worked from was left empty.
+// A course or a run the destination is worked from was left empty; a part of the run left empty,
+// and log readings or clock times in the wrong order, are asked for and refused in the words
+// the bearings share (numtext/run_inputs.h).
 inline constexpr const char kMsgEnterCourse[] = "Enter the true course.";
 inline constexpr const char kMsgEnterDistance[] = "Enter the distance.";
 inline constexpr const char kMsgEnterRun[] =
     "Enter the distance, both log readings, or the speed and the time.";
-inline constexpr const char kMsgEnterLogs[] = "Enter both log readings.";
-inline constexpr const char kMsgEnterSpeed[] = "Enter the speed.";
-inline constexpr const char kMsgEnterTime[] = "Enter the run time or the clock times.";
-inline constexpr const char kMsgEnterClockTimes[] = "Enter both clock times.";
 // A box's own message for a value beyond its bound, shown again by a command that will not use
 // the value.
 inline constexpr const char kMsgOutOfRange[] = "Out of Range";

@@ -1,10 +1,10 @@
 // The printout of a sailings command.
-#include <cmath>
+#include "sailings/core/printout.h"
 
-#include "numtext/fault.h"
-#include "numtext/worksheet.h"
-#include "sailings/core/detail.h"
-#include "sailings/core/sailings.h"
+#include <string>
+#include <vector>
+
+#include "numtext/print_page.h"
 
 namespace sailings {
 
@@ -44,18 +44,4 @@ std::vector<std::string> RenderLines(const Printout &out) {
   return all.Lines();
 }
 
-namespace detail {
-
-int WholeNumber(double x) {
-  const double r = numtext::RoundHalfEven(x);
-  if (!(r >= -32768.0 && r <= 32767.0)) throw numtext::ComputationFault(numtext::kOverflow);
-  return static_cast<int>(r);
-}
-
-std::string CourseText(double c) {
-  return numtext::Format(c, "000.00") + numtext::kDegree + " True => " + numtext::Format(c, "000") +
-         numtext::kDegree + " True";
-}
-
-}  // namespace detail
 }  // namespace sailings

@@ -1,15 +1,29 @@
 // Rhumb-line sailing: course and distance between two positions, the destination from a course
 // and a distance, set and drift with the course and speed made good, and the drift angle.
+#include "sailings/core/rhumb.h"
+
 #include <cmath>
 #include <optional>
 
+#include "numtext/angles.h"
+#include "numtext/numtext.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/displays.h"
+#include "sailings/core/lat_long.h"
 #include "sailings/core/messages.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/run.h"
 
 namespace sailings {
 
-using namespace detail;
+using detail::DistanceRun;
+using detail::ElapsedTime;
+using detail::SameMeridian;
+using numtext::Deg;
+using numtext::kPi;
+using numtext::kTiny;
+using numtext::Rad;
+using numtext::Sgn;
+using numtext::Val;
 
 namespace {
 

@@ -7,17 +7,19 @@
 #include <tuple>
 #include <utility>
 
+#include "numtext/angles.h"
 #include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/lat_long.h"
 
 namespace sailings {
 namespace {
 
-using detail::Deg;
-using detail::Int;
-using detail::Rad;
-using detail::Val;
+using numtext::Deg;
+using numtext::Int;
+using numtext::Rad;
+using numtext::Val;
 
 // Below this a cosine or sine of the course angle is a rounding residue of 0 (the courses the
 // window sees are 0.1 degree or more off the meridian and the parallel: a sine or cosine of at
@@ -211,7 +213,7 @@ void LatitudeAtTypedLongitude(const PointWork &w, RhumbPointAnswer &a) {
   int side = Side(w.course, w.Lo1w, w.Low);
   double DLo = w.Low - w.Lo1w;
   if (std::fabs(DLo) > 180.0) {
-    DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
+    DLo = (360.0 - std::fabs(DLo)) * -numtext::Sgn(DLo);
     side = -side;
   }
   a.latitude = RoundedWhenHeld(LatitudeAtDLo(w.rule, std::fabs(DLo), side));
@@ -232,9 +234,9 @@ void LongitudeAtTypedLatitude(const PointWork &w, RhumbPointAnswer &a) {
   }
   const int side = Side(w.course, w.L1, w.L);
   double DLo = DLoToLatitude(w.rule, w.L);
-  if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -detail::Sgn(DLo);
+  if (std::fabs(DLo) > 180.0) DLo = (360.0 - std::fabs(DLo)) * -numtext::Sgn(DLo);
   double lo = side * DLo + w.Lo1;
-  if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -detail::Sgn(lo);
+  if (std::fabs(lo) > 180.0) lo = (360.0 - std::fabs(lo)) * -numtext::Sgn(lo);
   a.longitude = RoundedWhenHeld(lo);
   if (!a.longitude || std::fabs(*a.longitude) > 180.0) {
     a.longitude.reset();

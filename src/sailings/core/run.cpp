@@ -1,52 +1,40 @@
 // The run a destination is worked from and the elapsed time of set and drift: the course, the
 // distance, the log readings, the speed, the run time and the clock times, what of them is asked
-// for, and the order of the log readings and of the clock times.
-#include <optional>
-#include <string>
+// for, and the order of the log readings and of the clock times. The run's rules are numtext's;
+// this maps what they ask for to the sailings window's boxes.
+#include "sailings/core/run.h"
 
+#include <optional>
+
+#include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/lat_long.h"
 #include "sailings/core/messages.h"
-#include "sailings/core/sailings.h"
 
 namespace sailings {
 
-namespace detail {
+namespace {
 
-bool ClockTimesOutOfOrder(const SailingsInputs &in) {
-  return WholeNumber(ClockMinutes(in.clockEnd)) < WholeNumber(ClockMinutes(in.clockStart));
+// The run's boxes as the run's rules read them.
+numtext::RunTexts SailingsRun(const SailingsInputs &in) {
+  return {.logStart = in.logStart,
+          .logEnd = in.logEnd,
+          .distance = in.distance,
+          .speed = in.speed,
+          .runHours = in.runHours,
+          .runMinutes = in.runMinutes,
+          .clockStart = in.clockStart,
+          .clockEnd = in.clockEnd};
 }
 
-bool LogReadingsOutOfOrder(const SailingsInputs &in) { return Val(in.logStart) > Val(in.logEnd); }
-
-bool DistanceBeyondBound(const SailingsInputs &in) { return Val(in.distance) > kMaxDistance; }
-
-std::optional<Input> ElapsedTime(const SailingsInputs &in, RunTime &run, Printout &out) {
-  run.clockStartMin = WholeNumber(ClockMinutes(in.clockStart));
-  run.clockEndMin = WholeNumber(ClockMinutes(in.clockEnd));
-  run.elapsedMin = run.clockEndMin - run.clockStartMin;
-  run.hours = static_cast<int>(Int(run.elapsedMin / 60.0));
-  run.minutes = run.elapsedMin - 60 * run.hours;
-  if (ClockTimesOutOfOrder(in)) {
-    out.Message(kMsgTimeOrder);
-    return Input::ClockEnd;
-  }
-  if (run.elapsedMin == 0)
-    run.elapsedMin = WholeNumber(Val(in.runHours) * 60.0 + Val(in.runMinutes));
-  return std::nullopt;
-}
-
-std::optional<Input> DistanceRun(const SailingsInputs &in, const RunTime &run, double &distance,
-                                 Printout &out) {
-  if (LogReadingsOutOfOrder(in)) {
-    out.Message(kMsgLogOrder);
-    return Input::LogEnd;
-  }
-  distance = Val(in.logEnd) - Val(in.logStart);
-  if (in.logStart.empty() && in.logEnd.empty()) distance = Val(in.distance);
-  if (distance == 0) distance = Val(in.speed) * run.elapsedMin / 60.0;
-  return std::nullopt;
-}
-
+// The first input a destination (the selected function, or the traverse table) is worked from
+// that was left empty: the course, the distance (on a rhumb line: no distance, logs, speed or time
+// at all), a log reading, the speed, the run time, a clock time. None when each is typed (a typed
+// 0 counts), when the function works no destination, or when the clock times or the log readings
+// both typed stand in the wrong order (the sailing refuses them in its own words). A distance of
+// 0 from the distance box or equal log readings falls to the speed and the time: typed both, one
+// of them, or neither (numtext::MissingRunPart).
 std::optional<Input> MissingRunInput(const SailingsInputs &in, Command command) {
   const bool traverse = command == Command::TraverseTable;
   const bool destination = traverse || (in.Rhumb() ? in.rhumbDestination : in.gcDestination);
@@ -56,30 +44,26 @@ std::optional<Input> MissingRunInput(const SailingsInputs &in, Command command) 
     if (in.distance.empty()) return Input::Distance;
     return std::nullopt;
   }
-  const bool logStart = !in.logStart.empty(), logEnd = !in.logEnd.empty();
-  const bool clockStart = !in.clockStart.empty(), clockEnd = !in.clockEnd.empty();
+  const numtext::RunTexts run = SailingsRun(in);
   // Clock times or log readings typed out of order are refused by the sailing itself, first.
-  if ((clockStart && clockEnd && ClockTimesOutOfOrder(in)) ||
-      (logStart && logEnd && LogReadingsOutOfOrder(in)))
-    return std::nullopt;
+  if (numtext::TypedPairOutOfOrder(run)) return std::nullopt;
   if (in.course.empty()) return Input::Course;
-  if (logStart != logEnd) return logStart ? Input::LogEnd : Input::LogStart;
-  // The distance the logs or the distance box give; a 0 falls to the speed and the time.
-  std::optional<double> given;
-  if (logStart)
-    given = Val(in.logEnd) - Val(in.logStart);
-  else if (!in.distance.empty())
-    given = Val(in.distance);
-  if (given && *given != 0) return std::nullopt;
-  const bool speed = !in.speed.empty();
-  const bool time = clockStart || clockEnd || !in.runHours.empty() || !in.runMinutes.empty();
-  if (speed != time) return speed ? Input::RunTime : Input::Speed;
-  // A run by the clock needs both clock times: an empty one is not 0000.
-  if (clockStart != clockEnd) return clockStart ? Input::ClockEnd : Input::ClockStart;
-  if (!speed && !given) return Input::Distance;
+  const std::optional<numtext::RunPart> part = numtext::MissingRunPart(run);
+  if (!part) return std::nullopt;
+  switch (*part) {
+    case numtext::RunPart::LogStart: return Input::LogStart;
+    case numtext::RunPart::LogEnd: return Input::LogEnd;
+    case numtext::RunPart::Speed: return Input::Speed;
+    case numtext::RunPart::RunTime: return Input::RunTime;
+    case numtext::RunPart::ClockStart: return Input::ClockStart;
+    case numtext::RunPart::ClockEnd: return Input::ClockEnd;
+    case numtext::RunPart::Run: return Input::Distance;
+  }
   return std::nullopt;
 }
 
+// Clears the results and asks for the course or run input left empty: the input asked for, none
+// when nothing is missing.
 std::optional<Input> AskForMissingRunInput(const SailingsInputs &in, Command command,
                                            Printout &out) {
   const std::optional<Input> missing = MissingRunInput(in, command);
@@ -90,14 +74,47 @@ std::optional<Input> AskForMissingRunInput(const SailingsInputs &in, Command com
     case Input::Course: out.Message(kMsgEnterCourse); break;
     case Input::Distance: out.Message(run ? kMsgEnterRun : kMsgEnterDistance); break;
     case Input::LogStart:
-    case Input::LogEnd: out.Message(kMsgEnterLogs); break;
-    case Input::Speed: out.Message(kMsgEnterSpeed); break;
-    case Input::RunTime: out.Message(kMsgEnterTime); break;
+    case Input::LogEnd: out.Message(numtext::kEnterLogsMessage); break;
+    case Input::Speed: out.Message(numtext::kEnterSpeedMessage); break;
+    case Input::RunTime: out.Message(numtext::kEnterRunTimeMessage); break;
     case Input::ClockStart:
-    case Input::ClockEnd: out.Message(kMsgEnterClockTimes); break;
+    case Input::ClockEnd: out.Message(numtext::kEnterClockTimesMessage); break;
     default: break;
   }
   return missing;
+}
+
+}  // namespace
+
+namespace detail {
+
+bool DistanceBeyondBound(const SailingsInputs &in) {
+  return numtext::Val(in.distance) > kMaxDistance;
+}
+
+std::optional<Input> ElapsedTime(const SailingsInputs &in, RunTime &run, Printout &out) {
+  run.clockStartMin = numtext::WholeClockMinutes(in.clockStart);
+  run.clockEndMin = numtext::WholeClockMinutes(in.clockEnd);
+  run.elapsedMin = run.clockEndMin - run.clockStartMin;
+  run.hours = static_cast<int>(numtext::Int(run.elapsedMin / 60.0));
+  run.minutes = run.elapsedMin - 60 * run.hours;
+  if (numtext::ClockTimesOutOfOrder(SailingsRun(in))) {
+    out.Message(numtext::kTimesOrderMessage);
+    return Input::ClockEnd;
+  }
+  if (run.elapsedMin == 0)
+    run.elapsedMin = WholeNumber(numtext::Val(in.runHours) * 60.0 + numtext::Val(in.runMinutes));
+  return std::nullopt;
+}
+
+std::optional<Input> DistanceRun(const SailingsInputs &in, const RunTime &run, double &distance,
+                                 Printout &out) {
+  if (numtext::LogReadingsOutOfOrder(SailingsRun(in))) {
+    out.Message(numtext::kLogsOrderMessage);
+    return Input::LogEnd;
+  }
+  distance = numtext::RunDistance(SailingsRun(in), run.elapsedMin);
+  return std::nullopt;
 }
 
 std::optional<Input> AskForMissingInput(const SailingsInputs &in, Command command, Printout &out) {
@@ -111,7 +128,7 @@ std::optional<Input> AskForMissingInput(const SailingsInputs &in, Command comman
 std::optional<Input> MissingInput(const SailingsInputs &in, Command command) {
   if (const std::optional<detail::BlankPosition> position = detail::MissingPosition(in, command))
     return detail::InputOf(*position);
-  return detail::MissingRunInput(in, command);
+  return MissingRunInput(in, command);
 }
 
 bool CourseAndRunTyped(const SailingsInputs &in) {

@@ -1,12 +1,18 @@
 // The vertex of the stretch of great circle between two positions, found by vectors: the point of
 // the circle nearest a pole is that pole less its component along the circle's axis.
-#include <cmath>
+#include "sailings/core/stretch_vertex.h"
 
-#include "sailings/core/detail.h"
+#include <cmath>
+#include <optional>
+
+#include "numtext/angles.h"
 
 namespace sailings::detail {
 
 namespace {
+
+using numtext::Deg;
+using numtext::Rad;
 
 // A position as a unit vector (longitudes west positive throughout).
 struct Vec {

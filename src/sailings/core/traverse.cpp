@@ -1,22 +1,34 @@
 // The arrival position by the simplified traverse table, worked as by hand: every factor to one
 // decimal, the differences of latitude and longitude to whole minutes before they are applied,
 // the answer in whole minutes.
+#include "sailings/core/traverse.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "numtext/angles.h"
 #include "numtext/deg_min.h"
 #include "numtext/fault.h"
+#include "numtext/numtext.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/lat_long.h"
 #include "sailings/core/messages.h"
-#include "sailings/core/sailings.h"
+#include "sailings/core/run.h"
 
 namespace sailings {
 
-using namespace detail;
+using detail::AskForMissingInput;
+using detail::DistanceBeyondBound;
+using detail::DistanceRun;
+using detail::ElapsedTime;
+using detail::Typed;
 using numtext::Format;
 using numtext::kDegree;
+using numtext::Rad;
+using numtext::Sgn;
+using numtext::Val;
 
 namespace {
 
