@@ -90,6 +90,19 @@ bool IsOwnFocusChange(Qt::FocusReason reason) {
          MsgBoxShowing() || g_refocusing;
 }
 
+// A key that only changes the modifiers held with the next one.
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_AltGr || key == Qt::Key_Meta || key == Qt::Key_Super_L ||
+         key == Qt::Key_Super_R || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+// Tab and Shift+Tab, as a window takes them to move its focus (not with Control or Alt).
+bool MovesTheFocus(const QKeyEvent *event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
 // Offers Enter or Esc to the window (its default or cancel button); true when it took the key.
 bool WindowTakesKey(QWidget *box, QKeyEvent *event) {
   QWidget *w = box->window();
@@ -248,12 +261,47 @@ FieldConfig WithoutChange(FieldConfig config) {
 
 // ---- The box ----------------------------------------------------------------------------------
 
+// True, the key refused, when `event` reaching `to` does not reach the window's held box, or
+// would move the focus out of it unseen (see WatchFocusChanges below).
+bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event) {
+  // Only where the key arrives: a key a control ignores goes on to its parents.
+  if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
+  InputBox *held = HeldBoxOf(to->window());
+  if (!held) return false;
+  if (to == held) {
+    if (to->isActiveWindow() || !MovesTheFocus(event)) return false;
+  } else if (qobject_cast<const InputBox *>(to)) {
+    return false;  // another box refuses the edits itself (editRefused)
+  }
+  held->refuseKeyElsewhere();
+  return true;
+}
+
+namespace {
+// The application's watch of the keys (see WatchFocusChanges).
+class KeyWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *to, QEvent *event) override {
+    return event->type() == QEvent::KeyPress && to->isWidgetType() &&
+           KeyKeptFromHeldBox(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
+  }
+};
+}  // namespace
+
 // The focus can also reach another control of a window without the held box seeing it go: while
 // the window is inactive (a message box just closed, and no window manager made the window active
 // again) a click moves the window's focus child and the activation then gives it the focus. Every
 // change of the focus is therefore looked at once more: another control of a window whose box
 // holds the focus gives it back, as the box's own focus-out would (a click that reached another
 // box is refused with the beep, any other control takes its click).
+//
+// Keys are looked at the same way, before the control they reach sees them. A key that reaches
+// another control of a window whose box holds (the control pressed with the mouse, which keeps
+// the focus until the release; a list or an option a key typed ahead of the focus's return
+// reached) is refused with the beep, as a key that reaches another box is. And while the window
+// is not active, Tab and Shift+Tab in the held box move the window's focus child with no
+// focus-out: the box refuses them itself.
 void WatchFocusChanges() {
   static bool watching = false;
   if (watching || !qApp) return;
@@ -264,6 +312,7 @@ void WatchFocusChanges() {
     if (it == holders().constEnd() || !it.value() || it.value() == now) return;
     it.value()->holdFocusLater(LeavingRefused(Qt::MouseFocusReason, now));
   });
+  qApp->installEventFilter(new KeyWatch(qApp));
 }
 
 InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
@@ -602,6 +651,16 @@ void InputBox::holdFocus(bool loud) {
   if (!loud) return;
   Beep();
   if (config_.held) config_.held();
+}
+
+void InputBox::refuseKeyElsewhere() {
+  // A control pressed with the mouse keeps the focus until the release, where it acts: the key
+  // is refused with the beep alone, and the focus comes back after the release.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    Beep();
+    return;
+  }
+  holdFocus(true);
 }
 
 bool InputBox::editRefused() {

@@ -22,6 +22,13 @@ MsgAnswer EscapeAnswer(MsgKeys keys) {
   return keys == MsgKeys::EscapeCancels ? MsgAnswer::Cancel : MsgAnswer::No;
 }
 
+// Makes the window a box opened over active again once the box has closed, where no window
+// is active: a window manager does, and with none the window's keys would still reach its focus
+// child, moved by Tab with no focus change the input boxes see.
+void ActivateOwnerAgain(const QPointer<QWidget> &owner) {
+  if (owner && owner->isVisible() && !QApplication::activeWindow()) owner->activateWindow();
+}
+
 }  // namespace
 
 QWidget *MessageOwner(QWidget *parent) {
@@ -87,12 +94,14 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
                                   QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
   }
+  const QPointer<QWidget> ownerAlive(owner);
   g_showing = true;
   const int r = box->exec();
   g_showing = false;
   // A box gone with its owner gave no answer: the work is kept, as Escape keeps it.
   const bool cancelled = !box || r == QMessageBox::Cancel;
   delete box.data();
+  ActivateOwnerAgain(ownerAlive);
   if (!question) return MsgAnswer::Ok;
   if (cancelled) return EscapeAnswer(keys);
   return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;

@@ -5,14 +5,18 @@
 #include "platform/form.h"
 #include "platform/hold_button.h"
 #include "support/program_test.h"
+#include "support/real_boxes.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -276,5 +280,120 @@ TEST_F(HeldBox, OnlyARefusedClickBeeps) {
       }
       if (refused) ExpectNothingChanged();
     }
+  }
+}
+
+namespace {
+
+// A key as the keyboard sends it: to the window's focus child, where the window gives it, active
+// or not; nothing else is handled before the next key.
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+void Press(QWidget &w, const Key &k) {
+  QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, k.key, k.modifiers);
+}
+
+}  // namespace
+
+// A real "Out of Range" closed by Enter over the sailings (L1 minutes 75): the window is active
+// again with the focus in the held box, where nothing else made it so (offscreen, as with no
+// window manager). Tab, Shift+Tab and a character then stay in the held box with the beep, and
+// the N/S list keeps N; Tab and a character at once beep once. The same keys reaching the window
+// while another one is active (with no window manager, the keys go where the pointer is) are
+// held the same way.
+TEST_F(HeldBox, KeysAfterAMessageBoxStayInTheHeldBox) {
+  const Key tab{Qt::Key_Tab}, shiftTab{Qt::Key_Backtab, Qt::ShiftModifier}, s{Qt::Key_S};
+  const struct {
+    const char *what;
+    std::vector<Key> keys;
+    bool atOnce;    // no event handled between the keys
+    bool inactive;  // another window is made active before the keys
+    int beeps;
+  } kCases[] = {
+      {"Tab", {tab}, false, false, 1},
+      {"Shift+Tab", {shiftTab}, false, false, 1},
+      {"a character", {s}, false, false, 1},
+      {"Tab, then a character", {tab, s}, false, false, 2},
+      {"Tab and a character at once", {tab, s}, true, false, 1},
+      {"Tab, window inactive", {tab}, false, true, 1},
+      {"Shift+Tab and a character, window inactive", {shiftTab, s}, false, true, 2},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    restartRun();
+    w = &platform::ShowForm(QStringLiteral("Form12"));
+    showForTest(*w);
+    held = box(*w, "txtL1Min");
+    auto *list = find<QComboBox>(*w, "cboL1");
+    ASSERT_TRUE(held && list);
+    ASSERT_EQ(list->currentText(), QStringLiteral("N "));
+    {
+      KeysInBoxes keys({Qt::Key_Return});
+      ASSERT_TRUE(typeInto(*w, "txtL1Min", "75"));
+      EXPECT_EQ(keys.texts(), QStringList{"Out of Range"});
+      EXPECT_TRUE(keys.allPressed());
+      EXPECT_EQ(keys.unexpected(), 0);
+    }
+    ASSERT_TRUE(held->keepsFocus());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->isActiveWindow(); }, 1000))
+        << "the window is not active again";
+    EXPECT_EQ(focused(), held);
+    QWidget elsewhere;
+    if (c.inactive) {
+      showForTest(elsewhere);
+      ASSERT_FALSE(w->isActiveWindow());
+    }
+    before = Texts(*w);
+    platform::ResetBeepCount();
+    for (const Key &k : c.keys) {
+      Press(*w, k);
+      if (!c.atOnce) processEvents();
+    }
+    processEvents();
+    EXPECT_EQ(w->focusWidget(), held);
+    if (!c.inactive) {
+      EXPECT_EQ(focused(), held);
+    }
+    EXPECT_EQ(list->currentText(), QStringLiteral("N "));
+    EXPECT_EQ(Texts(*w), before);
+    EXPECT_EQ(held->backColor(), platform::ErrorBackColor());
+    EXPECT_EQ(platform::BeepCount(), c.beeps);
+  }
+}
+
+// Keys typed while a mouse button is held down on a control of a window whose box holds: each
+// refused with the beep, none reaching the control or a box; the control acts at the release and
+// the focus comes back to the held box.
+TEST_F(HeldBox, KeysTypedWithTheMouseHeldDownOnAControlAreRefused) {
+  const struct {
+    const char *window, *control;
+  } kCases[] = {
+      {"Form12", "optMercatorE"},  // a change of sailing judges L1 again, with its message
+      {"Form2", "optZDManual"},
+      {"Form21", "chkReciprocal"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.window);
+    const auto row = std::ranges::find_if(
+        kWindows, [&c](const HeldWindow &h) { return std::string(h.window) == c.window; });
+    ASSERT_NE(row, std::end(kWindows));
+    Hold(*row);
+    auto *control = find<QAbstractButton>(*w, c.control);
+    ASSERT_TRUE(control);
+    const bool was = control->isChecked();
+    QTest::mousePress(control, Qt::LeftButton);
+    Press(*w, Key{Qt::Key_1});
+    Press(*w, Key{Qt::Key_2});
+    processEvents();
+    EXPECT_EQ(platform::BeepCount(), 2);
+    QTest::mouseRelease(control, Qt::LeftButton);
+    processEvents();
+    EXPECT_NE(control->isChecked(), was);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == held; }, 2000));
+    EXPECT_EQ(platform::BeepCount(), 2);
+    EXPECT_EQ(held->text(), QString::fromLatin1(row->bad));
+    EXPECT_EQ(other->text(), before[other->objectName()]);
   }
 }
