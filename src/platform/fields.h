@@ -81,7 +81,7 @@
 //                 the box holds (the control a mouse button is held down on; a list or an option
 //                 reached ahead of the focus's return) is refused with the beep, and so are Tab
 //                 and Shift+Tab in the box while its window is not active (they would move the
-//                 window's focus unseen).
+//                 window's focus unseen). The hold is built in focus_hold.cpp.
 //
 //  Focus          SelectAllText runs when the box gets the focus from another control (queued,
 //                 so that the mouse click that gave the focus does not undo the selection); not
@@ -171,8 +171,8 @@ struct FieldConfig {
   QString rangeMessage = QStringLiteral("Out of Range");
   TextTest outOfRangeQuiet;           // TestRange's test shown by the colour alone, no message
   std::function<void()> afterChange;  // the window's own calls, last in a change
-  bool afterChangeOnly = false;       // true: `afterChange` runs alone, without steps 0 to 4
-  CompanionLock lock;                 // steps 1 and 4
+  bool afterChangeOnly = false;       // true: `afterChange` runs alone, no step of Change
+  CompanionLock lock;                 // LockOrFreeCompanions and FreeCompanionsBelowTheLock
 
   // Validation handler; not set: the box can always be left.
   TextTest keepFocus;
