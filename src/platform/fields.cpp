@@ -1,4 +1,5 @@
-// Input boxes of the field families (see fields.h).
+// Input boxes of the field families (see fields.h): the key filter, the change steps, the
+// validation, the context menu and the text box. The focus hold is in focus_hold.cpp.
 #include "platform/fields.h"
 
 #include "numtext/numtext.h"
@@ -13,12 +14,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QValidator>
 
 #include <algorithm>
@@ -34,61 +33,6 @@ namespace {
 int g_beeps = 0;
 // The selection a test stands in for the system's (SetSelectionText).
 std::optional<QString> g_selection;
-// Set while the guard takes the focus back to a box, so that the focus loss it causes in the
-// control the student went to is not taken for a leaving of that control.
-bool g_refocusing = false;
-
-// Per window, the box whose validation is in force: the box that has the focus, or the one the
-// focus is being taken back to. A window's entry goes with the window (a window is discarded when
-// it closes).
-QHash<const QWidget *, QPointer<InputBox>> &holders() {
-  static QHash<const QWidget *, QPointer<InputBox>> h;
-  return h;
-}
-
-QPointer<InputBox> &HolderOf(const QWidget *window) {
-  auto it = holders().find(window);
-  if (it == holders().end()) {
-    it = holders().insert(window, nullptr);
-    // The window is only a key here: it is not reached while it is being destroyed.
-    QObject::connect(window, &QObject::destroyed, qApp, [window] { holders().remove(window); });
-  }
-  return it.value();
-}
-
-// The box of `window` that holds the focus for its value now: its holder, shown, enabled and
-// with a value that still may not be left; null when there is none.
-InputBox *HeldBoxOf(const QWidget *window) {
-  const auto it = holders().constFind(window);
-  if (it == holders().constEnd() || !it.value()) return nullptr;
-  InputBox *box = it.value();
-  return box->isVisible() && box->isEnabled() && box->keepsFocus() ? box : nullptr;
-}
-
-// Whether the focus taken back from `to` is a refusal, with the beep: a move to another box (Tab,
-// a click in it) is one. A click or an access key on any other control gives the focus back
-// silently: the control acts on it, or refuses it with the beep itself (a command button).
-bool LeavingRefused(Qt::FocusReason reason, const QWidget *to) {
-  if (qobject_cast<const InputBox *>(to)) return true;
-  return reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason;
-}
-
-// True when the key changes a box's text: a character, Backspace, Delete (with any modifier), a
-// paste, a cut, an undo or a redo.
-bool EditsText(const QKeyEvent *event) {
-  if (event->modifiers() & Qt::AltModifier) return false;
-  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
-  for (const auto edit :
-       {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
-    if (event->matches(edit)) return true;
-  const QString typed = event->text();
-  return !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
-}
-
-bool IsOwnFocusChange(Qt::FocusReason reason) {
-  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-         MsgBoxShowing() || g_refocusing;
-}
 
 // Offers Enter or Esc to the window (its default or cancel button); true when it took the key.
 bool WindowTakesKey(QWidget *box, QKeyEvent *event) {
@@ -247,24 +191,6 @@ FieldConfig WithoutChange(FieldConfig config) {
 }
 
 // ---- The box ----------------------------------------------------------------------------------
-
-// The focus can also reach another control of a window without the held box seeing it go: while
-// the window is inactive (a message box just closed, and no window manager made the window active
-// again) a click moves the window's focus child and the activation then gives it the focus. Every
-// change of the focus is therefore looked at once more: another control of a window whose box
-// holds the focus gives it back, as the box's own focus-out would (a click that reached another
-// box is refused with the beep, any other control takes its click).
-void WatchFocusChanges() {
-  static bool watching = false;
-  if (watching || !qApp) return;
-  watching = true;
-  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
-    if (!now || MsgBoxShowing() || g_refocusing) return;
-    const auto it = holders().constFind(now->window());
-    if (it == holders().constEnd() || !it.value() || it.value() == now) return;
-    it.value()->holdFocusLater(LeavingRefused(Qt::MouseFocusReason, now));
-  });
-}
 
 InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
     : QLineEdit(parent), config_(std::move(config)) {
@@ -526,95 +452,6 @@ void InputBox::typeCharacters(const QString &typed) {
   }
 }
 
-void InputBox::focusInEvent(QFocusEvent *event) {
-  QLineEdit::focusInEvent(event);
-  // The window's holder stays the box that lost the focus while its value may not be left, with
-  // the focus on its way back or gone by a way the box lets pass (a message box, the window made
-  // inactive): this box takes no edit, and gives the focus back to it.
-  awayUnseen_ = false;
-  const InputBox *held = HeldBoxOf(window());
-  if (!held || held == this || !(held->returnQueued_ || held->awayUnseen_))
-    HolderOf(window()) = this;
-  // No selection when the focus comes back from a message box or another window, or is
-  // taken back by the validation: the student goes on where the caret was.
-  const Qt::FocusReason r = event->reason();
-  if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || g_refocusing) return;
-  QPointer<InputBox> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (self && self->hasFocus()) self->SelectAllText();
-  });
-}
-
-void InputBox::focusOutEvent(QFocusEvent *event) {
-  QLineEdit::focusOutEvent(event);
-  const bool holds = keepsFocus();
-  if (IsOwnFocusChange(event->reason())) {
-    awayUnseen_ = holds;
-    return;
-  }
-  if (!holds) {
-    const auto it = holders().find(window());
-    if (it != holders().end() && it.value() == this) it.value() = nullptr;
-    return;
-  }
-  // Keep the focus: take it back once the focus change in progress has finished (the focus
-  // widget is already the control the focus went to).
-  holdFocusLater(LeavingRefused(event->reason(), QApplication::focusWidget()));
-}
-
-void InputBox::holdFocusLater(bool loud) {
-  returnLoud_ = returnLoud_ || loud;
-  if (returnQueued_) return;
-  returnQueued_ = true;
-  QTimer::singleShot(0, this, [this] { returnFocus(); });
-}
-
-void InputBox::returnFocus() {
-  // A control pressed with the mouse took the focus at the press and acts at the release: a
-  // button that loses the focus before then is no longer down, and the click would be lost.
-  // The focus comes back once every mouse button is up.
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    QTimer::singleShot(kMouseUpPollMs, this, [this] { returnFocus(); });
-    return;
-  }
-  returnQueued_ = false;
-  if (hasFocus())
-    returnLoud_ = false;
-  else
-    holdFocus(false);
-}
-
-void InputBox::holdFocus(bool loud) {
-  // A refused leaving still on its way back beeps now: Tab and a key typed ahead at once beep
-  // once.
-  loud = std::exchange(returnLoud_, false) || loud;
-  if (!isVisible() || !isEnabled() || !keepsFocus()) return;
-  if (!hasFocus()) {
-    g_refocusing = true;
-    setFocus(Qt::OtherFocusReason);
-    g_refocusing = false;
-  }
-  // Show why the box keeps the focus: the error colour while the value may not be left, and
-  // for a refusal the beep of a refused key.
-  if (!held_) backBeforeHeld_ = back_;
-  held_ = true;
-  setBackColor(ErrorBackColor());
-  if (!loud) return;
-  Beep();
-  if (config_.held) config_.held();
-}
-
-bool InputBox::editRefused() {
-  InputBox *held = HeldBoxOf(window());
-  if (!held || held == this) return false;
-  held->holdFocus(config_.beep);
-  return true;
-}
-
-bool InputBox::keyRefusedWhileHeld(const QKeyEvent *event) {
-  return !isReadOnly() && EditsText(event) && editRefused();
-}
-
 void InputBox::textWasChanged(const QString &text) {
   if (text == lastText_) return;
   lastText_ = text;
@@ -784,20 +621,6 @@ bool IsEditingKey(const QKeyEvent *event) {
                              QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
     if (event->matches(editing)) return true;
   return false;
-}
-
-bool CommandBlocked(const QWidget *anyWidget) {
-  return anyWidget && HeldBoxOf(anyWidget->window());
-}
-
-bool CommandRefused(const QWidget *anyWidget) {
-  InputBox *held = anyWidget ? HeldBoxOf(anyWidget->window()) : nullptr;
-  if (!held) return false;
-  // The focus may have left by a way the box lets pass (the window made active again after a
-  // message box, say), or be on its way back from the button: the refused command gives it
-  // back, so the student sees why, and beeps.
-  held->holdFocus(true);
-  return true;
 }
 
 bool ShownBoxRed(const InputBox *box, const QWidget *window) {

@@ -77,7 +77,11 @@
 //                 A focus loss caused by our own message box, by another window becoming active
 //                 or by a popup is not a leaving and triggers nothing; the box stays its window's
 //                 holder and takes the focus back when another control of the window gets it
-//                 (WatchFocusChanges).
+//                 (WatchFocusChanges). A key that reaches another control of the window while
+//                 the box holds (the control a mouse button is held down on; a list or an option
+//                 reached ahead of the focus's return) is refused with the beep, and so are Tab
+//                 and Shift+Tab in the box while its window is not active (they would move the
+//                 window's focus unseen). The hold is built in focus_hold.cpp.
 //
 //  Focus          SelectAllText runs when the box gets the focus from another control (queued,
 //                 so that the mouse click that gave the focus does not undo the selection); not
@@ -167,8 +171,8 @@ struct FieldConfig {
   QString rangeMessage = QStringLiteral("Out of Range");
   TextTest outOfRangeQuiet;           // TestRange's test shown by the colour alone, no message
   std::function<void()> afterChange;  // the window's own calls, last in a change
-  bool afterChangeOnly = false;       // true: `afterChange` runs alone, without steps 0 to 4
-  CompanionLock lock;                 // steps 1 and 4
+  bool afterChangeOnly = false;       // true: `afterChange` runs alone, no step of Change
+  CompanionLock lock;                 // LockOrFreeCompanions and FreeCompanionsBelowTheLock
 
   // Validation handler; not set: the box can always be left.
   TextTest keepFocus;
@@ -315,10 +319,15 @@ class InputBox : public QLineEdit {
   // holdFocus once the focus change in progress has finished, where the box has not got the
   // focus back by then; loud when any of the calls before it asks for it.
   void holdFocusLater(bool loud);
-  void returnFocus();                        // holdFocusLater's return, after the mouse is up
+  void returnFocus();  // holdFocusLater's return, after the mouse is up
+  // A key that reached another control of the window, or would take the focus out of this box
+  // unseen, refused: the beep, and the focus back (after the release while a mouse button is
+  // down on the control, which acts then).
+  void refuseKeyElsewhere();
   static constexpr int kMouseUpPollMs = 15;  // how often a pressed mouse button is looked at
   friend bool CommandRefused(const QWidget *anyWidget);
   friend void WatchFocusChanges();
+  friend bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event);
   // `test` fails on the present text and on every text that typing on at its end can make of
   // it (characters the key filter takes, up to the maximum length).
   bool judgedOut(const TextTest &test) const;

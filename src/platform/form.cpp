@@ -208,10 +208,15 @@ void wrongType(const char *name, const char *what) {
 
 Form::Form() : QWidget(nullptr, Qt::Window) {}
 
-// A window deleted while it still shows (one built apart from the registry, which hides its own
-// first) is closed by QWidget's destructor, after the window's own part is gone: its boxes drop
-// their tests and hooks first, so that the focus-out of that closing runs none of them.
+// The window's own part (its members, read by every handler it connects) is gone once QWidget's
+// destructor runs, which closes a window deleted while it still shows (one built apart from the
+// registry, which hides its own first) and then deletes the controls. From here no control of
+// the window signals anything: the window's own connections to its controls (they stay until
+// QObject's destructor) and the handlers connected through the platform run no more, whatever
+// that closing emits (a box's editingFinished at its focus-out, say). The boxes drop their tests
+// and hooks too, so that their own focus-out runs none of them.
 Form::~Form() {
+  for (QObject *part : findChildren<QObject *>()) part->blockSignals(true);
   if (!isVisible()) return;
   for (InputBox *box : findChildren<InputBox *>()) box->config() = FieldConfig();
 }

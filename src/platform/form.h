@@ -183,7 +183,8 @@ bool ProgramEnding();
 // window is hidden first, as at the program's end, so that no handler or box test of a window
 // runs once its destruction has begun. A window built apart from the registry is hidden before it
 // is deleted in the same way (its own destructor may hide it); one deleted while it still shows
-// has its boxes' tests and hooks dropped (~Form).
+// has its boxes' tests and hooks dropped, and no control of a window signals anything once the
+// window's own part is gone (~Form).
 void ReleaseAllForms();
 
 // Test support: what EndProgram does in place of QCoreApplication::exit (nullptr: the default),

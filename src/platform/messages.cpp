@@ -8,6 +8,7 @@
 #include <QSpacerItem>
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -20,6 +21,13 @@ QList<MsgRecord> g_recorded;
 // The answer Escape gives to a question.
 MsgAnswer EscapeAnswer(MsgKeys keys) {
   return keys == MsgKeys::EscapeCancels ? MsgAnswer::Cancel : MsgAnswer::No;
+}
+
+// Makes the window a box opened over active again once the box has closed, where no window
+// is active: a window manager does, and with none the window's keys would still reach its focus
+// child, moved by Tab with no focus change the input boxes see.
+void ActivateOwnerAgain(const QPointer<QWidget> &owner) {
+  if (owner && owner->isVisible() && !QApplication::activeWindow()) owner->activateWindow();
 }
 
 }  // namespace
@@ -44,58 +52,97 @@ int TitleBarWidth(const QString &title) {
   return text + kIcon + 3 * kButton + kMargins;
 }
 
+namespace {
+
+// A scripted box: recorded, and answered by the test's responder (Ok, or Yes to a question, when
+// it has none); a Cancel to a question whose Escape does not cancel is the answer Escape gives.
+MsgAnswer ScriptedAnswer(const MsgRecord &shown) {
+  g_recorded.append(shown);
+  const bool question = shown.buttons == MsgButtons::YesNo;
+  if (!g_responder) return question ? MsgAnswer::Yes : MsgAnswer::Ok;
+  const MsgAnswer answer = g_responder(shown);
+  return question && answer == MsgAnswer::Cancel ? EscapeAnswer(shown.keys) : answer;
+}
+
+QMessageBox::Icon BoxIcon(MsgIcon icon) {
+  switch (icon) {
+    case MsgIcon::None: return QMessageBox::NoIcon;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+// The buttons of the box, and what Enter and Escape press.
+void SetButtons(QMessageBox &box, MsgButtons buttons, MsgKeys keys) {
+  const bool question = buttons == MsgButtons::YesNo;
+  if (question && keys == MsgKeys::EscapeCancels) {
+    // Escape and the box's own close button press Cancel, which the box shows.
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+  } else if (question) {
+    // Escape and the close button answer No (the box's one button of the No role).
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(keys == MsgKeys::NoByDefault ? QMessageBox::No : QMessageBox::Yes);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+  }
+}
+
+// The box sizes itself to its layout's least width when shown: a row of that width keeps the
+// title whole. (Added last: setting the icon lays the box out anew.)
+void KeepTitleWhole(QMessageBox &box) {
+  auto *grid = qobject_cast<QGridLayout *>(box.layout());
+  if (!grid) return;
+  const QMargins m = grid->contentsMargins();
+  grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()) - m.left() - m.right(), 0,
+                                QSizePolicy::Fixed, QSizePolicy::Minimum),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// On the heap, over its owner: should the owner go while the box is up, the box goes with it.
+QMessageBox *BuildBox(const MsgRecord &shown) {
+  auto *box = new QMessageBox(shown.owner);
+  box->setWindowTitle(shown.title);
+  box->setText(shown.text);
+  box->setIcon(BoxIcon(shown.icon));
+  SetButtons(*box, shown.buttons, shown.keys);
+  KeepTitleWhole(*box);
+  return box;
+}
+
+// Shows the box, modal, until it is answered, then deletes it and makes the window it opened
+// over active again; the button it closed with, none when the box went with its owner.
+std::optional<int> ShowUntilAnswered(QPointer<QMessageBox> box, const QPointer<QWidget> &owner) {
+  g_showing = true;
+  const int result = box->exec();
+  g_showing = false;
+  const bool gone = !box;
+  delete box.data();
+  ActivateOwnerAgain(owner);
+  if (gone) return std::nullopt;
+  return result;
+}
+
+// The answer of the box's button. A box gone with its owner gave no answer: the work is kept,
+// as Escape keeps it.
+MsgAnswer AnswerOf(const MsgRecord &shown, std::optional<int> button) {
+  if (shown.buttons != MsgButtons::YesNo) return MsgAnswer::Ok;
+  if (!button || *button == QMessageBox::Cancel) return EscapeAnswer(shown.keys);
+  return *button == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+}  // namespace
+
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
                  QWidget *parent, MsgKeys keys) {
   const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
-  QWidget *owner = MessageOwner(parent);
-  const bool question = buttons == MsgButtons::YesNo;
-  if (g_scripted) {
-    MsgRecord r{text, caption, buttons, icon, keys, owner};
-    g_recorded.append(r);
-    if (!g_responder) return question ? MsgAnswer::Yes : MsgAnswer::Ok;
-    const MsgAnswer answer = g_responder(r);
-    return question && answer == MsgAnswer::Cancel ? EscapeAnswer(keys) : answer;
-  }
-  // On the heap: should its owner go while the box is up, the box goes with it.
-  QPointer<QMessageBox> box = new QMessageBox(owner);
-  box->setWindowTitle(caption);
-  box->setText(text);
-  switch (icon) {
-    case MsgIcon::None: box->setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
-    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
-  }
-  if (question && keys == MsgKeys::EscapeCancels) {
-    // Escape and the box's own close button press Cancel, which the box shows.
-    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box->setDefaultButton(QMessageBox::Yes);
-    box->setEscapeButton(QMessageBox::Cancel);
-  } else if (question) {
-    // Escape and the close button answer No (the box's one button of the No role).
-    box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box->setDefaultButton(keys == MsgKeys::NoByDefault ? QMessageBox::No : QMessageBox::Yes);
-  } else {
-    box->setStandardButtons(QMessageBox::Ok);
-  }
-  // The box sizes itself to its layout's least width when shown: a row of that width keeps the
-  // title whole. (Added last: setting the icon lays the box out anew.)
-  if (auto *grid = qobject_cast<QGridLayout *>(box->layout())) {
-    const QMargins m = grid->contentsMargins();
-    grid->addItem(new QSpacerItem(TitleBarWidth(caption) - m.left() - m.right(), 0,
-                                  QSizePolicy::Fixed, QSizePolicy::Minimum),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
-  g_showing = true;
-  const int r = box->exec();
-  g_showing = false;
-  // A box gone with its owner gave no answer: the work is kept, as Escape keeps it.
-  const bool cancelled = !box || r == QMessageBox::Cancel;
-  delete box.data();
-  if (!question) return MsgAnswer::Ok;
-  if (cancelled) return EscapeAnswer(keys);
-  return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+  const MsgRecord shown{text, caption, buttons, icon, keys, MessageOwner(parent)};
+  if (g_scripted) return ScriptedAnswer(shown);
+  return AnswerOf(shown, ShowUntilAnswered(BuildBox(shown), shown.owner));
 }
 
 bool MsgBoxShowing() { return g_showing; }

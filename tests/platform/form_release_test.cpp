@@ -11,8 +11,8 @@ using namespace wtest;
 
 namespace {
 
-// What the probe windows' box tests saw: how often they ran, and how often after the window's own
-// destructor had begun.
+// What the probe windows' box tests and own handler saw: how often they ran, and how often after
+// the window's own destructor had begun.
 struct Seen {
   int tests = 0;
   int late = 0;
@@ -33,6 +33,8 @@ class Probe : public platform::Form {
     txtHeld = new platform::InputBox(this, QStringLiteral("txtHeld"), held);
     txtOther = new platform::InputBox(this, QStringLiteral("txtOther"), platform::MinutesField());
     txtOther->move(0, 400);
+    // A handler of the window's own, connected to a box's signal.
+    connect(txtHeld, &QLineEdit::editingFinished, this, [this] { keeps(); });
   }
   ~Probe() override { g_seen.gone = true; }
 
@@ -74,6 +76,8 @@ TEST_F(FormRelease, NoBoxTestRunsOnceTheWindowsDestructionHasBegun) {
     EXPECT_FALSE(moveFocus(*w, "txtOther"));
     ASSERT_EQ(focused(), w->txtHeld);
     ASSERT_GT(g_seen.tests, 0);
+    // An edit, which the box reports (editingFinished) at its focus-out when the window closes.
+    typeKeys(*w, "txtHeld", "1");
     switch (road) {
       case Road::RunRestarted: state_.restartRun(); break;
       case Road::DeletedWhileShown: delete w; break;

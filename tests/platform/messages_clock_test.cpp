@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -141,6 +142,42 @@ TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
     EXPECT_TRUE(keys.allPressed());
   }
   StopScriptingMessages();
+}
+
+// A box whose window goes while it is up goes with it and gives no answer: a question answers
+// as Escape does (the work is kept), an OK box Ok.
+TEST(Messages, ABoxGoneWithItsWindowAnswersAsEscape) {
+  StopScriptingMessages();
+  const struct {
+    MsgButtons buttons;
+    MsgKeys keys;
+    MsgAnswer answer;
+  } kCases[] = {
+      {MsgButtons::YesNo, MsgKeys::YesByDefault, MsgAnswer::No},
+      {MsgButtons::YesNo, MsgKeys::EscapeCancels, MsgAnswer::Cancel},
+      {MsgButtons::Ok, MsgKeys::YesByDefault, MsgAnswer::Ok},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(static_cast<int>(c.keys));
+    QPointer<QWidget> window = new QWidget;
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    bool seen = false;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      if (!box || !box->isVisible()) return;
+      look.stop();
+      seen = box->parentWidget() == window;
+      delete window.data();
+    });
+    look.start();
+    EXPECT_EQ(MsgBox("Save?", c.buttons, MsgIcon::None, QString(), window, c.keys), c.answer);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(window.isNull());
+  }
 }
 
 TEST(Clock, ATestCanFixTodayAndGiveTheRealClockBack) {

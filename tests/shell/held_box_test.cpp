@@ -5,14 +5,18 @@
 #include "platform/form.h"
 #include "platform/hold_button.h"
 #include "support/program_test.h"
+#include "support/real_boxes.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -24,81 +28,202 @@ namespace {
 
 struct HeldWindow {
   const char *window;
-  std::vector<const char *> clicked;  // clicked first
+  std::vector<const char *> clicked = {};  // clicked first
   // Typed first, in order; the last text typed into `other` is the one it keeps.
-  std::vector<std::pair<const char *, const char *>> typed;
-  const char *held, *bad;  // the box held, by its text typed last
-  const char *other;       // the box Tab reaches from it
-  bool optionsRefused;     // the window's options refuse a click while a box holds
-  // The control of each kind clicked (the first one shown of its kind where not named).
-  const char *option = nullptr, *check = nullptr, *list = nullptr;
+  std::vector<std::pair<const char *, const char *>> typed = {};
+  const char *held = nullptr;   // the box held
+  const char *bad = nullptr;    // for the text typed into it last
+  const char *other = nullptr;  // the box Tab reaches from it
+  bool optionsRefused = false;  // the window's options refuse a click while a box holds
+  // The control of each kind clicked, shown and enabled (an option not chosen, a list of two
+  // items or more, a command button); none: the window shows no control of that kind.
+  const char *option = nullptr, *check = nullptr, *list = nullptr, *command = nullptr;
 };
 
 const HeldWindow kWindows[] = {
-    {"Form1",
-     {},
-     {{"txtLMin", "30"}},
-     "txtLDeg",
-     "99",
-     "txtLMin",
-     true,
-     nullptr,
-     nullptr,
-     "cboBody"},
-    {"Form2", {}, {{"txtLMin", "30"}}, "txtLDeg", "95", "txtLMin", false, "optZDManual"},
-    {"Form5", {}, {{"txtLoMin", "30"}}, "txtLoDeg", "999", "txtLoMin", true},
-    {"Form7", {}, {{"txtLMin", "30"}}, "txtLDeg", "99", "txtLMin", false},
-    {"Form8", {}, {{"txtGHAMin", "30"}}, "txtGHADeg", "999", "txtGHAMin", false},
+    {.window = "Form1",
+     .typed = {{"txtLMin", "30"}},
+     .held = "txtLDeg",
+     .bad = "99",
+     .other = "txtLMin",
+     .optionsRefused = true,
+     .option = "optZDManual",
+     .check = "chkDST",
+     .list = "cboBody",
+     .command = "cmdReduce"},
+    {.window = "Form2",
+     .typed = {{"txtLMin", "30"}},
+     .held = "txtLDeg",
+     .bad = "95",
+     .other = "txtLMin",
+     .option = "optZDManual",
+     .check = "chkDST",
+     .list = "cboDay",
+     .command = "cmdTwilights"},
+    {.window = "Form5",
+     .typed = {{"txtLoMin", "30"}},
+     .held = "txtLoDeg",
+     .bad = "999",
+     .other = "txtLoMin",
+     .optionsRefused = true,
+     .option = "optZDManual",
+     .check = "chkDST",
+     .list = "cboDay",
+     .command = "cmdLAN"},
+    {.window = "Form7",
+     .typed = {{"txtLMin", "30"}},
+     .held = "txtLDeg",
+     .bad = "99",
+     .other = "txtLMin",
+     .option = "optHorizonArtificial",
+     .list = "cboL",
+     .command = "cmdUse"},
+    {.window = "Form8",
+     .typed = {{"txtGHAMin", "30"}},
+     .held = "txtGHADeg",
+     .bad = "999",
+     .other = "txtGHAMin",
+     .list = "cboDec",
+     .command = "cmdLawOfCosines"},
     // A time held for the order of the lines, which says so when it refuses.
-    {"Form9",
-     {},
-     {{"txtTime(0)", "120000"}, {"txtHsDeg(0)", "30"}, {"txtHsMin(0)", "0"}, {"txtHsDeg(1)", "31"}},
-     "txtTime(1)",
-     "115900",
-     "txtHsDeg(1)",
-     false,
-     "optHsDMS"},
-    {"Form10", {}, {{"txtMin", "30"}}, "txtDeg", "999", "txtMin", false},
+    {.window = "Form9",
+     .typed = {{"txtTime(0)", "120000"},
+               {"txtHsDeg(0)", "30"},
+               {"txtHsMin(0)", "0"},
+               {"txtHsDeg(1)", "31"}},
+     .held = "txtTime(1)",
+     .bad = "115900",
+     .other = "txtHsDeg(1)",
+     .option = "optHsDMS",
+     .command = "cmdAnalyze"},
+    {.window = "Form10",
+     .typed = {{"txtMin", "30"}},
+     .held = "txtDeg",
+     .bad = "999",
+     .other = "txtMin",
+     .option = "optTimeToArc",
+     .list = "cboLo",
+     .command = "cmdConvert"},
     // A change of sailing or of L1's hemisphere judges L1 again, with its message.
-    {"Form12",
-     {},
-     {{"txtL2Deg", "30"}, {"txtL1Min", "30"}},
-     "txtL1Deg",
-     "99",
-     "txtL1Min",
-     false,
-     "optL2Lo2",
-     nullptr,
-     "cboLo2"},
-    {"Form13", {}, {{"txtCS", "10"}}, "txtDC", "999", "txtCS", false},
-    {"Form15", {}, {{"txtZDh1", "5"}}, "txtTime1", "99", "txtZDh1", false},
-    {"Form16", {}, {{"txtTime", "30"}}, "txtSpeed", "999", "txtTime", false},
-    {"Form17", {}, {{"txtVariation", "5"}}, "txtTrue", "400", "txtVariation", false},
+    {.window = "Form12",
+     .typed = {{"txtL2Deg", "30"}, {"txtL1Min", "30"}},
+     .held = "txtL1Deg",
+     .bad = "99",
+     .other = "txtL1Min",
+     .option = "optL2Lo2",
+     .check = "chkML",
+     .list = "cboLo2",
+     .command = "cmdPrint"},
+    {.window = "Form13",
+     .typed = {{"txtCS", "10"}},
+     .held = "txtDC",
+     .bad = "999",
+     .other = "txtCS",
+     .option = "optCTSPLC",
+     .command = "cmdCalculate"},
+    {.window = "Form15",
+     .typed = {{"txtZDh1", "5"}},
+     .held = "txtTime1",
+     .bad = "99",
+     .other = "txtZDh1",
+     .option = "optSubtract1",
+     .check = "chkDST1",
+     .list = "cboZDm1",
+     .command = "cmdInterpolate"},
+    {.window = "Form16",
+     .typed = {{"txtTime", "30"}},
+     .held = "txtSpeed",
+     .bad = "999",
+     .other = "txtTime",
+     .command = "cmdPrint"},
+    {.window = "Form17",
+     .typed = {{"txtVariation", "5"}},
+     .held = "txtTrue",
+     .bad = "400",
+     .other = "txtVariation",
+     .option = "optUp",
+     .check = "chkDev",
+     .list = "cboIncDec",
+     .command = "cmdClear"},
     // Up: a variation typed rewrites True.
-    {"Form17", {"optUp"}, {{"txtVariation", "5"}}, "txtTrue", "400", "txtVariation", false},
-    {"Form18", {}, {{"txtLMin", "30"}}, "txtLDeg", "99", "txtLMin", false},
-    {"Form19", {"optSunPlanets"}, {{"txtUTs", "30"}}, "txtUTm", "99", "txtUTs", false},
-    {"Form20", {}, {{"txtBearing1", "45"}}, "txtTime1", "99", "txtBearing1", true},
-    {"Form21",
-     {},
-     {{"txtBearing2", "30"}},
-     "txtBearing1",
-     "99",
-     "txtBearing2",
-     true,
-     nullptr,
-     "chkReciprocal"},
-    {"Form23", {}, {{"txtHtHigh", "2.5"}}, "txtTimeHigh", "99", "txtHtHigh", false},
-    {"Form24", {}, {{"txtSetFlood", "45"}}, "txtTimeSlackBeforeFlood", "99", "txtSetFlood", false},
-    {"Form25", {}, {{"txtCH", "10"}}, "txtHeight", "999", "txtCH", false},
-    {"frmPointsOnGCR",
-     {},
-     {{"txtLoPointMin", "30"}},
-     "txtLoPointDeg",
-     "999",
-     "txtLoPointMin",
-     false},
-    {"frmPointsOnRhumb", {}, {{"txtLMin", "30"}}, "txtLDeg", "99", "txtLMin", false},
+    {.window = "Form17",
+     .clicked = {"optUp"},
+     .typed = {{"txtVariation", "5"}},
+     .held = "txtTrue",
+     .bad = "400",
+     .other = "txtVariation",
+     .option = "optDown",
+     .check = "chkDev",
+     .list = "cboIncDec",
+     .command = "cmdClear"},
+    {.window = "Form18",
+     .typed = {{"txtLMin", "30"}},
+     .held = "txtLDeg",
+     .bad = "99",
+     .other = "txtLMin",
+     .command = "cmdPrint"},
+    {.window = "Form19",
+     .clicked = {"optSunPlanets"},
+     .typed = {{"txtUTs", "30"}},
+     .held = "txtUTm",
+     .bad = "99",
+     .other = "txtUTs",
+     .option = "optBack",
+     .command = "cmdPrint"},
+    {.window = "Form20",
+     .typed = {{"txtBearing1", "45"}},
+     .held = "txtTime1",
+     .bad = "99",
+     .other = "txtBearing1",
+     .optionsRefused = true,
+     .option = "optIntercept",
+     .command = "cmdCalculate"},
+    {.window = "Form21",
+     .typed = {{"txtBearing2", "30"}},
+     .held = "txtBearing1",
+     .bad = "99",
+     .other = "txtBearing2",
+     .optionsRefused = true,
+     .option = "optTrue",
+     .check = "chkReciprocal",
+     .list = "cboL1",
+     .command = "cmdCalculateD"},
+    {.window = "Form23",
+     .typed = {{"txtHtHigh", "2.5"}},
+     .held = "txtTimeHigh",
+     .bad = "99",
+     .other = "txtHtHigh",
+     .option = "optTable3",
+     .list = "cboDay",
+     .command = "cmdTides"},
+    {.window = "Form24",
+     .typed = {{"txtSetFlood", "45"}},
+     .held = "txtTimeSlackBeforeFlood",
+     .bad = "99",
+     .other = "txtSetFlood",
+     .option = "optA",
+     .list = "cboMonth",
+     .command = "cmdClear"},
+    {.window = "Form25",
+     .typed = {{"txtCH", "10"}},
+     .held = "txtHeight",
+     .bad = "999",
+     .other = "txtCH",
+     .command = "cmdCalcVert"},
+    {.window = "frmPointsOnGCR",
+     .typed = {{"txtLoPointMin", "30"}},
+     .held = "txtLoPointDeg",
+     .bad = "999",
+     .other = "txtLoPointMin",
+     .list = "cboLoPoint",
+     .command = "cmdPrint"},
+    {.window = "frmPointsOnRhumb",
+     .typed = {{"txtLMin", "30"}},
+     .held = "txtLDeg",
+     .bad = "99",
+     .other = "txtLMin",
+     .list = "cboL",
+     .command = "cmdPrint"},
 };
 
 // The text of every box of the window, by name.
@@ -116,6 +241,22 @@ T *FirstShown(QWidget &w, const std::function<bool(T *)> &take) {
     if (t && t->isVisible() && t->isEnabled() && take(t)) return t;
   }
   return nullptr;
+}
+
+// The control of type T named `name`, shown and enabled in the window and taken by `take`; where
+// no name is given, none: the window must then show no control of type T that `take` takes.
+template <class T>
+T *Named(QWidget &w, const char *name, const std::function<bool(T *)> &take) {
+  if (!name) {
+    const T *any = FirstShown<T>(w, take);
+    EXPECT_EQ(any, nullptr) << "the row names none, the window shows "
+                            << any->objectName().toStdString();
+    return nullptr;
+  }
+  T *found =
+      FirstShown<T>(w, [&](T *x) { return x->objectName() == QLatin1String(name) && take(x); });
+  EXPECT_NE(found, nullptr) << "no " << name << " to click";
+  return found;
 }
 
 class HeldBox : public ProgramTest {
@@ -199,65 +340,59 @@ TEST_F(HeldBox, NoOtherBoxIsEditedByItsMenuAPasteOrADrop) {
 
 // A click on each kind of control: an option, a tick box or a list the window obeys gives the
 // focus back silently, with no message; a command, an option the window refuses and another box
-// beep once.
+// beep once. Each row names the control of each kind it clicks, or that its window shows none.
 TEST_F(HeldBox, OnlyARefusedClickBeeps) {
   enum class Kind { Option, Check, List, Command, Box };
   for (const HeldWindow &c : kWindows) {
     for (const Kind kind : {Kind::Option, Kind::Check, Kind::List, Kind::Command, Kind::Box}) {
       SCOPED_TRACE(std::string(c.window) + " kind " + std::to_string(static_cast<int>(kind)));
       Hold(c);
-      const auto named = [&](const char *name) {
-        return [name](QWidget *x) { return !name || x->objectName() == QLatin1String(name); };
-      };
       bool refused = false;
+      QWidget *clicked = nullptr;
       std::function<bool()> acted;
       switch (kind) {
         case Kind::Option: {
-          auto *o = FirstShown<QRadioButton>(
-              *w, [&](QRadioButton *x) { return !x->isChecked() && named(c.option)(x); });
-          if (!o) {
-            if (c.option) ADD_FAILURE() << "no option " << c.option;
-            continue;
-          }
+          auto *o =
+              Named<QRadioButton>(*w, c.option, [](QRadioButton *x) { return !x->isChecked(); });
+          if (!o) continue;
           QTest::mouseClick(o, Qt::LeftButton);
+          clicked = o;
           refused = c.optionsRefused;
           acted = [o] { return o->isChecked(); };
           break;
         }
         case Kind::Check: {
-          auto *t = FirstShown<QCheckBox>(*w, named(c.check));
-          if (!t) {
-            if (c.check) ADD_FAILURE() << "no tick box " << c.check;
-            continue;
-          }
+          auto *t = Named<QCheckBox>(*w, c.check, [](QCheckBox *) { return true; });
+          if (!t) continue;
           const bool was = t->isChecked();
           QTest::mouseClick(t, Qt::LeftButton);
+          clicked = t;
           acted = [t, was] { return t->isChecked() != was; };
           break;
         }
         case Kind::List: {
-          auto *l = FirstShown<QComboBox>(
-              *w, [&](QComboBox *x) { return x->count() > 1 && named(c.list)(x); });
-          if (!l) {
-            if (c.list) ADD_FAILURE() << "no list " << c.list;
-            continue;
-          }
+          auto *l = Named<QComboBox>(*w, c.list, [](QComboBox *x) { return x->count() > 1; });
+          if (!l) continue;
           const int was = l->currentIndex();
           l->setFocus(Qt::MouseFocusReason);
           l->setCurrentIndex((was + 1) % l->count());
+          clicked = l;
           acted = [l, was] { return l->currentIndex() != was; };
           break;
         }
         case Kind::Command: {
-          auto *b = FirstShown<QPushButton>(
-              *w, [](QPushButton *x) { return !qobject_cast<platform::HoldButton *>(x); });
+          auto *b = Named<QPushButton>(*w, c.command, [](QPushButton *x) {
+            return !qobject_cast<platform::HoldButton *>(x);
+          });
           if (!b) continue;
           QTest::mouseClick(b, Qt::LeftButton);
+          clicked = b;
           refused = true;
           break;
         }
         case Kind::Box:
           QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(3, other->height() / 2));
+          clicked = other;
           refused = true;
           break;
       }
@@ -269,12 +404,130 @@ TEST_F(HeldBox, OnlyARefusedClickBeeps) {
       if (!refused) {
         EXPECT_EQ(messages(), beforeMessages) << messages().join('|').toStdString();
       }
-      // The focus is back wherever the box still holds (a click the window obeys may have
-      // hidden or mended it, or opened another window).
-      if (held->isVisible() && held->isEnabled() && held->keepsFocus() && w->isActiveWindow()) {
-        EXPECT_EQ(focused(), held);
+      // The window's focus is back in the box wherever it still holds, active or not (a click
+      // the window obeys may have opened another window); a click the window obeys that mended
+      // or hid the box leaves it on the control clicked.
+      const bool holds = held->isVisible() && held->isEnabled() && held->keepsFocus();
+      EXPECT_EQ(w->focusWidget(), holds ? held : clicked);
+      if (w->isActiveWindow()) {
+        EXPECT_EQ(focused(), w->focusWidget());
       }
       if (refused) ExpectNothingChanged();
     }
+  }
+}
+
+namespace {
+
+// A key as the keyboard sends it: to the window's focus child, where the window gives it, active
+// or not; nothing else is handled before the next key.
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+void Press(QWidget &w, const Key &k) {
+  QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, k.key, k.modifiers);
+}
+
+}  // namespace
+
+// A real "Out of Range" closed by Enter over the sailings (L1 minutes 75): the window is active
+// again with the focus in the held box, where nothing else made it so (offscreen, as with no
+// window manager). Tab, Shift+Tab and a character then stay in the held box with the beep, and
+// the N/S list keeps N; Tab and a character at once beep once. The same keys reaching the window
+// while another one is active (with no window manager, the keys go where the pointer is) are
+// held the same way.
+TEST_F(HeldBox, KeysAfterAMessageBoxStayInTheHeldBox) {
+  const Key tab{Qt::Key_Tab}, shiftTab{Qt::Key_Backtab, Qt::ShiftModifier}, s{Qt::Key_S};
+  const struct {
+    const char *what;
+    std::vector<Key> keys;
+    bool atOnce;    // no event handled between the keys
+    bool inactive;  // another window is made active before the keys
+    int beeps;
+  } kCases[] = {
+      {"Tab", {tab}, false, false, 1},
+      {"Shift+Tab", {shiftTab}, false, false, 1},
+      {"a character", {s}, false, false, 1},
+      {"Tab, then a character", {tab, s}, false, false, 2},
+      {"Tab and a character at once", {tab, s}, true, false, 1},
+      {"Tab, window inactive", {tab}, false, true, 1},
+      {"Shift+Tab and a character, window inactive", {shiftTab, s}, false, true, 2},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    restartRun();
+    w = &platform::ShowForm(QStringLiteral("Form12"));
+    showForTest(*w);
+    held = box(*w, "txtL1Min");
+    auto *list = find<QComboBox>(*w, "cboL1");
+    ASSERT_TRUE(held && list);
+    ASSERT_EQ(list->currentText(), QStringLiteral("N "));
+    {
+      KeysInBoxes keys({Qt::Key_Return});
+      ASSERT_TRUE(typeInto(*w, "txtL1Min", "75"));
+      EXPECT_EQ(keys.texts(), QStringList{"Out of Range"});
+      EXPECT_TRUE(keys.allPressed());
+      EXPECT_EQ(keys.unexpected(), 0);
+    }
+    ASSERT_TRUE(held->keepsFocus());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return w->isActiveWindow(); }, 1000))
+        << "the window is not active again";
+    EXPECT_EQ(focused(), held);
+    QWidget elsewhere;
+    if (c.inactive) {
+      showForTest(elsewhere);
+      ASSERT_FALSE(w->isActiveWindow());
+    }
+    before = Texts(*w);
+    platform::ResetBeepCount();
+    for (const Key &k : c.keys) {
+      Press(*w, k);
+      if (!c.atOnce) processEvents();
+    }
+    processEvents();
+    EXPECT_EQ(w->focusWidget(), held);
+    if (!c.inactive) {
+      EXPECT_EQ(focused(), held);
+    }
+    EXPECT_EQ(list->currentText(), QStringLiteral("N "));
+    EXPECT_EQ(Texts(*w), before);
+    EXPECT_EQ(held->backColor(), platform::ErrorBackColor());
+    EXPECT_EQ(platform::BeepCount(), c.beeps);
+  }
+}
+
+// Keys typed while a mouse button is held down on a control of a window whose box holds: each
+// refused with the beep, none reaching the control or a box; the control acts at the release and
+// the focus comes back to the held box.
+TEST_F(HeldBox, KeysTypedWithTheMouseHeldDownOnAControlAreRefused) {
+  const struct {
+    const char *window, *control;
+  } kCases[] = {
+      {"Form12", "optMercatorE"},  // a change of sailing judges L1 again, with its message
+      {"Form2", "optZDManual"},
+      {"Form21", "chkReciprocal"},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.window);
+    const auto row = std::ranges::find_if(
+        kWindows, [&c](const HeldWindow &h) { return std::string(h.window) == c.window; });
+    ASSERT_NE(row, std::end(kWindows));
+    Hold(*row);
+    auto *control = find<QAbstractButton>(*w, c.control);
+    ASSERT_TRUE(control);
+    const bool was = control->isChecked();
+    QTest::mousePress(control, Qt::LeftButton);
+    Press(*w, Key{Qt::Key_1});
+    Press(*w, Key{Qt::Key_2});
+    processEvents();
+    EXPECT_EQ(platform::BeepCount(), 2);
+    QTest::mouseRelease(control, Qt::LeftButton);
+    processEvents();
+    EXPECT_NE(control->isChecked(), was);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == held; }, 2000));
+    EXPECT_EQ(platform::BeepCount(), 2);
+    EXPECT_EQ(held->text(), QString::fromLatin1(row->bad));
+    EXPECT_EQ(other->text(), before[other->objectName()]);
   }
 }

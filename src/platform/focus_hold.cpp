@@ -1,0 +1,264 @@
+// The focus hold of the input boxes (see the validation handler in fields.h): a box whose value
+// may not be left is its window's holder, and keeps the focus until its value may be left.
+//
+// The focus comes back to the held box in three ways: the box's own focus-out, taken back once
+// the focus change in progress has finished and every mouse button is up (a control pressed with
+// the mouse acts at the release); one application-wide watch of the focus changes and the keys,
+// for a focus that reached another control without the box seeing it go; and a refused command
+// or edit, which gives it back at once. While a box holds, no other box of its window takes an
+// edit by any route, and a command refused for it beeps.
+#include "platform/fields.h"
+
+#include "platform/messages.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+// Set while the guard takes the focus back to a box, so that the focus loss it causes in the
+// control the student went to is not taken for a leaving of that control.
+bool g_refocusing = false;
+
+// Per window, the box whose validation is in force: the box that has the focus, or the one the
+// focus is being taken back to. A window's entry goes with the window (a window is discarded when
+// it closes).
+QHash<const QWidget *, QPointer<InputBox>> &holders() {
+  static QHash<const QWidget *, QPointer<InputBox>> h;
+  return h;
+}
+
+QPointer<InputBox> &HolderOf(const QWidget *window) {
+  auto it = holders().find(window);
+  if (it == holders().end()) {
+    it = holders().insert(window, nullptr);
+    // The window is only a key here: it is not reached while it is being destroyed.
+    QObject::connect(window, &QObject::destroyed, qApp, [window] { holders().remove(window); });
+  }
+  return it.value();
+}
+
+// The box of `window` that holds the focus for its value now: its holder, shown, enabled and
+// with a value that still may not be left; null when there is none.
+InputBox *HeldBoxOf(const QWidget *window) {
+  const auto it = holders().constFind(window);
+  if (it == holders().constEnd() || !it.value()) return nullptr;
+  InputBox *box = it.value();
+  return box->isVisible() && box->isEnabled() && box->keepsFocus() ? box : nullptr;
+}
+
+// Whether the focus taken back from `to` is a refusal, with the beep: a move to another box (Tab,
+// a click in it) is one. A click or an access key on any other control gives the focus back
+// silently: the control acts on it, or refuses it with the beep itself (a command button).
+bool LeavingRefused(Qt::FocusReason reason, const QWidget *to) {
+  if (qobject_cast<const InputBox *>(to)) return true;
+  return reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason;
+}
+
+// True when the key changes a box's text: a character, Backspace, Delete (with any modifier), a
+// paste, a cut, an undo or a redo.
+bool EditsText(const QKeyEvent *event) {
+  if (event->modifiers() & Qt::AltModifier) return false;
+  if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) return true;
+  for (const auto edit :
+       {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo})
+    if (event->matches(edit)) return true;
+  const QString typed = event->text();
+  return !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
+}
+
+bool IsOwnFocusChange(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+         MsgBoxShowing() || g_refocusing;
+}
+
+// A key that only changes the modifiers held with the next one.
+bool IsModifierKey(int key) {
+  return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+         key == Qt::Key_AltGr || key == Qt::Key_Meta || key == Qt::Key_Super_L ||
+         key == Qt::Key_Super_R || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+// Tab and Shift+Tab, as a window takes them to move its focus (not with Control or Alt).
+bool MovesTheFocus(const QKeyEvent *event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+  return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+}  // namespace
+
+// True, the key refused, when `event` reaching `to` does not reach the window's held box, or
+// would move the focus out of it unseen (see WatchFocusChanges below).
+bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event) {
+  // Only where the key arrives: a key a control ignores goes on to its parents.
+  if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
+  InputBox *held = HeldBoxOf(to->window());
+  if (!held) return false;
+  if (to == held) {
+    if (to->isActiveWindow() || !MovesTheFocus(event)) return false;
+  } else if (qobject_cast<const InputBox *>(to)) {
+    return false;  // another box refuses the edits itself (editRefused)
+  }
+  held->refuseKeyElsewhere();
+  return true;
+}
+
+namespace {
+// The application's watch of the keys (see WatchFocusChanges).
+class KeyWatch : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject *to, QEvent *event) override {
+    return event->type() == QEvent::KeyPress && to->isWidgetType() &&
+           KeyKeptFromHeldBox(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
+  }
+};
+}  // namespace
+
+// The focus can also reach another control of a window without the held box seeing it go: while
+// the window is inactive (a message box just closed, and no window manager made the window active
+// again) a click moves the window's focus child and the activation then gives it the focus. Every
+// change of the focus is therefore looked at once more: another control of a window whose box
+// holds the focus gives it back, as the box's own focus-out would (a click that reached another
+// box is refused with the beep, any other control takes its click).
+//
+// Keys are looked at the same way, before the control they reach sees them. A key that reaches
+// another control of a window whose box holds (the control pressed with the mouse, which keeps
+// the focus until the release; a list or an option a key typed ahead of the focus's return
+// reached) is refused with the beep, as a key that reaches another box is. And while the window
+// is not active, Tab and Shift+Tab in the held box move the window's focus child with no
+// focus-out: the box refuses them itself.
+void WatchFocusChanges() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
+    if (!now || MsgBoxShowing() || g_refocusing) return;
+    const auto it = holders().constFind(now->window());
+    if (it == holders().constEnd() || !it.value() || it.value() == now) return;
+    it.value()->holdFocusLater(LeavingRefused(Qt::MouseFocusReason, now));
+  });
+  qApp->installEventFilter(new KeyWatch(qApp));
+}
+
+void InputBox::focusInEvent(QFocusEvent *event) {
+  QLineEdit::focusInEvent(event);
+  // The window's holder stays the box that lost the focus while its value may not be left, with
+  // the focus on its way back or gone by a way the box lets pass (a message box, the window made
+  // inactive): this box takes no edit, and gives the focus back to it.
+  awayUnseen_ = false;
+  const InputBox *held = HeldBoxOf(window());
+  if (!held || held == this || !(held->returnQueued_ || held->awayUnseen_))
+    HolderOf(window()) = this;
+  // No selection when the focus comes back from a message box or another window, or is
+  // taken back by the validation: the student goes on where the caret was.
+  const Qt::FocusReason r = event->reason();
+  if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || g_refocusing) return;
+  QPointer<InputBox> self(this);
+  QTimer::singleShot(0, this, [self] {
+    if (self && self->hasFocus()) self->SelectAllText();
+  });
+}
+
+void InputBox::focusOutEvent(QFocusEvent *event) {
+  QLineEdit::focusOutEvent(event);
+  const bool holds = keepsFocus();
+  if (IsOwnFocusChange(event->reason())) {
+    awayUnseen_ = holds;
+    return;
+  }
+  if (!holds) {
+    const auto it = holders().find(window());
+    if (it != holders().end() && it.value() == this) it.value() = nullptr;
+    return;
+  }
+  // Keep the focus: take it back once the focus change in progress has finished (the focus
+  // widget is already the control the focus went to).
+  holdFocusLater(LeavingRefused(event->reason(), QApplication::focusWidget()));
+}
+
+void InputBox::holdFocusLater(bool loud) {
+  returnLoud_ = returnLoud_ || loud;
+  if (returnQueued_) return;
+  returnQueued_ = true;
+  QTimer::singleShot(0, this, [this] { returnFocus(); });
+}
+
+void InputBox::returnFocus() {
+  // A control pressed with the mouse took the focus at the press and acts at the release: a
+  // button that loses the focus before then is no longer down, and the click would be lost.
+  // The focus comes back once every mouse button is up.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    QTimer::singleShot(kMouseUpPollMs, this, [this] { returnFocus(); });
+    return;
+  }
+  returnQueued_ = false;
+  if (hasFocus())
+    returnLoud_ = false;
+  else
+    holdFocus(false);
+}
+
+void InputBox::holdFocus(bool loud) {
+  // A refused leaving still on its way back beeps now: Tab and a key typed ahead at once beep
+  // once.
+  loud = std::exchange(returnLoud_, false) || loud;
+  if (!isVisible() || !isEnabled() || !keepsFocus()) return;
+  if (!hasFocus()) {
+    g_refocusing = true;
+    setFocus(Qt::OtherFocusReason);
+    g_refocusing = false;
+  }
+  // Show why the box keeps the focus: the error colour while the value may not be left, and
+  // for a refusal the beep of a refused key.
+  if (!held_) backBeforeHeld_ = back_;
+  held_ = true;
+  setBackColor(ErrorBackColor());
+  if (!loud) return;
+  Beep();
+  if (config_.held) config_.held();
+}
+
+void InputBox::refuseKeyElsewhere() {
+  // A control pressed with the mouse keeps the focus until the release, where it acts: the key
+  // is refused with the beep alone, and the focus comes back after the release.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    Beep();
+    return;
+  }
+  holdFocus(true);
+}
+
+bool InputBox::editRefused() {
+  InputBox *held = HeldBoxOf(window());
+  if (!held || held == this) return false;
+  held->holdFocus(config_.beep);
+  return true;
+}
+
+bool InputBox::keyRefusedWhileHeld(const QKeyEvent *event) {
+  return !isReadOnly() && EditsText(event) && editRefused();
+}
+
+bool CommandBlocked(const QWidget *anyWidget) {
+  return anyWidget && HeldBoxOf(anyWidget->window());
+}
+
+bool CommandRefused(const QWidget *anyWidget) {
+  InputBox *held = anyWidget ? HeldBoxOf(anyWidget->window()) : nullptr;
+  if (!held) return false;
+  // The focus may have left by a way the box lets pass (the window made active again after a
+  // message box, say), or be on its way back from the button: the refused command gives it
+  // back, so the student sees why, and beeps.
+  held->holdFocus(true);
+  return true;
+}
+
+}  // namespace platform
