@@ -326,6 +326,7 @@ class InputBox : public QLineEdit {
   void refuseKeyElsewhere();
   static constexpr int kMouseUpPollMs = 15;  // how often a pressed mouse button is looked at
   friend bool CommandRefused(const QWidget *anyWidget);
+  friend bool HoldFailingBox(std::initializer_list<InputBox *> boxes);
   friend void WatchFocusChanges();
   friend bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event);
   // `test` fails on the present text and on every text that typing on at its end can make of
@@ -391,6 +392,12 @@ bool CommandRefused(const QWidget *anyWidget);
 // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
 bool ShownBoxRed(const InputBox *box, const QWidget *window);
 bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
+// True when `box` is shown, open and fails its validation: the focus may not leave it, and
+// nothing is to be worked from what it holds, whether or not it holds the focus now.
+bool FailsValidation(const InputBox *box);
+// The first of these boxes that is shown, open and fails its validation takes the focus back and
+// holds it, red, with the beep (no message); true when one did.
+bool HoldFailingBox(std::initializer_list<InputBox *> boxes);
 
 // Installs the one application-wide watch of the focus changes that gives a held box the focus
 // back (see the validation handler above): once, where the platform starts, after the

@@ -152,19 +152,24 @@ std::array<InputBox *, 13> Form12::FunctionBoxes() const {
 void Form12::KeepOrReturnHiddenTexts() {
   const std::array<InputBox *, 13> boxes = FunctionBoxes();
   auto holds = [](const InputBox *b) { return !b->isHidden() && !b->text().isEmpty(); };
-  QSet<const InputBox *> closedWithText;
-  for (InputBox *b : boxes)
-    if (holds(b) && !b->isEnabled()) closedWithText.insert(b);
+  // Each text greyed or open as it stood before any is taken away: emptying a box opens those
+  // its text closed.
+  QSet<const InputBox *> closedWithText, hiddenGreyed;
+  for (InputBox *b : boxes) {
+    if (b->text().isEmpty() || b->isEnabled()) continue;
+    (b->isHidden() ? hiddenGreyed : closedWithText).insert(b);
+  }
   for (InputBox *b : boxes) {
     if (!b->isHidden() || b->text().isEmpty()) continue;
-    kept_.insert(b, {b->text(), changed_.value(b)});
+    kept_.insert(b, {b->text(), changed_.value(b), hiddenGreyed.contains(b)});
     b->clear();
   }
 
-  // The texts shown, then those coming back, against which each kept text is weighed.
-  std::vector<std::pair<const InputBox *, QString>> shown;
+  // The open texts shown, then those coming back open, against which each kept text is weighed;
+  // a greyed text closes nothing and bars nothing.
+  std::vector<std::pair<const InputBox *, QString>> open;
   for (const InputBox *b : boxes)
-    if (holds(b)) shown.emplace_back(b, b->text());
+    if (holds(b) && !closedWithText.contains(b)) open.emplace_back(b, b->text());
   std::vector<InputBox *> waiting;
   for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
     if (!it.key()->isHidden()) waiting.push_back(it.key());
@@ -174,11 +179,18 @@ void Form12::KeepOrReturnHiddenTexts() {
   QHash<InputBox *, KeptText> back;
   for (InputBox *b : waiting) {
     const KeptText kept = kept_.take(b);
-    const bool excluded = std::ranges::any_of(shown, [&](const auto &other) {
-      return Closes(other.first, other.second, b) || Closes(b, kept.text, other.first);
+    const auto closesIt = [&](const auto &other) { return Closes(other.first, other.second, b); };
+    if (kept.greyed && std::ranges::any_of(open, closesIt)) {
+      // Greyed when it was hidden and closed again now: back greyed, with its text.
+      closedWithText.insert(b);
+      back.insert(b, kept);
+      continue;
+    }
+    const bool excluded = std::ranges::any_of(open, [&](const auto &other) {
+      return closesIt(other) || Closes(b, kept.text, other.first);
     });
     if (excluded) continue;  // let go
-    shown.emplace_back(b, kept.text);
+    open.emplace_back(b, kept.text);
     back.insert(b, kept);
   }
   for (InputBox *b : boxes) {
@@ -188,11 +200,13 @@ void Form12::KeepOrReturnHiddenTexts() {
   }
   RunBoxesFromShownTexts(closedWithText);
 
-  // A text back beyond its bound stands red, the focus in it unless a box holds the focus for its
-  // own value.
+  // Judged once every kept text is back (the run's minutes by the hours back beside them): a
+  // text back open beyond its bound or failing its validation stands red, the focus in it unless
+  // a box holds the focus for its own value.
   InputBox *firstRed = nullptr;
   for (InputBox *b : boxes) {
-    if (!back.contains(b) || !BeyondBound(b)) continue;
+    if (!back.contains(b) || !b->isEnabled()) continue;
+    if (!BeyondBound(b) && !platform::FailsValidation(b)) continue;
     b->setBackColor(platform::ErrorBackColor());
     if (!firstRed) firstRed = b;
   }
@@ -232,6 +246,15 @@ InputBox *Form12::ShownBoxBeyondBound() const {
   return nullptr;
 }
 
+std::vector<InputBox *> Form12::ShownBoxesFailingValidation() const {
+  std::vector<InputBox *> failing;
+  for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+    auto *b = qobject_cast<InputBox *>(w);
+    if (platform::FailsValidation(b)) failing.push_back(b);
+  }
+  return failing;
+}
+
 void Form12::RecalculateFromShownInputs() {
   // The latitudes re-tested against the new sailing's bound: one "Out of Range" for the boxes
   // beyond it, and nothing computed from them. The course the function shows stays as typed.
@@ -254,8 +277,12 @@ void Form12::RecalculateFromShownInputs() {
     }
   }
   LatLong();
-  // A box beyond its bound is still to be mended: nothing is worked from it.
+  // A box beyond its bound, or one its validation refuses (a clock time left incomplete), is
+  // still to be mended: nothing is worked from it, and it stands red.
   if (ShownBoxBeyondBound()) return;
+  const std::vector<InputBox *> failing = ShownBoxesFailingValidation();
+  for (InputBox *b : failing) b->setBackColor(platform::ErrorBackColor());
+  if (!failing.empty()) return;
   const SailingsInputs in = Inputs();
   // A route with an input still blank is not one to work again: Calculate will ask for it.
   if (MissingInput(in, Command::Calculate)) return;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "numtext/numtext.h"
 #include "platform/controls.h"
@@ -151,10 +152,18 @@ bool Form12::RefusedBeyondBound() {
   return true;
 }
 
+bool Form12::RefusedFailingValidation() {
+  const std::vector<InputBox *> failing = ShownBoxesFailingValidation();
+  if (failing.empty()) return false;
+  DropResults();
+  platform::HoldFailingBox({failing.front()});
+  return true;
+}
+
 void Form12::cmdCalculate_Click() {
   resultSailing->begin();
   resultTraverse->drop();
-  if (RefusedBeyondBound()) return;
+  if (RefusedBeyondBound() || RefusedFailingValidation()) return;
   const SailingsInputs in = Inputs();
   Printout out;
   const Calculated done = Calculate(in, data_.State, out);
@@ -208,7 +217,7 @@ void Form12::FocusOn(Input input) {
 
 void Form12::cmdTraverse_Click() {
   resultTraverse->begin();
-  if (RefusedBeyondBound()) return;
+  if (RefusedBeyondBound() || RefusedFailingValidation()) return;
   const SailingsInputs in = Inputs();
   Printout out;
   const std::optional<Input> refused = Traverse(in, data_.State, out);

@@ -12,6 +12,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "platform/fields.h"
 #include "platform/form.h"
@@ -139,9 +140,11 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // their rules read each other in.
   std::array<platform::InputBox *, 13> FunctionBoxes() const;
   // After a change of sailing: the texts of the boxes the function now hides are kept aside, in
-  // no box; kept texts whose boxes it shows again come back, the last changed first, each unless
-  // it would close a shown text or be closed by one (then it is let go); the ways of giving the
-  // run then close each other by the shown texts. A text that comes back beyond its bound is red.
+  // no box; kept texts whose boxes it shows again come back, the last changed first. A text that
+  // stood greyed comes back greyed when an open text shown or already back closes its box; any
+  // other comes back unless it would close an open text or be closed by one (then it is let go).
+  // The ways of giving the run then close each other by the open texts. A text that comes back
+  // open beyond its bound or failing its validation is red.
   void KeepOrReturnHiddenTexts();
   // Writes a kept text back into its box: its change handler runs, and a value beyond the bound
   // is painted red without a message.
@@ -158,6 +161,13 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // A command refused for a box beyond its bound: the results of before go with their route, the
   // box's message is shown again and the focus goes to the box. True when refused.
   bool RefusedBeyondBound();
+  // The boxes that show, are open and fail their validation (a clock time neither empty nor
+  // complete), in the tab order.
+  std::vector<platform::InputBox *> ShownBoxesFailingValidation() const;
+  // A command refused for a box failing its validation: the results of before go with their
+  // route, and the box takes the focus back and holds it, red, with the beep and no message.
+  // True when refused.
+  bool RefusedFailingValidation();
   // The box's value lies beyond its bound (a red box, or one whose colour a rule has painted
   // over).
   bool BeyondBound(const platform::InputBox *box) const;
@@ -201,6 +211,7 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   struct KeptText {
     QString text;
     quint64 changed = 0;
+    bool greyed = false;  // its box stood closed by another way of giving the run
   };
   QHash<platform::InputBox *, KeptText> kept_;
   QHash<const platform::InputBox *, quint64> changed_;

@@ -91,39 +91,52 @@ void GiveWhatItShows(const Form12 &a, Form12 &b) {
   if (!surfaceOf(a).empty()) click(b, "cmdCalculate");
 }
 
-// The two windows alike as the student sees them: every control shown or not, and each shown one
-// with its text, tick, choice, enabled state and colour; the same printed lines. False, after the
-// failures, when they differ.
-bool ExpectAlike(const Form12 &a, const Form12 &b, const std::string &trace) {
-  SCOPED_TRACE(trace);
-  bool alike = true;
-  auto same = [&alike](const auto &x, const auto &y, const std::string &what) {
-    EXPECT_EQ(x, y) << what;
-    alike = alike && x == y;
-  };
-  for (const QWidget *c : a.findChildren<QWidget *>()) {
+// What the student sees of a window: each named control shown or not, and each shown one with its
+// text, tick, choice, enabled state and colour; and the printed lines.
+struct Seen {
+  std::map<std::string, std::string> controls;
+  QStringList printed;
+};
+
+Seen SeenIn(const Form12 &w) {
+  Seen seen;
+  for (const QWidget *c : w.findChildren<QWidget *>()) {
     const QString name = c->objectName();
     if (name.isEmpty() || name.startsWith("qt_")) continue;
-    const QWidget *d = b.findChild<QWidget *>(name);
-    if (!d) continue;
-    const std::string n = name.toStdString();
-    same(Shown(a, c), Shown(b, d), n + " shown");
-    if (!Shown(a, c)) continue;
-    same(c->isEnabled(), d->isEnabled(), n + " enabled");
-    if (auto *x = qobject_cast<const InputBox *>(c)) {
-      auto *y = qobject_cast<const InputBox *>(d);
-      same(x->text(), y->text(), n);
-      same(x->backColor().name(), y->backColor().name(), n + " colour");
-    } else if (auto *x = qobject_cast<const QAbstractButton *>(c)) {
-      auto *y = qobject_cast<const QAbstractButton *>(d);
-      same(x->isChecked(), y->isChecked(), n + " checked");
-      same(x->text(), y->text(), n);
-    } else if (auto *x = qobject_cast<const QComboBox *>(c)) {
-      same(x->currentText(), qobject_cast<const QComboBox *>(d)->currentText(), n);
+    QString state = Shown(w, c) ? "shown" : "hidden";
+    if (Shown(w, c)) {
+      state += c->isEnabled() ? ", enabled" : ", disabled";
+      if (auto *x = qobject_cast<const InputBox *>(c)) {
+        state += ", \"" + x->text() + "\", " + x->backColor().name();
+      } else if (auto *x = qobject_cast<const QAbstractButton *>(c)) {
+        state += (x->isChecked() ? ", checked \"" : ", unchecked \"") + x->text() + "\"";
+      } else if (auto *x = qobject_cast<const QComboBox *>(c)) {
+        state += ", \"" + x->currentText() + "\"";
+      }
     }
+    seen.controls[name.toStdString()] = state.toStdString();
   }
-  same(surfaceLines(a), surfaceLines(b), "printed lines");
-  return alike;
+  seen.printed = surfaceLines(w);
+  return seen;
+}
+
+// Two views of a window alike, control by control; false, after the failures, when they differ.
+bool ExpectSeenAlike(const Seen &a, const Seen &b, const std::string &trace) {
+  SCOPED_TRACE(trace);
+  bool alike = true;
+  for (const auto &[name, state] : a.controls) {
+    const auto it = b.controls.find(name);
+    if (it == b.controls.end()) continue;
+    EXPECT_EQ(state, it->second) << name;
+    alike = alike && state == it->second;
+  }
+  EXPECT_EQ(a.printed, b.printed) << "printed lines";
+  return alike && a.printed == b.printed;
+}
+
+// The two windows alike as the student sees them.
+bool ExpectAlike(const Form12 &a, const Form12 &b, const std::string &trace) {
+  return ExpectSeenAlike(SeenIn(a), SeenIn(b), trace);
 }
 
 // Builds a fresh window, gives it what `a` shows, compares, and gives the activation back to `a`.
@@ -146,8 +159,8 @@ class SailingsSwitch : public ProgramTest {
   }
   void TearDown() override { w.reset(); }
 
-  // A step of a case: a control clicked ("optSD"), a box typed ("txtL1Deg=40") or a list chosen
-  // ("cboLo2=E ").
+  // A step of a case: a control clicked ("optSD"), a box typed ("txtL1Deg=40") or emptied
+  // ("txtLog2="), or a list chosen ("cboLo2=E ").
   void Do(const std::string &step) {
     const auto eq = step.find('=');
     if (eq == std::string::npos) {
@@ -156,10 +169,14 @@ class SailingsSwitch : public ProgramTest {
     }
     const std::string name = step.substr(0, eq);
     const QString value = QString::fromStdString(step.substr(eq + 1));
-    if (name.rfind("cbo", 0) == 0)
+    if (name.rfind("cbo", 0) == 0) {
       choose(*w, name.c_str(), value);
-    else
+    } else if (value.isEmpty()) {
+      box(*w, name.c_str())->clear();
+      processEvents();
+    } else {
       EXPECT_TRUE(typeInto(*w, name.c_str(), value)) << step;
+    }
   }
 
   std::unique_ptr<SailingsApart> w;
@@ -199,6 +216,14 @@ struct SwitchCase {
 };
 
 QString Packed(QString s) { return s.remove(' '); }
+
+// The texts the window printed, in the order printed, without their blanks: the figures as they
+// follow their captions, whatever the widths of the texts between them.
+QString Written(const Form12 &w) {
+  QString all;
+  for (const platform::SurfaceText &t : surfaceOf(w).texts()) all += t.text;
+  return Packed(all);
+}
 
 // The cases of faults seen, and more: a change of sailing under a function that hides boxes typed
 // for another function.
@@ -384,7 +409,8 @@ TEST_F(SailingsSwitch, ALookAtAnotherSailingLosesNoInput) {
 }
 
 // The texts kept aside come back, the last changed first, each unless a text shown (or already
-// back) gives the run in a way that excludes it; those that do not come back are let go. Clear
+// back) gives the run in a way that excludes it; those that do not come back are let go, but for
+// a text greyed when it was hidden, which comes back greyed beside the text that closes it. Clear
 // All, the swap clear and a function chosen let every kept text go.
 TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
   struct Case {
@@ -392,6 +418,9 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
     std::vector<std::string> steps;                            // from the window as it opens
     std::vector<std::pair<const char *, const char *>> shown;  // the function's boxes with text
     double run;  // the run worked from 15°N 60°E on 045 (nautical miles); 0: nothing printed
+    // A fresh window given the texts shows the same; not so for a box greyed with a text, which
+    // only the order of a student's changes can close (AKeptTextGreyedComesBackGreyed).
+    bool asFresh = true;
   };
   const std::vector<std::string> destination = {"optGreatCircle", "optL2Lo2GC",   "optMercatorE",
                                                 "optL2Lo2",       "txtL1Deg=15",  "txtLo1Deg=60",
@@ -406,11 +435,12 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
              "optMercatorE"}),
        {{"txtCourse", "045"}, {"txtDist", "50"}},
        50},
-      {"a greyed log reading excluded by the speed changed after it",
+      {"a greyed log reading back greyed beside the speed changed after it",
        then({"txtLog1=100", "txtLog2=110", "txtLog2=", "txtSpeed=10", "txtTimeh=2",
              "optGreatCircle", "optMercatorE"}),
-       {{"txtCourse", "045"}, {"txtSpeed", "10"}, {"txtTimeh", "2"}},
-       10 * 2.0},
+       {{"txtCourse", "045"}, {"txtLog1", "100"}, {"txtSpeed", "10"}, {"txtTimeh", "2"}},
+       10 * 2.0,
+       false},
       {"Clear All lets the kept texts go",
        then({"txtSpeed=10", "txtTimeh=2", "optGreatCircle", "cmdClearAll", "txtL1Deg=15",
              "txtLo1Deg=60", "cboLo1=E ", "optMercatorE"}),
@@ -434,12 +464,7 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
     w = std::make_unique<SailingsApart>();
     for (const std::string &s : c.steps) {
       clearMessages();
-      if (s.ends_with("=") && s.rfind("txt", 0) == 0) {
-        w->findChild<InputBox *>(QString::fromStdString(s.substr(0, s.size() - 1)))->clear();
-        processEvents();
-      } else {
-        Do(s);
-      }
+      Do(s);
     }
     // The last change of sailing says nothing of the texts it brings back or lets go.
     EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
@@ -467,7 +492,7 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
       EXPECT_EQ(w->txtSpeed->backColor(), platform::ErrorBackColor());
       EXPECT_EQ(focused(), w->txtSpeed);
     }
-    ExpectAsFresh(*w, c.name);
+    if (c.asFresh) ExpectAsFresh(*w, c.name);
   }
 }
 
@@ -497,6 +522,274 @@ TEST_F(SailingsSwitch, ClockTimesComeBackAfterALookAtTheGreatCircle) {
   EXPECT_EQ(w->txtTime1->text(), "0800");
   EXPECT_EQ(w->txtTime2->text(), "1200");
   EXPECT_EQ(surfaceLines(*w), printed);
+}
+
+// Set and drift by Mercator (WGS72) from the DR 15°N 60°W to the fix 14°48'N 60°12'W, and the
+// destination from 15°N 60°W on 045 at 10 kn, by Mercator and by mid-latitude, over the run from
+// 0800 to 1010 (2 h 10 min), as printed (packed).
+QStringList RunFrom0800To1010(bool setAndDrift, bool mercator) {
+  const double hours = 130.0 / 60;
+  auto number = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
+  if (setAndDrift) {
+    // The course angle from the difference of longitude and the meridional difference (Mercator)
+    // or the departure at the mid-latitude and the difference of latitude.
+    const double angle = mercator ? std::atan(12 / (sailtest::MeridionalPartsWGS72(15) -
+                                                    sailtest::MeridionalPartsWGS72(14.8)))
+                                  : std::atan(12 * std::cos(14.9 * std::numbers::pi / 180) / 12);
+    const double drift = 12 / std::cos(angle);
+    return {"Set" + number(180 + angle * 180 / std::numbers::pi, 2) + "°",
+            "TotalDrift" + number(drift, 1) + "nm", "Drift" + number(drift / hours, 1) + "kn",
+            "RunTime2h10m"};
+  }
+  const double run = 10 * hours, dLat = run * std::cos(std::numbers::pi / 4) / 60;
+  const double dLon =
+      mercator
+          ? (sailtest::MeridionalPartsWGS72(15 + dLat) - sailtest::MeridionalPartsWGS72(15)) / 60
+          : dLat / std::cos((15 + dLat / 2) * std::numbers::pi / 180);
+  return {"L2" + QString::fromStdString(sailtest::DegreesMinutes(15 + dLat)) + "N",
+          "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 - dLon)) + "W", "RunTime2h10m",
+          number(run, 1) + "nm"};
+}
+
+// A clock time its own box refuses (neither empty nor four digits) works nothing: not at a change
+// of sailing, not when it comes back after a look at the great circle (with or without another
+// box edited there, or held there), and not by Calculate or the traverse table after such a look
+// or in a fresh window given the same texts, where the box takes the focus back, red, with the
+// beep and no message. A complete clock time is worked as before, under each function that shows
+// the clock times.
+TEST_F(SailingsSwitch, AClockTimeItsBoxRefusesWorksNothing) {
+  struct Clock {
+    const char *box, *text;
+  };
+  const Clock clocks[] = {{"txtTime1", "8"},    {"txtTime1", "08"},  {"txtTime1", "080"},
+                          {"txtTime1", "0800"}, {"txtTime2", "1"},   {"txtTime2", "10"},
+                          {"txtTime2", "960"},  {"txtTime2", "1010"}};
+  struct Function {
+    const char *option;
+    std::vector<std::string> typed;  // after the start
+  };
+  const Function functions[] = {
+      {"optSD", {"txtL2Deg=14", "txtL2Min=48", "txtLo2Deg=60", "txtLo2Min=12"}},
+      {"optL2Lo2", {"txtCourse=045", "txtSpeed=10"}},
+  };
+  // The change of sailing from each rhumb-line sailing to the next.
+  const char *const rhumb[] = {"optMidLat", "optMercatorE", "optMercatorS", "optAccurateRhumb"};
+  // How the clock time reaches the change of sailing, or the command.
+  enum class Way { Typed, Look, LookEdited, LookHeld, Fresh };
+  const std::pair<Way, const char *> ways[] = {
+      {Way::Typed, "typed before the change"},
+      {Way::Look, "after a look at the great circle"},
+      {Way::LookEdited, "after a look with L1's minutes edited there"},
+      {Way::LookHeld, "after a look with L1's minutes held there, then mended"},
+      {Way::Fresh, "in a fresh window"}};
+
+  for (const Function &f : functions) {
+    const bool drift = std::string(f.option) == "optSD";
+    for (const Clock &clock : clocks) {
+      const bool complete = std::string(clock.text).size() == 4;
+      const char *other = std::string(clock.box) == "txtTime1" ? "txtTime2=1010" : "txtTime1=0800";
+      for (const auto &[way, wayName] : ways) {
+        for (std::size_t k = 0; k < (way == Way::Typed ? std::size(rhumb) : 1); ++k) {
+          const char *from = rhumb[k], *to = rhumb[(k + 1) % std::size(rhumb)];
+          std::string trace = std::string(f.option) + " " + clock.box + "=" + clock.text + ", " +
+                              wayName + " " + from + (way == Way::Typed ? " to " : "");
+          if (way == Way::Typed) trace += to;
+          SCOPED_TRACE(trace);
+          w = std::make_unique<SailingsApart>();
+          Do(from);
+          Do(f.option);
+          for (const std::string s : {"txtL1Deg=15", "txtL1Min=00", "txtLo1Deg=60", "txtLo1Min=00"})
+            Do(s);
+          for (const std::string &s : f.typed) Do(s);
+          Do(other);
+          Do(std::string(clock.box) + "=" + clock.text);
+          clearMessages();
+
+          std::unique_ptr<SailingsApart> fresh;
+          switch (way) {
+            case Way::Typed: Do(to); break;
+            case Way::Look: Do("optGreatCircle"), Do(from); break;
+            case Way::LookEdited: Do("optGreatCircle"), Do("txtL1Min=0"), Do(from); break;
+            case Way::LookHeld:
+              Do("optGreatCircle"), Do("txtL1Min=75"), Do(from);
+              EXPECT_EQ(focused(), w->txtL1Min);
+              Do("txtL1Min=0");
+              break;
+            case Way::Fresh:
+              fresh = std::make_unique<SailingsApart>();
+              GiveWhatItShows(*w, *fresh);
+              w = std::move(fresh);
+              break;
+          }
+          InputBox *typed = box(*w, clock.box);
+          EXPECT_EQ(typed->text(), clock.text);
+          if (way != Way::LookHeld && way != Way::Fresh) {
+            // The change of sailing, or the return, says nothing.
+            EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+          }
+          clearMessages();
+          const bool mercator = way == Way::Typed && std::string(to) == "optMercatorE";
+          const bool midLat = way != Way::Typed || std::string(to) == "optMidLat";
+          auto expectWorked = [&] {
+            const QString printed = Written(*w);
+            if (mercator || midLat) {
+              for (const QString &t : RunFrom0800To1010(drift, mercator))
+                EXPECT_TRUE(printed.contains(t))
+                    << t.toStdString() << " in " << printed.toStdString();
+            } else {
+              EXPECT_TRUE(printed.contains("RunTime2h10m")) << printed.toStdString();
+            }
+          };
+          if (way == Way::Typed || way == Way::Look || way == Way::LookEdited) {
+            if (complete) {
+              expectWorked();
+              ExpectAsFresh(*w, trace);
+            } else {
+              EXPECT_TRUE(surfaceOf(*w).empty()) << surfaceOf(*w).allText().toStdString();
+              EXPECT_EQ(typed->backColor(), platform::ErrorBackColor());
+              EXPECT_FALSE(w->data().LastRoute);
+              EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+            }
+          }
+          if (way == Way::Typed) continue;
+
+          // The commands after the look, or in the fresh window.
+          std::vector<const char *> commands = {"cmdCalculate"};
+          if (!drift) commands.push_back("cmdTraverse");
+          for (const char *command : commands) {
+            SCOPED_TRACE(command);
+            platform::ResetBeepCount();
+            Do(command);
+            processEvents();
+            if (complete) {
+              EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+              if (std::string(command) == "cmdCalculate") {
+                expectWorked();
+              } else {
+                // The traverse table in whole degrees and miles.
+                const QString printed = Written(*w);
+                for (const char *t : {"L215°15'N", "Lo259°45'W", "RunTime2h10m"})
+                  EXPECT_TRUE(printed.contains(t)) << t << " in " << printed.toStdString();
+              }
+              continue;
+            }
+            EXPECT_EQ(platform::BeepCount(), 1);
+            EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+            EXPECT_TRUE(surfaceOf(*w).empty()) << surfaceOf(*w).allText().toStdString();
+            EXPECT_EQ(focused(), typed);
+            EXPECT_EQ(typed->backColor(), platform::ErrorBackColor());
+            EXPECT_FALSE(w->data().LastRoute);
+            EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+            // Held: the focus stays in the box.
+            EXPECT_FALSE(moveFocus(*w, "txtL1Deg"));
+          }
+        }
+      }
+    }
+  }
+}
+
+// A text greyed with its text by a way of giving the run typed after it (the one-sided closings:
+// the hours by minutes above 59, Log1 by a distance or a speed after Log2 was emptied, the minutes
+// by Log1 after a speed typed and cleared) comes back greyed with its text after a look at either
+// great-circle function, beside the text that closes it: the window shows what it showed before
+// the look, worked or refused as it was. Mended, the run is worked as typed.
+TEST_F(SailingsSwitch, AKeptTextGreyedComesBackGreyed) {
+  struct Case {
+    const char *name, *sailing, *function;
+    std::vector<std::string> typed;   // after the sailing and the function
+    const char *greyed;               // the box greyed with its text
+    std::vector<std::string> mended;  // typed after the look, before Calculate
+    QStringList printed;              // by that Calculate (packed)
+  };
+  // Set and drift at mid-latitude from the DR 20°S 30°W to the fix 20°10'S 29°50'W: the
+  // departure at the mid-latitude 20°05'S, over 2 h 59 min.
+  const double dep = 10 * std::cos((20 + 5.0 / 60) * std::numbers::pi / 180);
+  const double drift = std::hypot(10, dep);
+  auto number = [](double x, int decimals) { return QString::number(x, 'f', decimals); };
+  const QStringList setAndDrift = {
+      "Set" + number(180 - std::atan(dep / 10) * 180 / std::numbers::pi, 2) + "°",  // 136.80
+      "TotalDrift" + number(drift, 1) + "nm", "Drift" + number(drift / (179.0 / 60), 1) + "kn"};
+  // The destination from 15°N 60°E on 045 (Mercator, WGS72), its run in nautical miles.
+  auto destination = [](double run) {
+    const double dLat = run * std::cos(std::numbers::pi / 4) / 60;
+    const double dLon =
+        (sailtest::MeridionalPartsWGS72(15 + dLat) - sailtest::MeridionalPartsWGS72(15)) / 60;
+    return QStringList{"L2" + QString::fromStdString(sailtest::DegreesMinutes(15 + dLat)) + "N",
+                       "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"};
+  };
+  const std::vector<std::string> start = {"txtL1Deg=15", "txtLo1Deg=60", "cboLo1=E ",
+                                          "txtCourse=045"};
+  auto from15N60E = [&start](std::vector<std::string> run) {
+    run.insert(run.begin(), start.begin(), start.end());
+    return run;
+  };
+  const Case cases[] = {
+      {"the hours by minutes above 59, in set and drift",
+       "optMidLat",
+       "optSD",
+       {"txtL1Deg=20", "cboL1=S ", "txtLo1Deg=30", "txtL2Deg=20", "txtL2Min=10", "cboL2=S ",
+        "txtLo2Deg=29", "txtLo2Min=50", "txtTimeh=2", "txtTimem=75"},
+       "txtTimeh",
+       {"txtTimem=59"},
+       setAndDrift},
+      {"the hours by minutes above 59, at 10 kn",
+       "optMercatorE",
+       "optL2Lo2",
+       from15N60E({"txtSpeed=10", "txtTimeh=2", "txtTimem=75"}),
+       "txtTimeh",
+       {"txtTimem=59"},
+       destination(10 * 179.0 / 60)},
+      {"Log1 by a distance after Log2 was emptied",
+       "optMercatorE",
+       "optL2Lo2",
+       from15N60E({"txtLog1=100", "txtLog2=110", "txtLog2=", "txtDist=30"}),
+       "txtLog1",
+       {},
+       destination(30)},
+      {"Log1 by a speed after Log2 was emptied",
+       "optMercatorE",
+       "optL2Lo2",
+       from15N60E({"txtLog1=100", "txtLog2=110", "txtLog2=", "txtSpeed=10", "txtTimeh=2"}),
+       "txtLog1",
+       {},
+       destination(20)},
+      {"the minutes by Log1 after a speed typed and cleared",
+       "optMercatorE",
+       "optL2Lo2",
+       from15N60E({"txtTimem=57", "txtSpeed=10", "txtSpeed=", "txtLog1=100", "txtLog2=130"}),
+       "txtTimem",
+       {},
+       destination(30)},
+  };
+  for (const Case &c : cases) {
+    for (const char *look : {"optICD", "optL2Lo2GC"}) {
+      const std::string trace = std::string(c.name) + ", a look by " + look;
+      SCOPED_TRACE(trace);
+      w = std::make_unique<SailingsApart>();
+      for (const char *o : {"optGreatCircle", look, c.sailing, c.function}) Do(o);
+      for (const std::string &s : c.typed) Do(s);
+      Do("cmdCalculate");
+      const InputBox *greyed = box(*w, c.greyed);
+      ASSERT_FALSE(greyed->isEnabled());
+      ASSERT_FALSE(greyed->text().isEmpty());
+      const Seen before = SeenIn(*w);
+      clearMessages();
+      Do("optGreatCircle");
+      Do(c.sailing);
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+      ExpectSeenAlike(before, SeenIn(*w), trace);
+
+      for (const std::string &s : c.mended) Do(s);
+      EXPECT_TRUE(greyed->isEnabled() == !c.mended.empty());
+      clearMessages();
+      Do("cmdCalculate");
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+      const QString printed = Written(*w);
+      for (const QString &t : c.printed)
+        EXPECT_TRUE(printed.contains(t)) << t.toStdString() << " in " << printed.toStdString();
+    }
+  }
 }
 
 // The values a student types into each box: mostly in range, a few out of it.
