@@ -648,22 +648,6 @@ std::optional<QString> SelectionText() {
 
 void SetSelectionText(std::optional<QString> text) { g_selection = std::move(text); }
 
-bool FailsValidation(const InputBox *box) {
-  return box && box->isVisible() && box->isEnabled() && box->keepsFocus();
-}
-
-bool HoldFailingBox(std::initializer_list<InputBox *> boxes) {
-  const auto failing = std::ranges::find_if(boxes, FailsValidation);
-  if (failing == boxes.end()) return false;
-  // The box becomes its window's holder as if the focus had been refused on leaving it: a
-  // command refused for it beeps, and says nothing more.
-  InputBox *box = *failing;
-  HolderOf(box->window()) = box;
-  box->holdFocus(false);
-  Beep();
-  return true;
-}
-
 }  // namespace platform
 
 #include "moc_fields.cpp"

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -258,6 +259,22 @@ bool CommandRefused(const QWidget *anyWidget) {
   // message box, say), or be on its way back from the button: the refused command gives it
   // back, so the student sees why, and beeps.
   held->holdFocus(true);
+  return true;
+}
+
+bool FailsValidation(const InputBox *box) {
+  return box && box->isVisible() && box->isEnabled() && box->keepsFocus();
+}
+
+bool HoldFailingBox(std::initializer_list<InputBox *> boxes) {
+  const auto failing = std::ranges::find_if(boxes, FailsValidation);
+  if (failing == boxes.end()) return false;
+  // The box becomes its window's holder as if the focus had been refused on leaving it: a
+  // command refused for it beeps, and says nothing more.
+  InputBox *box = *failing;
+  HolderOf(box->window()) = box;
+  box->holdFocus(false);
+  Beep();
   return true;
 }
 
