@@ -70,67 +70,53 @@ TEST(DeviationInterpolation, TheWorkedTableIsAsStated) {
   EXPECT_EQ(w.table, expected);
 }
 
-TEST(DeviationInterpolation, FromCompass) {
-  struct Case {
-    double compass;
-    int row;
-    double deviation;
-    const char *text, *name, *magnetic;
-  };
-  const Case cases[] = {{100, 2, 2, "2", "W ", "098"},
-                        {23, 0, 3, "3", "W ", "020"},
-                        {338, 7, 1, "1", "W ", "337"},
-                        {0, 0, 2, "2", "W ", "358"},
-                        {135, 3, 0, "0", "W ", "135"}};
+// A heading of the worked table, the row its interval starts at and what is worked from it: the
+// deviation, its text and name, and the other heading (magnetic from a compass heading and back).
+struct WorkedCase {
+  double heading;
+  int row;
+  double deviation;
+  const char *text, *name, *other;
+};
+
+void ExpectWorked(HeadingFrom from, const WorkedCase &c) {
+  SCOPED_TRACE(c.heading);
   const Worked w;
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.compass);
-    const std::optional<DeviationInterval> iv =
-        FindInterval(HeadingFrom::Compass, c.compass, w.rows);
-    ASSERT_TRUE(iv.has_value());
-    EXPECT_EQ(iv->Start, c.row);
-    EXPECT_EQ(iv->Missing, std::vector<int>{});
-    const DeviationInterpolation r = Interpolate(*iv, w.table);
-    EXPECT_EQ(r.Deviation, c.deviation);
-    EXPECT_EQ(r.DeviationText, c.text);
-    EXPECT_EQ(r.DeviationName, c.name);
-    EXPECT_EQ(r.OtherHeadingText, c.magnetic);
-  }
+  const std::optional<DeviationInterval> iv = FindInterval(from, c.heading, w.rows);
+  ASSERT_TRUE(iv.has_value());
+  EXPECT_EQ(iv->Start, c.row);
+  EXPECT_EQ(iv->Missing, std::vector<int>{});
+  const DeviationInterpolation r = Interpolate(*iv, w.table);
+  EXPECT_EQ(r.Deviation, c.deviation);
+  EXPECT_EQ(r.DeviationText, c.text);
+  EXPECT_EQ(r.DeviationName, c.name);
+  EXPECT_EQ(r.OtherHeadingText, c.other);
+}
+
+TEST(DeviationInterpolation, FromCompass) {
+  const WorkedCase cases[] = {{100, 2, 2, "2", "W ", "098"},
+                              {23, 0, 3, "3", "W ", "020"},
+                              {338, 7, 1, "1", "W ", "337"},
+                              {0, 0, 2, "2", "W ", "358"},
+                              {135, 3, 0, "0", "W ", "135"}};
+  for (const WorkedCase &c : cases) ExpectWorked(HeadingFrom::Compass, c);
+  const Worked w;
   EXPECT_FALSE(FindInterval(HeadingFrom::Compass, 360, w.rows).has_value());
   EXPECT_FALSE(FindInterval(HeadingFrom::Compass, 400, w.rows).has_value());
 }
 
 TEST(DeviationInterpolation, FromMagnetic) {
-  struct Case {
-    double magnetic;
-    int row;
-    double deviation;
-    const char *text, *name, *compass;
-  };
-  const Case cases[] = {{100, 2, 1, "1", "W ", "101"},
-                        {65, 1, 3, "3", "W ", "068"},    // exactly 2.5 goes away from zero
-                        {205, 4, -3, "3", "E ", "202"},  // exactly -2.5 likewise
-                        {320, 7, -1, "1", "E ", "319"},  // the last interval
-                        // Past the north row one turn on (358): rows 0 and 1 across north,
-                        // 2.023; the compass 361 wrapped.
-                        {359, 0, 2, "2", "W ", "001"},
-                        {0, 0, 2, "2", "W ", "002"},  // north row counted as -2
-                        {358, 0, 2, "2", "W ", "000"},
-                        {400, 0, 3, "3", "W ", "043"}};  // a turn on from 40: 2.955
-  const Worked w;
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.magnetic);
-    const std::optional<DeviationInterval> iv =
-        FindInterval(HeadingFrom::Magnetic, c.magnetic, w.rows);
-    ASSERT_TRUE(iv.has_value());
-    EXPECT_EQ(iv->Start, c.row);
-    EXPECT_EQ(iv->Missing, std::vector<int>{});
-    const DeviationInterpolation r = Interpolate(*iv, w.table);
-    EXPECT_EQ(r.Deviation, c.deviation);
-    EXPECT_EQ(r.DeviationText, c.text);
-    EXPECT_EQ(r.DeviationName, c.name);
-    EXPECT_EQ(r.OtherHeadingText, c.compass);
-  }
+  const WorkedCase cases[] = {{100, 2, 1, "1", "W ", "101"},
+                              {65, 1, 3, "3", "W ", "068"},    // exactly 2.5 goes away from zero
+                              {205, 4, -3, "3", "E ", "202"},  // exactly -2.5 likewise
+                              {320, 7, -1, "1", "E ", "319"},  // the last interval
+                              // Past the north row one turn on (358): rows 0 and 1 across north,
+                              // 2.023; the compass 361 wrapped.
+                              {359, 0, 2, "2", "W ", "001"},
+                              {0, 0, 2, "2", "W ", "002"},  // north row counted as -2
+                              {358, 0, 2, "2", "W ", "000"},
+                              {400, 0, 3, "3", "W ", "043"}};  // a turn on from 40: 2.955
+  for (const WorkedCase &c : cases) ExpectWorked(HeadingFrom::Magnetic, c);
 }
 
 // Rows typed as the student types them: compass less the deviation, the north row one turn on
