@@ -567,6 +567,31 @@ QStringList RunFrom0800To1010(bool setAndDrift, bool mercator) {
           number(run, 1) + "nm"};
 }
 
+// The start latitude tested again at a change of sailing keeps the course typed for the
+// great-circle destination, whichever rhumb-line function the look went through: the route is
+// worked again as before. Its hemisphere chosen, the start latitude lets the course go.
+TEST_F(SailingsSwitch, TheCourseStaysWhenTheStartLatitudeIsTestedAgain) {
+  for (const char *rhumb : {"optCD", "optL2Lo2", "optSD"}) {
+    SCOPED_TRACE(rhumb);
+    w = std::make_unique<SailingsApart>();
+    Do(rhumb);
+    for (const std::string s : {"optGreatCircle", "optL2Lo2GC", "txtL1Deg=15", "txtLo1Deg=60",
+                                "cboLo1=E ", "txtCourse=045", "txtDist=30", "cmdCalculate"})
+      Do(s);
+    const QStringList printed = surfaceLines(*w);
+    ASSERT_FALSE(printed.isEmpty());
+    clearMessages();
+    Do("optMercatorE");
+    Do("optGreatCircle");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+    EXPECT_EQ(w->txtCourse->text(), "045");
+    EXPECT_TRUE(w->txtCourse->isEnabled());
+    EXPECT_EQ(surfaceLines(*w), printed);
+    Do("cboL1=S ");
+    EXPECT_TRUE(w->txtCourse->text().isEmpty());
+  }
+}
+
 // A clock time its own box refuses (neither empty nor four digits) works nothing: not at a change
 // of sailing, not when it comes back after a look at the great circle (with or without another
 // box edited there, or held there), and not by Calculate or the traverse table after such a look
