@@ -470,7 +470,8 @@ void InputBox::showHeld() {
   if (!config_.change || config_.afterChangeOnly) setBackColor(backBeforeHeld_);
 }
 
-void InputBox::Change() {
+void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
+  const std::function<void()> &windowCalls = after ? after : config_.afterChange;
   if (!config_.change) {
     showHeld();
     return;
@@ -478,20 +479,29 @@ void InputBox::Change() {
   if (config_.afterChangeOnly) {
     // The window's handler comes last, so that the colour it gives stands.
     showHeld();
-    if (config_.afterChange) Guard(objectName(), config_.afterChange, window());
+    if (windowCalls) Guard(objectName(), windowCalls, window());
     return;
   }
-  Guard(objectName(), [this] {
+  Guard(objectName(), [this, run, &windowCalls] {
     const InputBox *holder = lockHolder();
     if (EmptiedByItsLock(holder)) return;  // the change of the emptying does the rest
     const double degrees = value();
     LockOrFreeCompanions(degrees);
     TakeBaseColour(holder);
-    TestRange();
+    TestRange(run);
     FreeCompanionsBelowTheLock(degrees);
-    if (config_.afterChange) config_.afterChange();
+    if (windowCalls) windowCalls();
   });
   showHeld();
+}
+
+void InputBox::setTextQuietly(const QString &text) {
+  if (text == this->text()) return;
+  // The text's own signal finds its change already seen (a text set by code is cut to the
+  // maximum length of a free-text box); the change runs here, quietly.
+  lastText_ = text.left(maxLength());
+  setText(text);
+  Change(ChangeRun::Quiet);
 }
 
 bool InputBox::EmptiedByItsLock(const InputBox *holder) {
@@ -533,10 +543,11 @@ void InputBox::TakeBaseColour(const InputBox *holder) {
   }
 }
 
-void InputBox::TestRange() {
+void InputBox::TestRange(ChangeRun run) {
   if (outOfRange()) {
     setBackColor(ErrorBackColor());
-    MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
+    if (run == ChangeRun::Loud)
+      MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
   } else if (outOfRangeQuiet()) {
     setBackColor(ErrorBackColor());
   }

@@ -61,6 +61,9 @@
 //                 colours, and may ignore a change its own writes make (the deviation table's
 //                 interpolation, a command writing its results).
 //                 Every keystroke that leaves the value out of range shows the message again.
+//                 A change run quietly (ChangeRun::Quiet: a text the window writes back with
+//                 setTextQuietly, a box it tests again with Change) shows what its tests find
+//                 by the colour alone, without a message.
 //                 A fault thrown by `afterChange` is reported by the command guard (guard.h).
 //
 //  Validation     When the focus is about to leave the box for another control of the window
@@ -135,6 +138,10 @@ enum class FieldFamily {
   SignedQuantity,  // a signed quantity: digits, one point, "-" at the start
   WholeNumber,     // a plain count: digits
 };
+
+// How a change of a box runs: as the student's change, with the range test's message; or quietly,
+// the tests shown by the colour alone (a text the window writes back, a box tested again).
+enum class ChangeRun { Loud, Quiet };
 
 // The number a box's text reads as, numtext::Val of the text: its leading number, an empty text
 // 0. A window reading a part of a box's text (the hours of "hhmmss") reads it so.
@@ -262,13 +269,18 @@ class InputBox : public QLineEdit {
   // Selects the whole text (caret at 0, selection over the text), so that typing replaces it.
   void SelectAllText();
 
-  // Runs the change handler now, as a change of the text would.
-  void Change();
+  // Runs the change handler now, as a change of the text would; quietly under ChangeRun::Quiet.
+  // `after`, where given, runs in place of `afterChange`: the window's own calls with what this
+  // run of the change knows (a latitude tested again at a change of sailing keeps the course).
+  void Change(ChangeRun run = ChangeRun::Loud, const std::function<void()> &after = {});
+  // Writes `text` into the box as setText does (a write that leaves the text as it was raises
+  // nothing), its change run quietly.
+  void setTextQuietly(const QString &text);
   // The steps of a change, in the order Change runs them (see Change above).
   bool EmptiedByItsLock(const InputBox *holder);
   void LockOrFreeCompanions(double degrees);
   void TakeBaseColour(const InputBox *holder);
-  void TestRange();
+  void TestRange(ChangeRun run = ChangeRun::Loud);
   void FreeCompanionsBelowTheLock(double degrees);
 
   // The key filter's decision for one typed character (with the box's present text and

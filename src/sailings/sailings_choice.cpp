@@ -1,6 +1,5 @@
 // The sailing and the function of the sailings window: the options that choose them and what
 // each shows and hides.
-#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHash>
@@ -150,40 +149,50 @@ std::array<InputBox *, 13> Form12::FunctionBoxes() const {
 }
 
 void Form12::KeepOrReturnHiddenTexts() {
-  const std::array<InputBox *, 13> boxes = FunctionBoxes();
-  auto holds = [](const InputBox *b) { return !b->isHidden() && !b->text().isEmpty(); };
-  // Each text greyed or open as it stood before any is taken away: emptying a box opens those
-  // its text closed.
-  QSet<const InputBox *> closedWithText, hiddenGreyed;
-  for (InputBox *b : boxes) {
-    if (b->text().isEmpty() || b->isEnabled()) continue;
-    (b->isHidden() ? hiddenGreyed : closedWithText).insert(b);
-  }
-  for (InputBox *b : boxes) {
+  QSet<const InputBox *> greyed = GreyedTexts();
+  KeepHiddenTexts(greyed);
+  const QHash<InputBox *, TextBack> back = TextsComingBack(greyed);
+  WriteTextsBack(back);
+  for (auto it = back.cbegin(); it != back.cend(); ++it)
+    if (it->greyed) greyed.insert(it.key());
+  RunBoxesFromShownTexts(greyed);
+  JudgeTextsBack(back);
+}
+
+QSet<const InputBox *> Form12::GreyedTexts() const {
+  QSet<const InputBox *> greyed;
+  for (const InputBox *b : FunctionBoxes())
+    if (!b->text().isEmpty() && !b->isEnabled()) greyed.insert(b);
+  return greyed;
+}
+
+void Form12::KeepHiddenTexts(const QSet<const InputBox *> &greyed) {
+  for (InputBox *b : FunctionBoxes()) {
     if (!b->isHidden() || b->text().isEmpty()) continue;
-    kept_.insert(b, {b->text(), changed_.value(b), hiddenGreyed.contains(b)});
+    kept_.insert(b, {b->text(), changed_.value(b), greyed.contains(b)});
     b->clear();
   }
+}
 
-  // The open texts shown, then those coming back open, against which each kept text is weighed;
-  // a greyed text closes nothing and bars nothing.
+QHash<InputBox *, Form12::TextBack> Form12::TextsComingBack(const QSet<const InputBox *> &greyed) {
+  // The open texts shown, then those coming back open: a greyed text closes nothing and bars
+  // nothing.
   std::vector<std::pair<const InputBox *, QString>> open;
-  for (const InputBox *b : boxes)
-    if (holds(b) && !closedWithText.contains(b)) open.emplace_back(b, b->text());
+  for (const InputBox *b : FunctionBoxes())
+    if (!b->isHidden() && !b->text().isEmpty() && !greyed.contains(b))
+      open.emplace_back(b, b->text());
   std::vector<InputBox *> waiting;
   for (auto it = kept_.cbegin(); it != kept_.cend(); ++it)
     if (!it.key()->isHidden()) waiting.push_back(it.key());
   std::ranges::sort(waiting, [this](InputBox *a, InputBox *b) {
     return kept_.value(a).changed > kept_.value(b).changed;
   });
-  QHash<InputBox *, KeptText> back;
+  QHash<InputBox *, TextBack> back;
   for (InputBox *b : waiting) {
     const KeptText kept = kept_.take(b);
     const auto closesIt = [&](const auto &other) { return Closes(other.first, other.second, b); };
     if (kept.greyed && std::ranges::any_of(open, closesIt)) {
-      // Greyed when it was hidden and closed again now: back greyed, with its text.
-      closedWithText.insert(b);
-      back.insert(b, kept);
+      back.insert(b, {kept, true});  // greyed when it was hidden, and closed again now
       continue;
     }
     const bool excluded = std::ranges::any_of(open, [&](const auto &other) {
@@ -191,48 +200,32 @@ void Form12::KeepOrReturnHiddenTexts() {
     });
     if (excluded) continue;  // let go
     open.emplace_back(b, kept.text);
-    back.insert(b, kept);
+    back.insert(b, {kept, false});
   }
-  for (InputBox *b : boxes) {
-    if (!back.contains(b)) continue;
-    ReturnText(b, back.value(b).text);
-    changed_[b] = back.value(b).changed;  // brought back, not changed
-  }
-  RunBoxesFromShownTexts(closedWithText);
+  return back;
+}
 
-  // Judged once every kept text is back (the run's minutes by the hours back beside them): a
-  // text back open beyond its bound or failing its validation stands red, the focus in it unless
-  // a box holds the focus for its own value.
+void Form12::WriteTextsBack(const QHash<InputBox *, TextBack> &back) {
+  for (InputBox *b : FunctionBoxes()) {
+    if (!back.contains(b)) continue;
+    b->setTextQuietly(back.value(b).kept.text);
+    changed_[b] = back.value(b).kept.changed;  // brought back, not changed
+  }
+}
+
+void Form12::JudgeTextsBack(const QHash<InputBox *, TextBack> &back) {
   InputBox *firstRed = nullptr;
-  for (InputBox *b : boxes) {
+  for (InputBox *b : FunctionBoxes()) {
     if (!back.contains(b) || !b->isEnabled()) continue;
     if (!BeyondBound(b) && !platform::FailsValidation(b)) continue;
     b->setBackColor(platform::ErrorBackColor());
     if (!firstRed) firstRed = b;
   }
-  const auto *focus = qobject_cast<const InputBox *>(QApplication::focusWidget());
-  const bool held = focus && focus->window() == this && focus->isVisible() && focus->keepsFocus();
-  if (firstRed && !held) firstRed->setFocus();
-}
-
-void Form12::ReturnText(InputBox *box, const QString &text) {
-  // The box's own test of its range paints it without the message, as for a text typed before.
-  platform::FieldConfig &c = box->config();
-  const platform::TextTest loud = std::exchange(c.outOfRange, {});
-  const platform::TextTest quiet = c.outOfRangeQuiet;
-  if (loud) {
-    c.outOfRangeQuiet = [loud, quiet](const QString &t) { return loud(t) || (quiet && quiet(t)); };
-  }
-  returning_ = true;
-  box->setText(text);
-  returning_ = false;
-  c.outOfRange = loud;
-  c.outOfRangeQuiet = quiet;
+  if (firstRed && !platform::CommandBlocked(this)) firstRed->setFocus();
 }
 
 bool Form12::BeyondBound(const InputBox *box) const {
-  const bool log = box == txtLog1 || box == txtLog2;  // tested by the change handler itself
-  return box->outOfRange() || box->outOfRangeQuiet() || (log && box->value() > 9999.9);
+  return box->outOfRange() || box->outOfRangeQuiet();
 }
 
 InputBox *Form12::ShownBoxBeyondBound() const {
@@ -258,18 +251,9 @@ std::vector<InputBox *> Form12::ShownBoxesFailingValidation() const {
 void Form12::RecalculateFromShownInputs() {
   // The latitudes re-tested against the new sailing's bound: one "Out of Range" for the boxes
   // beyond it, and nothing computed from them. The course the function shows stays as typed.
-  retestAtSwitch_ = true;
-  txtL1Deg_Change();
-  if (txtL1Deg->outOfRange()) {
-    const bool out = txtL2Deg->outOfRange();
-    auto test = std::exchange(txtL2Deg->config().outOfRange, {});
-    txtL2Deg_Change();
-    txtL2Deg->config().outOfRange = std::move(test);
-    if (out) txtL2Deg->setBackColor(platform::ErrorBackColor());
-  } else {
-    txtL2Deg_Change();
-  }
-  retestAtSwitch_ = false;
+  RetestLatitude(txtL1Deg, platform::ChangeRun::Loud);
+  RetestLatitude(txtL2Deg,
+                 txtL1Deg->outOfRange() ? platform::ChangeRun::Quiet : platform::ChangeRun::Loud);
   for (InputBox *b : {txtL1Deg, txtL2Deg}) {
     if (b->outOfRange()) {
       b->setFocus();

@@ -109,7 +109,7 @@ int Form12::LatitudeBound() const {
   return 89;
 }
 
-void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
+void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start, CourseOffThePole course) {
   const double v = deg->value();
   // A rhumb line has no pole lock: a lock left from the great circle goes with it, also while the
   // degrees are beyond the rhumb line's bound.
@@ -126,12 +126,12 @@ void Form12::LatitudeRules(InputBox *deg, InputBox *min, bool start) {
   if (!start || !optL2Lo2GC->isChecked()) return;
   // From a pole the only great circles are the meridians: the initial course is forced. A start
   // latitude typed off the pole lets go of the course with the lock; the same latitude tested
-  // again at a change of sailing keeps the course the student typed (a lock left over is freed
-  // when the function is chosen).
+  // again keeps the course the student typed (a lock left over is freed when the function is
+  // chosen).
   if (v == 90) {
     txtCourse->setText(platform::ListHemisphere(cboL1) == Hemisphere::S ? "0" : "180");
     Lock(txtCourse);
-  } else if (!retestAtSwitch_) {
+  } else if (course == CourseOffThePole::Emptied) {
     txtCourse->clear();
     Unlock(txtCourse);
   }
@@ -144,7 +144,12 @@ void Form12::CourseFreeOffThePole() {
 }
 
 void Form12::txtL1Deg_Change() { txtL1Deg->Change(); }
-void Form12::txtL2Deg_Change() { txtL2Deg->Change(); }
+
+void Form12::RetestLatitude(InputBox *deg, platform::ChangeRun run) {
+  const bool start = deg == txtL1Deg;
+  InputBox *min = start ? txtL1Min : txtL2Min;
+  deg->Change(run, [=, this] { LatitudeRules(deg, min, start, CourseOffThePole::Kept); });
+}
 
 void Form12::cboL1_Click() { txtL1Deg_Change(); }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "numtext/numtext.h"
@@ -23,6 +24,9 @@ namespace {
 
 bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
 
+// The tip of a box whose values run from 0 to `bound` ("Range 0 to 9999.9").
+std::string RangeTip(double bound) { return "Range 0 to " + QString::number(bound).toStdString(); }
+
 }  // namespace
 
 using platform::Into, platform::In, platform::Layout;
@@ -32,6 +36,8 @@ using K = platform::Kind;
 // frame, "OR" in the gaps of the rule between the upper and the lower rows of boxes.
 Layout CourseAndRunRows() {
   using namespace platform;
+  // Kept with the table, which holds their texts.
+  static const std::string logTip = RangeTip(kMaxLogReading), distanceTip = RangeTip(kMaxDistance);
   return {
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblCourse),
@@ -85,7 +91,7 @@ Layout CourseAndRunRows() {
        .left = 3360,
        .top = 2340,
        .width = 720,
-       .tip = "Range 0 to 9999.9",
+       .tip = logTip.c_str(),
        .tab = 52,
        .config = QuantityField(6)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblLog1nm), .left = 4140, .top = 2370, .text = "nm"},
@@ -95,7 +101,7 @@ Layout CourseAndRunRows() {
        .left = 3360,
        .top = 2640,
        .width = 720,
-       .tip = "Range 0 to 9999.9",
+       .tip = logTip.c_str(),
        .tab = 53,
        .config = QuantityField(6)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblLog2nm), .left = 4140, .top = 2670, .text = "nm"},
@@ -109,7 +115,7 @@ Layout CourseAndRunRows() {
        .left = 3480,
        .top = 3150,
        .width = 600,
-       .tip = "Range 0 to 10800",
+       .tip = distanceTip.c_str(),
        .tab = 8,
        .config = QuantityField(7)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblnm), .left = 4140, .top = 3180, .text = "nm"},
@@ -172,93 +178,156 @@ Layout CourseAndRunRows() {
   };
 }
 
+namespace {
+
+// A run box, by the window's member.
+using RunBox = InputBox *Form12::*;
+using RunBoxes = std::vector<RunBox>;
+
+// When a further switching of a change handler closes or opens its boxes.
+enum class Condition {
+  Always,       // opened, whatever the texts
+  TestedEmpty,  // opened when every tested box is empty; else left as they are
+  TestedText,   // closed when a tested box holds text, else opened
+  Above59,      // closed when the tested box's value is above 59, else opened
+};
+
+struct Further {
+  Condition when;
+  RunBoxes tested, switched;
+};
+
+// The mutual closing of the ways of giving the run, a row for each change handler: the boxes
+// whose change runs it, the boxes it tests, the boxes it closes when any tested box holds text
+// (else opens), then its further switching, in order. Nothing else is consulted: the last box
+// changed decides (emptying Log2 while Log1 holds text opens every box again).
+struct RunRule {
+  RunBoxes changed, tested, closed;
+  std::vector<Further> further;
+};
+
+const std::vector<RunRule> &RunRules() {
+  using W = Form12;
+  static const std::vector<RunRule> rules = {
+      {{&W::txtDist},
+       {&W::txtDist},
+       {&W::txtSpeed, &W::txtTimeh, &W::txtTimem, &W::txtLog1, &W::txtLog2, &W::txtTime1,
+        &W::txtTime2},
+       {}},
+      {{&W::txtLog1},
+       {&W::txtLog1},
+       {&W::txtSpeed, &W::txtTimeh, &W::txtTimem, &W::txtTime1, &W::txtTime2, &W::txtDist},
+       {{Condition::Always, {}, {&W::txtLog1, &W::txtLog2}}}},
+      {{&W::txtLog2},
+       {&W::txtLog2},
+       {&W::txtSpeed, &W::txtTimeh, &W::txtTimem, &W::txtTime1, &W::txtTime2, &W::txtDist},
+       {{Condition::Always, {}, {&W::txtLog1, &W::txtLog2}}}},
+      // A speed goes with a run time or clock times.
+      {{&W::txtSpeed},
+       {&W::txtSpeed, &W::txtTime1, &W::txtTime2},
+       {&W::txtDist, &W::txtLog1, &W::txtLog2},
+       {}},
+      {{&W::txtTime1, &W::txtTime2},
+       {&W::txtSpeed, &W::txtTime1, &W::txtTime2},
+       {&W::txtDist, &W::txtTimeh, &W::txtTimem, &W::txtLog1, &W::txtLog2},
+       {{Condition::TestedEmpty, {&W::txtTime1, &W::txtTime2}, {&W::txtTimeh, &W::txtTimem}}}},
+      {{&W::txtTimeh},
+       {&W::txtSpeed, &W::txtTimeh, &W::txtTimem},
+       {&W::txtDist, &W::txtLog1, &W::txtLog2},
+       {{Condition::TestedText, {&W::txtTimeh, &W::txtTimem}, {&W::txtTime1, &W::txtTime2}}}},
+      // Minutes above 59 are the whole run time: the hours close.
+      {{&W::txtTimem},
+       {&W::txtSpeed, &W::txtTimeh, &W::txtTimem},
+       {&W::txtDist, &W::txtLog1, &W::txtLog2},
+       {{Condition::TestedText, {&W::txtTimeh, &W::txtTimem}, {&W::txtTime1, &W::txtTime2}},
+        {Condition::Above59, {&W::txtTimem}, {&W::txtTimeh}}}},
+  };
+  return rules;
+}
+
+bool Among(const Form12 &w, const RunBoxes &boxes, const InputBox *b) {
+  return std::ranges::any_of(boxes, [&w, b](RunBox x) { return w.*x == b; });
+}
+
+// The row of the change handler of `b`; none for a box outside the run.
+const RunRule *RuleOf(const Form12 &w, const InputBox *b) {
+  const auto &rules = RunRules();
+  const auto it =
+      std::ranges::find_if(rules, [&w, b](const RunRule &r) { return Among(w, r.changed, b); });
+  return it == rules.end() ? nullptr : &*it;
+}
+
+bool AnyHoldsText(const Form12 &w, const RunBoxes &boxes) {
+  return std::ranges::any_of(boxes, [&w](RunBox x) { return HasText(w.*x); });
+}
+
+// Closes the boxes (disabled, InactiveBackColor) or opens them (enabled, NormalBackColor).
+void Switch(const Form12 &w, bool close, const RunBoxes &boxes) {
+  for (RunBox x : boxes) {
+    InputBox *b = w.*x;
+    b->setEnabled(!close);
+    b->setBackColor(close ? platform::InactiveBackColor() : platform::NormalBackColor());
+  }
+}
+
+}  // namespace
+
 void Form12::configureRunBoxes() {
   using platform::Above;
 
   // Course, distance, logs, speed, run time and clock times.
   txtCourse->config().outOfRange = Above(359.9);
   txtCourse->config().keepFocus = Above(359.9);
-  txtDist->config().outOfRange = Above(10800);
+  txtDist->config().outOfRange = Above(kMaxDistance);
   txtSpeed->config().outOfRange = Above(99.9);
   txtSpeed->config().keepFocus = Above(99.9);
-  for (InputBox *b : {txtLog1, txtLog2}) b->config().keepFocus = Above(9999.9);
   txtTimeh->config().baseColor = [this] { return txtTimeh->backColor(); };
   txtTimem->config().outOfRange = [this](const QString &t) {
-    RunMinLimit = txtTimeh->value() != 0 ? 59 : 999;
-    return platform::ValOf(t) > RunMinLimit;
+    // Up to 999 minutes without hours, up to 59 beside them.
+    const int runMinLimit = txtTimeh->value() != 0 ? 59 : 999;
+    return platform::ValOf(t) > runMinLimit;
   };
-
-  txtDist->config().afterChange = [this] {
-    Switch(HasText(txtDist), {txtSpeed, txtTimeh, txtTimem, txtLog1, txtLog2, txtTime1, txtTime2});
-  };
+  for (InputBox *b : {txtDist, txtSpeed, txtTime1, txtTime2, txtTimeh, txtTimem})
+    b->config().afterChange = [this, b] { RunBoxChanged(b); };
   for (InputBox *log : {txtLog1, txtLog2}) {
+    log->config().outOfRange = Above(kMaxLogReading);
+    log->config().keepFocus = Above(kMaxLogReading);
     log->config().afterChange = [this, log] {
-      const bool any = HasText(log);
-      Switch(any, {txtSpeed, txtTimeh, txtTimem});
-      Switch(false, {txtLog1, txtLog2});
-      Switch(any, {txtTime1, txtTime2, txtDist});
-      LogRangeTest(log);
-    };
-  }
-  txtSpeed->config().afterChange = [this] {
-    Switch(HasText(txtSpeed) || HasText(txtTime1) || HasText(txtTime2),
-           {txtDist, txtLog1, txtLog2});
-  };
-  for (InputBox *clock : {txtTime1, txtTime2}) {
-    clock->config().afterChange = [this] {
-      Switch(HasText(txtSpeed) || HasText(txtTime1) || HasText(txtTime2),
-             {txtDist, txtTimeh, txtTimem, txtLog1, txtLog2});
-      if (!HasText(txtTime1) && !HasText(txtTime2)) Switch(false, {txtTimeh, txtTimem});
-    };
-  }
-  for (InputBox *run : {txtTimeh, txtTimem}) {
-    run->config().afterChange = [this, run] {
-      Switch(HasText(txtSpeed) || HasText(txtTimeh) || HasText(txtTimem),
-             {txtDist, txtLog1, txtLog2});
-      Switch(HasText(txtTimeh) || HasText(txtTimem), {txtTime1, txtTime2});
-      if (run == txtTimem) Switch(txtTimem->value() > 59, {txtTimeh});
+      RunBoxChanged(log);
+      // Opened by its own change, the reading shows its range test's colour again.
+      if (log->outOfRange()) log->setBackColor(platform::ErrorBackColor());
     };
   }
 }
 
-void Form12::Switch(bool anyText, std::initializer_list<InputBox *> boxes) {
-  for (InputBox *b : boxes) {
-    b->setEnabled(!anyText);
-    b->setBackColor(anyText ? platform::InactiveBackColor() : platform::NormalBackColor());
+void Form12::RunBoxChanged(const InputBox *box) {
+  const RunRule *rule = RuleOf(*this, box);
+  if (!rule) return;
+  Switch(*this, AnyHoldsText(*this, rule->tested), rule->closed);
+  for (const Further &f : rule->further) {
+    switch (f.when) {
+      case Condition::Always: Switch(*this, false, f.switched); break;
+      case Condition::TestedEmpty:
+        if (!AnyHoldsText(*this, f.tested)) Switch(*this, false, f.switched);
+        break;
+      case Condition::TestedText: Switch(*this, AnyHoldsText(*this, f.tested), f.switched); break;
+      case Condition::Above59:
+        Switch(*this, (this->*f.tested.front())->value() > 59, f.switched);
+        break;
+    }
   }
 }
-
-namespace {
-
-// The ways of giving the run, each closing those it excludes.
-enum class Way { None, Distance, Logs, Speed, Clocks, RunTime };
-
-}  // namespace
 
 bool Form12::Closes(const InputBox *a, const QString &text, const InputBox *b) const {
-  auto way = [this](const InputBox *x) {
-    if (x == txtDist) return Way::Distance;
-    if (x == txtLog1 || x == txtLog2) return Way::Logs;
-    if (x == txtSpeed) return Way::Speed;
-    if (x == txtTime1 || x == txtTime2) return Way::Clocks;
-    if (x == txtTimeh || x == txtTimem) return Way::RunTime;
-    return Way::None;
-  };
-  const Way from = way(a), to = way(b);
-  if (to == Way::None) return false;
-  switch (from) {
-    case Way::None: return false;
-    case Way::Distance: return to != Way::Distance;
-    case Way::Logs: return to != Way::Logs;
-    // A speed goes with a run time or clock times.
-    case Way::Speed: return to == Way::Distance || to == Way::Logs;
-    case Way::Clocks: return to == Way::Distance || to == Way::Logs || to == Way::RunTime;
-    case Way::RunTime:
-      // Minutes above 59 are the whole run time: the hours close.
-      return to == Way::Distance || to == Way::Logs || to == Way::Clocks ||
-             (a == txtTimem && b == txtTimeh && platform::ValOf(text) > 59);
-  }
-  return false;
+  const RunRule *rule = RuleOf(*this, a);
+  if (!rule) return false;
+  // `a` holding text is one of the boxes its handler tests.
+  if (Among(*this, rule->closed, b)) return true;
+  return std::ranges::any_of(rule->further, [&](const Further &f) {
+    if (!Among(*this, f.tested, a) || !Among(*this, f.switched, b)) return false;
+    return f.when == Condition::TestedText ||
+           (f.when == Condition::Above59 && platform::ValOf(text) > 59);
+  });
 }
 
 void Form12::RunBoxesFromShownTexts(const QSet<const InputBox *> &closedWithText) {
@@ -277,15 +346,6 @@ void Form12::RunBoxesFromShownTexts(const QSet<const InputBox *> &closedWithText
       b->setEnabled(true);
       b->setBackColor(platform::NormalBackColor());
     }
-  }
-}
-
-void Form12::LogRangeTest(InputBox *box) {
-  if (box->value() > 9999.9) {
-    box->setBackColor(platform::ErrorBackColor());
-    if (!returning_) platform::MsgBox(QStringLiteral("Out of Range"));
-  } else {
-    box->setBackColor(platform::NormalBackColor());
   }
 }
 

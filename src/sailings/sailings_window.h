@@ -82,9 +82,8 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   void RhumbPointsShown() override;
   void cmdPoints_Click();
   void cmdPrint_Click();
-  // The latitude boxes' change handlers, re-run when the sailing changes.
+  // The start latitude's change handler, re-run when its hemisphere is chosen.
   void txtL1Deg_Change();
-  void txtL2Deg_Change();
 
   // ---- Controls, named as the window's controls ----
   platform::Surface *surface_ = nullptr;
@@ -139,6 +138,18 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // hides: each degrees box before its minutes and the run's hours before its minutes, the order
   // their rules read each other in.
   std::array<platform::InputBox *, 13> FunctionBoxes() const;
+  // The texts a change of sailing took from the boxes it hid, with the order of their last
+  // changes (`changed_`, counted by `changes_`).
+  struct KeptText {
+    QString text;
+    quint64 changed = 0;
+    bool greyed = false;  // its box stood closed by another way of giving the run
+  };
+  // A kept text as it comes back: open, or greyed beside a text that closes its box.
+  struct TextBack {
+    KeptText kept;
+    bool greyed = false;
+  };
   // After a change of sailing: the texts of the boxes the function now hides are kept aside, in
   // no box; kept texts whose boxes it shows again come back, the last changed first. A text that
   // stood greyed comes back greyed when an open text shown or already back closes its box; any
@@ -146,14 +157,30 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The ways of giving the run then close each other by the open texts. A text that comes back
   // open beyond its bound or failing its validation is red.
   void KeepOrReturnHiddenTexts();
-  // Writes a kept text back into its box: its change handler runs, and a value beyond the bound
-  // is painted red without a message.
-  void ReturnText(platform::InputBox *box, const QString &text);
+  // KeepOrReturnHiddenTexts' steps. The boxes of the function that hold a text greyed, shown or
+  // hidden, taken before any box is emptied (emptying a box opens those its text closed).
+  QSet<const platform::InputBox *> GreyedTexts() const;
+  // The texts of the boxes the function hides are kept aside, each box emptied.
+  void KeepHiddenTexts(const QSet<const platform::InputBox *> &greyed);
+  // The kept texts whose boxes show again, taken from the kept ones, as they come back (weighed
+  // against the open texts shown, those in `greyed` not); the others are let go.
+  QHash<platform::InputBox *, TextBack> TextsComingBack(
+      const QSet<const platform::InputBox *> &greyed);
+  // Each text back written into its box quietly, in the order of the boxes, keeping the order of
+  // its last change.
+  void WriteTextsBack(const QHash<platform::InputBox *, TextBack> &back);
+  // Judged once every kept text is back (the run's minutes by the hours back beside them): a text
+  // back open beyond its bound or failing its validation stands red, the focus in the first
+  // unless a box holds the focus.
+  void JudgeTextsBack(const QHash<platform::InputBox *, TextBack> &back);
   // The kept texts are let go: the student has cleared the inputs or chosen a function.
   void LetKeptTextsGo() { kept_.clear(); }
   // The route worked again by the new sailing when the shown boxes hold what the function reads
-  // and none of them holds a value beyond its bound.
+  // and none of them holds a value beyond its bound or fails its validation.
   void RecalculateFromShownInputs();
+  // The latitude tested again against the new sailing's bound (`run`: with its message or by its
+  // colour alone), and its rules applied again, the course kept as typed.
+  void RetestLatitude(platform::InputBox *deg, platform::ChangeRun run);
   // The first box in the tab order that shows, is open and holds a value beyond its bound; none
   // when there is no such box. What it holds is not to be worked, whether or not it holds the
   // focus.
@@ -174,7 +201,12 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The course stays locked only by a start on a pole under the great-circle destination.
   void CourseFreeOffThePole();
   int LatitudeBound() const;
-  void LatitudeRules(platform::InputBox *deg, platform::InputBox *min, bool start);
+  // What a start latitude off the pole does to the course of the great-circle destination: a
+  // latitude typed or its hemisphere chosen lets go of the course (emptied, its lock freed); the
+  // same latitude tested again at a change of sailing keeps the course typed.
+  enum class CourseOffThePole { Emptied, Kept };
+  void LatitudeRules(platform::InputBox *deg, platform::InputBox *min, bool start,
+                     CourseOffThePole course = CourseOffThePole::Emptied);
   void ShowCompositeInputs(bool on);
   void MethodsOff();
   void ClearGCPointWindow();
@@ -187,36 +219,26 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // box), for the student to mend it there.
   void FocusOn(Input input);
 
-  // The mutual closing of the ways of giving a run's distance and time.
-  void Switch(bool anyText, std::initializer_list<platform::InputBox *> boxes);
-  // The box `a` holding `text` closes the box `b`: the two give the run in ways that exclude each
-  // other (or `a` is the run's minutes above 59 and `b` its hours).
+  // The mutual closing of the ways of giving a run's distance and time, by the change of `box`:
+  // the row of its change handler in the table of the run's rules (sailings_run.cpp).
+  void RunBoxChanged(const platform::InputBox *box);
+  // The box `a` holding `text` closes the box `b` by the same table: the two give the run in ways
+  // that exclude each other (or `a` is the run's minutes above 59 and `b` its hours).
   bool Closes(const platform::InputBox *a, const QString &text, const platform::InputBox *b) const;
   // Each way of giving the run closed when a shown box of another way that closes it holds text,
   // otherwise open (an open box keeps its colour). A box in `closedWithText` (greyed with its
   // text by a way typed after it) closes nothing.
   void RunBoxesFromShownTexts(const QSet<const platform::InputBox *> &closedWithText = {});
-  void LogRangeTest(platform::InputBox *box);
 
   // The printed sailing, with the route that the two route-point buttons hand on; the arrival
   // by the traverse table.
   platform::Result *resultSailing = nullptr;
   platform::Result *resultTraverse = nullptr;
   bool gcListable_ = false;
-  bool FlagSailing = false;      // a sailing handler is re-running the function handler
-  bool retestAtSwitch_ = false;  // a sailing handler is testing the latitudes against its bound
-  int RunMinLimit = 999;
-  // The texts a change of sailing took from the boxes it hid, with the order of their last
-  // changes (`changed_`, counted by `changes_`).
-  struct KeptText {
-    QString text;
-    quint64 changed = 0;
-    bool greyed = false;  // its box stood closed by another way of giving the run
-  };
+  bool FlagSailing = false;  // a sailing handler is re-running the function handler
   QHash<platform::InputBox *, KeptText> kept_;
   QHash<const platform::InputBox *, quint64> changed_;
   quint64 changes_ = 0;
-  bool returning_ = false;  // a kept text is being written back
   QButtonGroup *grpSailing, *grpRhumbFunction, *grpGCFunction, *grpMethod;
 };
 

@@ -620,6 +620,82 @@ TEST_F(Fields, CodeWritesRunTheChangeHandlerAndUnchangedWritesRaiseNothing) {
   EXPECT_EQ(messages().size(), 2);
 }
 
+// A change run quietly (a text the window writes back, a box it tests again) shows what the tests
+// find by the colour alone, runs every step with the window's own calls (or the calls a re-test
+// gives in their place), and leaves the next change as loud as ever.
+TEST_F(Fields, AQuietChangeShowsItsTestsByTheColourAlone) {
+  QSignalSpy written(w->txtLoDeg, &QLineEdit::textChanged);
+  w->txtLoMin->setText("30");
+  w->txtLoDeg->setTextQuietly("190");
+  EXPECT_EQ(w->txtLoDeg->text(), "190");
+  EXPECT_EQ(written.count(), 1);  // watchers of the text see the write
+  EXPECT_EQ(w->loDegChanges, 1);
+  EXPECT_EQ(w->txtLoDeg->backColor(), ErrorBackColor());
+  w->txtLoDeg->setTextQuietly("190");  // unchanged: nothing raised
+  EXPECT_EQ(written.count(), 1);
+  EXPECT_EQ(w->loDegChanges, 1);
+  w->txtLoDeg->setTextQuietly("180");  // the lock's steps run
+  EXPECT_TRUE(w->txtLoMin->text().isEmpty());
+  EXPECT_FALSE(w->txtLoMin->isEnabled());
+  EXPECT_EQ(w->txtLoDeg->backColor(), NormalBackColor());
+  EXPECT_TRUE(messages().isEmpty());
+
+  // A re-test: quietly, then with the calls of this run in place of the window's own.
+  w->txtLoDeg->setText("45");
+  clearMessages();
+  w->txtLoDeg->config().outOfRange = Above(40);
+  int retests = 0;
+  w->txtLoDeg->Change(ChangeRun::Quiet);
+  EXPECT_EQ(w->loDegChanges, 4);
+  EXPECT_EQ(w->txtLoDeg->backColor(), ErrorBackColor());
+  w->txtLoDeg->Change(ChangeRun::Quiet, [&retests] { ++retests; });
+  EXPECT_EQ(retests, 1);
+  EXPECT_EQ(w->loDegChanges, 4);
+  EXPECT_TRUE(messages().isEmpty());
+  w->txtLoDeg->Change();
+  EXPECT_EQ(messages(), QStringList{"Out of Range"});
+  w->txtLoDeg->setText("46");
+  EXPECT_EQ(messages().size(), 2);
+}
+
+// A box shown and open whose validation fails (a clock time left incomplete by code) is found so
+// whether or not it holds the focus; a command refused for it gives it the focus and holds it,
+// red, with the beep and no message.
+TEST_F(Fields, AFailingBoxIsHeldForARefusedCommand) {
+  w->txtTime->setText("24");
+  w->txtYear->setText("20");
+  w->txtYear->hide();
+  w->txtZDh->setText("+15");
+  w->txtZDh->setEnabled(false);
+  w->txtLDeg->setText("45");
+  clearMessages();
+  EXPECT_TRUE(FailsValidation(w->txtTime));
+  EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
+  for (const InputBox *b : {w->txtYear, w->txtZDh, w->txtLDeg}) {
+    EXPECT_FALSE(FailsValidation(b)) << b->objectName().toStdString();
+  }
+  ASSERT_TRUE(moveFocus(*w, "txtLDeg"));
+  ResetBeepCount();
+  EXPECT_FALSE(HoldFailingBox({w->txtYear, w->txtZDh, w->txtLDeg}));
+  EXPECT_EQ(BeepCount(), 0);
+  EXPECT_EQ(focused(), w->txtLDeg);
+  EXPECT_FALSE(CommandBlocked(w.get()));
+
+  EXPECT_TRUE(HoldFailingBox({w->txtYear, w->txtZDh, w->txtLDeg, w->txtTime}));
+  processEvents();
+  EXPECT_EQ(BeepCount(), 1);
+  EXPECT_TRUE(messages().isEmpty());
+  EXPECT_EQ(focused(), w->txtTime);
+  EXPECT_EQ(w->txtTime->backColor(), ErrorBackColor());
+  EXPECT_TRUE(CommandBlocked(w.get()));
+  EXPECT_FALSE(moveFocus(*w, "txtLDeg"));
+  // Completed, it lets the focus go.
+  ASSERT_TRUE(typeInto(*w, "txtTime", "240000"));
+  ASSERT_TRUE(typeInto(*w, "txtTime", "235959"));
+  EXPECT_EQ(w->txtTime->backColor(), NormalBackColor());
+  EXPECT_TRUE(moveFocus(*w, "txtLDeg"));
+}
+
 TEST_F(Fields, AWindowsOwnChangeHandlerRunsAlone) {
   // The window tests the value and colours the box itself: no lock, colour or range test here.
   w->txtLoDeg->config().afterChangeOnly = true;

@@ -84,10 +84,30 @@ void GiveWhatItShows(const Form12 &a, Form12 &b) {
     auto *list = find<QComboBox>(a, l);
     if (Shown(a, list) && list->currentIndex() >= 0) choose(b, l, list->currentText());
   }
+  // A box of the run greyed with its text is closed so only by the order of the changes that
+  // led there: it is written first, every way of giving the run is opened again by a log reading
+  // written and emptied (the last box changed decides), and the open texts written after it close
+  // what they close.
+  const QStringList run = {"txtDist",  "txtLog1",  "txtLog2",  "txtSpeed",
+                           "txtTime1", "txtTime2", "txtTimeh", "txtTimem"};
+  std::vector<const char *> open;
+  bool greyed = false;
   for (const char *name : kBoxes) {
     const InputBox *box = wtest::box(a, name);
-    if (Shown(a, box)) setText(b, name, box->text());
+    if (!Shown(a, box)) continue;
+    if (run.contains(name) && !box->isEnabled() && !box->text().isEmpty()) {
+      setText(b, name, box->text());
+      greyed = true;
+    } else {
+      open.push_back(name);
+    }
   }
+  if (greyed) {
+    const char *log = wtest::box(b, "txtLog1")->text().isEmpty() ? "txtLog1" : "txtLog2";
+    setText(b, log, "1");
+    setText(b, log, "");
+  }
+  for (const char *name : open) setText(b, name, wtest::box(a, name)->text());
   if (!surfaceOf(a).empty()) click(b, "cmdCalculate");
 }
 
@@ -418,9 +438,6 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
     std::vector<std::string> steps;                            // from the window as it opens
     std::vector<std::pair<const char *, const char *>> shown;  // the function's boxes with text
     double run;  // the run worked from 15°N 60°E on 045 (nautical miles); 0: nothing printed
-    // A fresh window given the texts shows the same; not so for a box greyed with a text, which
-    // only the order of a student's changes can close (AKeptTextGreyedComesBackGreyed).
-    bool asFresh = true;
   };
   const std::vector<std::string> destination = {"optGreatCircle", "optL2Lo2GC",   "optMercatorE",
                                                 "optL2Lo2",       "txtL1Deg=15",  "txtLo1Deg=60",
@@ -439,8 +456,7 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
        then({"txtLog1=100", "txtLog2=110", "txtLog2=", "txtSpeed=10", "txtTimeh=2",
              "optGreatCircle", "optMercatorE"}),
        {{"txtCourse", "045"}, {"txtLog1", "100"}, {"txtSpeed", "10"}, {"txtTimeh", "2"}},
-       10 * 2.0,
-       false},
+       10 * 2.0},
       {"Clear All lets the kept texts go",
        then({"txtSpeed=10", "txtTimeh=2", "optGreatCircle", "cmdClearAll", "txtL1Deg=15",
              "txtLo1Deg=60", "cboLo1=E ", "optMercatorE"}),
@@ -492,7 +508,7 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
       EXPECT_EQ(w->txtSpeed->backColor(), platform::ErrorBackColor());
       EXPECT_EQ(focused(), w->txtSpeed);
     }
-    if (c.asFresh) ExpectAsFresh(*w, c.name);
+    ExpectAsFresh(*w, c.name);
   }
 }
 
@@ -549,6 +565,31 @@ QStringList RunFrom0800To1010(bool setAndDrift, bool mercator) {
   return {"L2" + QString::fromStdString(sailtest::DegreesMinutes(15 + dLat)) + "N",
           "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 - dLon)) + "W", "RunTime2h10m",
           number(run, 1) + "nm"};
+}
+
+// The start latitude tested again at a change of sailing keeps the course typed for the
+// great-circle destination, whichever rhumb-line function the look went through: the route is
+// worked again as before. Its hemisphere chosen, the start latitude lets the course go.
+TEST_F(SailingsSwitch, TheCourseStaysWhenTheStartLatitudeIsTestedAgain) {
+  for (const char *rhumb : {"optCD", "optL2Lo2", "optSD"}) {
+    SCOPED_TRACE(rhumb);
+    w = std::make_unique<SailingsApart>();
+    Do(rhumb);
+    for (const std::string s : {"optGreatCircle", "optL2Lo2GC", "txtL1Deg=15", "txtLo1Deg=60",
+                                "cboLo1=E ", "txtCourse=045", "txtDist=30", "cmdCalculate"})
+      Do(s);
+    const QStringList printed = surfaceLines(*w);
+    ASSERT_FALSE(printed.isEmpty());
+    clearMessages();
+    Do("optMercatorE");
+    Do("optGreatCircle");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+    EXPECT_EQ(w->txtCourse->text(), "045");
+    EXPECT_TRUE(w->txtCourse->isEnabled());
+    EXPECT_EQ(surfaceLines(*w), printed);
+    Do("cboL1=S ");
+    EXPECT_TRUE(w->txtCourse->text().isEmpty());
+  }
 }
 
 // A clock time its own box refuses (neither empty nor four digits) works nothing: not at a change
@@ -779,6 +820,7 @@ TEST_F(SailingsSwitch, AKeptTextGreyedComesBackGreyed) {
       Do(c.sailing);
       EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
       ExpectSeenAlike(before, SeenIn(*w), trace);
+      ExpectAsFresh(*w, trace);
 
       for (const std::string &s : c.mended) Do(s);
       EXPECT_TRUE(greyed->isEnabled() == !c.mended.empty());

@@ -98,6 +98,10 @@ TEST_F(SailingsWindow, OpensOnMidLatitudeCourseAndDistance) {
   EXPECT_TRUE(surfaceOf(*w).empty());
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(w->txtL1Deg->toolTip(), "Range 0 to 84");
+  for (const char *log : {"txtLog1", "txtLog2"}) {
+    EXPECT_EQ(box(*w, log)->toolTip(), "Range 0 to 9999.9");
+  }
+  EXPECT_EQ(w->txtDist->toolTip(), "Range 0 to 10800");
   EXPECT_EQ(w->cmdTraverse->text(), "Calculate with \"Simplified &Traverse Table\"");
 }
 

@@ -59,6 +59,8 @@ struct SailingsInputs {
 
 // The distance box's bound (nautical miles), half the Earth's circumference.
 inline constexpr double kMaxDistance = 10800;
+// The log boxes' bound (nautical miles): the highest reading of a log of four figures and tenths.
+inline constexpr double kMaxLogReading = 9999.9;
 
 // The command that reads the inputs: Calculate, by the selected sailing and function, or the
 // simplified traverse table (a destination by mid-latitude sailing, from the start and the run).
