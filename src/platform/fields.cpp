@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include <algorithm>
@@ -453,6 +454,7 @@ void InputBox::typeCharacters(const QString &typed) {
 }
 
 void InputBox::textWasChanged(const QString &text) {
+  emit changeStarts();
   if (text == lastText_) return;
   lastText_ = text;
   Change();
@@ -482,17 +484,27 @@ void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
     if (windowCalls) Guard(objectName(), windowCalls, window());
     return;
   }
-  Guard(objectName(), [this, run, &windowCalls] {
-    const InputBox *holder = lockHolder();
-    if (EmptiedByItsLock(holder)) return;  // the change of the emptying does the rest
-    const double degrees = value();
-    LockOrFreeCompanions(degrees);
-    TakeBaseColour(holder);
-    TestRange(run);
-    FreeCompanionsBelowTheLock(degrees);
-    if (windowCalls) windowCalls();
-  });
+  // The range message waits for the window's calls, which clear the page of the value refused.
+  bool rangeMessageDue = false;
+  {
+    const QScopedValueRollback<bool *> noting(rangeMessageDue_, &rangeMessageDue);
+    Guard(objectName(), [this, run, &windowCalls] {
+      const InputBox *holder = lockHolder();
+      if (EmptiedByItsLock(holder)) return;  // the change of the emptying does the rest
+      const double degrees = value();
+      LockOrFreeCompanions(degrees);
+      TakeBaseColour(holder);
+      TestRange(run);
+      FreeCompanionsBelowTheLock(degrees);
+      if (windowCalls) windowCalls();
+    });
+  }
+  if (rangeMessageDue) ShowRangeMessage();
   showHeld();
+}
+
+void InputBox::ShowRangeMessage() {
+  MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
 }
 
 void InputBox::setTextQuietly(const QString &text) {
@@ -546,8 +558,11 @@ void InputBox::TakeBaseColour(const InputBox *holder) {
 void InputBox::TestRange(ChangeRun run) {
   if (outOfRange()) {
     setBackColor(ErrorBackColor());
-    if (run == ChangeRun::Loud)
-      MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
+    if (run == ChangeRun::Quiet) return;
+    if (rangeMessageDue_)
+      *rangeMessageDue_ = true;
+    else
+      ShowRangeMessage();
   } else if (outOfRangeQuiet()) {
     setBackColor(ErrorBackColor());
   }

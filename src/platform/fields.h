@@ -47,7 +47,7 @@
 //                     `baseColor()`; LockedBackColor while locked);
 //                   - TestRange: when the text is out of range (`outOfRange(text)`) and no
 //                     further typing can make it pass, the back colour becomes ErrorBackColor
-//                     and the message box "Out of Range" (`rangeMessage`) is shown; the text
+//                     and the message box "Out of Range" (`rangeMessage`) is due; the text
 //                     stays as typed and the box stays red until a later change passes the
 //                     test. A text that typing may still complete into a value that passes
 //                     (a "0" that becomes "045" in a box of 1 to 90) is not judged yet: the
@@ -55,7 +55,14 @@
 //                     same way and shows ErrorBackColor alone, without a message;
 //                   - FreeCompanionsBelowTheLock: companions get NormalBackColor when the
 //                     degrees are below `lock.at`;
-//                   - `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...).
+//                   - `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...);
+//                     they see the box red, and clear or redraw the page for the refused value;
+//                   - the "Out of Range" message, when TestRange found it due: shown last, so
+//                     that while it is on the screen the page shows nothing worked from the
+//                     inputs the boxes no longer hold (a message of the window's own calls
+//                     comes before it).
+//                 Before any of these steps the box raises `changeStarts`: a standing result that
+//                 reads the box (platform::Result) is taken off there, ahead of the steps.
 //                 Under `afterChangeOnly` the change runs `afterChange()` alone: the window's
 //                 own handler tests the value and gives the box (and its neighbours) their
 //                 colours, and may ignore a change its own writes make (the deviation table's
@@ -280,6 +287,7 @@ class InputBox : public QLineEdit {
   bool EmptiedByItsLock(const InputBox *holder);
   void LockOrFreeCompanions(double degrees);
   void TakeBaseColour(const InputBox *holder);
+  // Outside a change, a loud TestRange shows its message at once.
   void TestRange(ChangeRun run = ChangeRun::Loud);
   void FreeCompanionsBelowTheLock(double degrees);
 
@@ -315,6 +323,10 @@ class InputBox : public QLineEdit {
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
 
+ signals:
+  // The text changed (as QLineEdit::textChanged), raised before any step of the box's change.
+  void changeStarts();
+
  private:
   void textWasChanged(const QString &text);
   void refuse();
@@ -348,18 +360,21 @@ class InputBox : public QLineEdit {
   bool completes(const QString &from, int depth) const;
   // Keeps the error colour of a box held for its value while the value still may not be left.
   void showHeld();
+  // The message box of TestRange ("Out of Range", or the box's own `rangeMessage`).
+  void ShowRangeMessage();
   // The degrees box whose lock holds this box now (its degrees at the lock's value), or null.
   const InputBox *lockHolder() const;
 
   FieldConfig config_;
   QColor back_;
   QString lastText_;
-  QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
-  bool held_ = false;            // the focus was taken back for the value now shown
-  bool awayUnseen_ = false;      // held, it lost the focus by a way it lets pass (a message box)
-  bool returnQueued_ = false;    // holdFocusLater is waiting to run
-  bool returnLoud_ = false;      // and asks for the beep
-  QColor backBeforeHeld_;        // the back colour before that
+  QPointer<InputBox> lockedBy_;      // the degrees box that last ran its lock over this box
+  bool *rangeMessageDue_ = nullptr;  // in a change: set by TestRange, shown at the change's end
+  bool held_ = false;                // the focus was taken back for the value now shown
+  bool awayUnseen_ = false;    // held, it lost the focus by a way it lets pass (a message box)
+  bool returnQueued_ = false;  // holdFocusLater is waiting to run
+  bool returnLoud_ = false;    // and asks for the beep
+  QColor backBeforeHeld_;      // the back colour before that
 };
 
 // A box of free text (a place's name, a zone description, a tide station): every printable

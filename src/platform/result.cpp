@@ -1,6 +1,8 @@
 // A command's result on a window, and the rule that keeps it true to the boxes.
 #include "platform/result.h"
 
+#include "platform/fields.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,8 +26,12 @@ namespace {
 
 // Runs `changed` at every change of the control's value (a box's text, a list's selection, an
 // option's or check box's state); false for a control that holds no value.
+// An input box's change is watched at its start, ahead of the box's own steps: the result is off
+// the page before the box's range message is shown or the window's calls of the change run.
 bool OnChange(QWidget *control, QObject *receiver, const std::function<void()> &changed) {
-  if (auto *box = qobject_cast<QLineEdit *>(control)) {
+  if (auto *inputBox = qobject_cast<InputBox *>(control)) {
+    QObject::connect(inputBox, &InputBox::changeStarts, receiver, changed);
+  } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
     QObject::connect(box, &QLineEdit::textChanged, receiver, changed);
   } else if (auto *list = qobject_cast<QComboBox *>(control)) {
     QObject::connect(list, &QComboBox::currentIndexChanged, receiver, changed);

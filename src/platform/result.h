@@ -22,9 +22,11 @@
 // and nothing of it is taken off by a later change.
 //
 // Inputs are watched through the controls' own change signals: a box's text, a list's selection,
-// an option's or check box's state. A write that leaves the value as it was raises nothing, and
-// so drops nothing. Messages, the student's inputs and saved data are never touched: only the
-// window's `clear` step decides what the result area is.
+// an option's or check box's state. An input box is watched at the start of its change
+// (InputBox::changeStarts), so that the result is off the page before the box's own steps run
+// and before its "Out of Range" is on the screen. A write that leaves the value as it was raises
+// nothing, and so drops nothing. Messages, the student's inputs and saved data are never touched:
+// only the window's `clear` step decides what the result area is.
 //
 // The Result is a child of its window, named (QObject::objectName) so that tests find it with
 // findChild<platform::Result *>(name).

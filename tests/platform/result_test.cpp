@@ -1,7 +1,11 @@
 // A command's result: taken off at the first change of an input it read, hand-ons disabled.
 #include "platform/result.h"
 #include "platform/build.h"
+#include "platform/colours.h"
 #include "platform/fields.h"
+#include "platform/messages.h"
+#include "support/platform_state.h"
+#include "support/window_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,4 +169,51 @@ TEST(Result, AnInputReadOnlyWhileItsConditionHoldsTakesTheResultOffOnlyThen) {
   EXPECT_FALSE(w.result->standing());
   EXPECT_EQ(w.txtFigure->text(), "");
   EXPECT_FALSE(w.cmdSave->isEnabled());
+}
+
+// While a box's "Out of Range" is on the screen the page shows nothing worked from the inputs the
+// boxes no longer hold: a standing result that reads the box is already off, and a live window
+// (one whose box's own calls print the figure at every change) has cleared its figure for the
+// refused value. A message of the window's own calls for that value comes first.
+TEST(Result, TheRangeMessageFindsThePageClearedOfTheRefusedValue) {
+  wtest::PlatformState state;
+  struct Case {
+    const char *what;
+    bool live;                  // the box's own calls print the figure (no command)
+    bool ownMessageAbove = 0;   // and say "Beyond the table" above 80
+    QStringList messagesShown;  // in their order, each shown over an empty figure
+  };
+  const Case cases[] = {
+      {"a command's standing result", false, false, {"Out of Range"}},
+      {"a live window", true, false, {"Out of Range"}},
+      {"a live window with a message of its own", true, true, {"Beyond the table", "Out of Range"}},
+  };
+  for (const Case &c : cases) {
+    ResultWindow w;
+    if (c.live)
+      w.txtHs->config().afterChange = [&w, &c] {
+        w.txtFigure->setText(ShownBoxRed(w.txtHs, &w.window) ? QString() : "Hc " + w.txtHs->text());
+        if (c.ownMessageAbove && w.txtHs->value() > 80) MsgBox("Beyond the table");
+      };
+    w.txtHs->setText("45");
+    if (!c.live) w.run();
+    ASSERT_EQ(w.txtFigure->text(), "Hc 45") << c.what;
+    wtest::recordPagesAtMessages([&w] { return QStringList{w.txtFigure->text()}; });
+    w.txtHs->setText("95");
+    QStringList shown;
+    for (const wtest::MessageAndPage &m : wtest::messagesWithPages()) {
+      shown << m.message;
+      EXPECT_EQ(m.page, QStringList{""}) << c.what << ": beside " << m.message.toStdString();
+    }
+    EXPECT_EQ(shown, c.messagesShown) << c.what;
+    EXPECT_EQ(w.txtHs->backColor(), ErrorBackColor()) << c.what;
+    EXPECT_FALSE(w.result->standing()) << c.what;
+  }
+  // Called on its own, outside a change, the range test shows its message at once.
+  ResultWindow w;
+  wtest::recordMessages();
+  w.txtHs->setTextQuietly("95");
+  EXPECT_TRUE(RecordedMessageTexts().isEmpty());
+  w.txtHs->TestRange();
+  EXPECT_EQ(RecordedMessageTexts(), QStringList{"Out of Range"});
 }

@@ -35,6 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace wtest {
 
 // Lets queued work run (SelectAllText, the validation's return of the focus, repaints).
@@ -214,6 +217,26 @@ inline void recordMessages(platform::MsgResponder answer = {}) {
   platform::ScriptMessages(std::move(answer));
 }
 inline QStringList messages() { return platform::RecordedMessageTexts(); }
+
+// A message and what the window showed while it was on the screen.
+struct MessageAndPage {
+  QString message;
+  QStringList page;
+};
+inline QList<MessageAndPage> &messagesWithPages() {
+  static QList<MessageAndPage> seen;
+  return seen;
+}
+// Message boxes recorded and answered as by recordMessages(), each also with `page()` read at
+// the moment it is shown: the page the student reads beside the message.
+inline void recordPagesAtMessages(std::function<QStringList()> page) {
+  messagesWithPages().clear();
+  recordMessages([page = std::move(page)](const platform::MsgRecord &m) {
+    messagesWithPages().append({m.text, page()});
+    return m.buttons == platform::MsgButtons::YesNo ? platform::MsgAnswer::Yes
+                                                    : platform::MsgAnswer::Ok;
+  });
+}
 // A command that asks for an input it lacks: its one message, with OK alone, and the focus in
 // the box to fill.
 inline void expectAskedFor(const QWidget &w, const char *message, const char *focusBox) {
