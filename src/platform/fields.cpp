@@ -484,10 +484,11 @@ void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
     if (windowCalls) Guard(objectName(), windowCalls, window());
     return;
   }
-  // The range message waits for the window's calls, which clear the page of the value refused.
-  bool rangeMessageDue = false;
+  // The range message waits for the window's calls, which clear the page of the value refused
+  // (a message of theirs shows it first).
+  const int hold = HoldMessages();
   {
-    const QScopedValueRollback<bool *> noting(rangeMessageDue_, &rangeMessageDue);
+    const QScopedValueRollback<int> holding(rangeHold_, hold);
     Guard(objectName(), [this, run, &windowCalls] {
       const InputBox *holder = lockHolder();
       if (EmptiedByItsLock(holder)) return;  // the change of the emptying does the rest
@@ -499,7 +500,7 @@ void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
       if (windowCalls) windowCalls();
     });
   }
-  if (rangeMessageDue) ShowRangeMessage();
+  ReleaseMessages(hold);
   showHeld();
 }
 
@@ -559,8 +560,8 @@ void InputBox::TestRange(ChangeRun run) {
   if (outOfRange()) {
     setBackColor(ErrorBackColor());
     if (run == ChangeRun::Quiet) return;
-    if (rangeMessageDue_)
-      *rangeMessageDue_ = true;
+    if (rangeHold_)
+      HoldMessage(rangeHold_, config_.rangeMessage, window());
     else
       ShowRangeMessage();
   } else if (outOfRangeQuiet()) {

@@ -57,10 +57,10 @@
 //                     degrees are below `lock.at`;
 //                   - `afterChange()`, the window's own calls (AutoZDCalc, CheckDate, ...);
 //                     they see the box red, and clear or redraw the page for the refused value;
-//                   - the "Out of Range" message, when TestRange found it due: shown last, so
-//                     that while it is on the screen the page shows nothing worked from the
-//                     inputs the boxes no longer hold (a message of the window's own calls
-//                     comes before it).
+//                   - the "Out of Range" message, when TestRange found it due: held until
+//                     here, so that while it is on the screen the page shows nothing worked
+//                     from the inputs the boxes no longer hold; a message of the window's own
+//                     calls shows it first, so the two keep their order (HoldMessages).
 //                 Before any of these steps the box raises `changeStarts`: a standing result that
 //                 reads the box (platform::Result) is taken off there, ahead of the steps.
 //                 Under `afterChangeOnly` the change runs `afterChange()` alone: the window's
@@ -368,13 +368,14 @@ class InputBox : public QLineEdit {
   FieldConfig config_;
   QColor back_;
   QString lastText_;
-  QPointer<InputBox> lockedBy_;      // the degrees box that last ran its lock over this box
-  bool *rangeMessageDue_ = nullptr;  // in a change: set by TestRange, shown at the change's end
-  bool held_ = false;                // the focus was taken back for the value now shown
-  bool awayUnseen_ = false;    // held, it lost the focus by a way it lets pass (a message box)
-  bool returnQueued_ = false;  // holdFocusLater is waiting to run
-  bool returnLoud_ = false;    // and asks for the beep
-  QColor backBeforeHeld_;      // the back colour before that
+  QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
+  bool held_ = false;            // the focus was taken back for the value now shown
+  bool awayUnseen_ = false;      // held, it lost the focus by a way it lets pass (a message box)
+  bool returnQueued_ = false;    // holdFocusLater is waiting to run
+  bool returnLoud_ = false;      // and asks for the beep
+  QColor backBeforeHeld_;        // the back colour before that
+  // While a change runs: the hold of its messages, where TestRange holds the range message.
+  int rangeHold_ = 0;
 };
 
 // A box of free text (a place's name, a zone description, a tide station): every printable

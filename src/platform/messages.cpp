@@ -18,6 +18,29 @@ bool g_showing = false;
 MsgResponder g_responder;
 QList<MsgRecord> g_recorded;
 
+struct HeldMessage {
+  int hold;
+  QString text;
+  QPointer<QWidget> parent;
+};
+QList<HeldMessage> g_held;
+int g_holds = 0;
+
+// Shows the held messages of `hold` (all of them when none is given), in the order held.
+void ShowHeld(std::optional<int> hold) {
+  QList<HeldMessage> due;
+  for (auto it = g_held.begin(); it != g_held.end();) {
+    if (hold && it->hold != *hold) {
+      ++it;
+      continue;
+    }
+    due.append(*it);
+    it = g_held.erase(it);
+  }
+  for (const HeldMessage &m : due)
+    MsgBox(m.text, MsgButtons::Ok, MsgIcon::None, QString(), m.parent);
+}
+
 // The answer Escape gives to a question.
 MsgAnswer EscapeAnswer(MsgKeys keys) {
   return keys == MsgKeys::EscapeCancels ? MsgAnswer::Cancel : MsgAnswer::No;
@@ -139,6 +162,7 @@ MsgAnswer AnswerOf(const MsgRecord &shown, std::optional<int> button) {
 
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
                  QWidget *parent, MsgKeys keys) {
+  ShowHeld(std::nullopt);
   const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
   const MsgRecord shown{text, caption, buttons, icon, keys, MessageOwner(parent)};
   if (g_scripted) return ScriptedAnswer(shown);
@@ -146,6 +170,14 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
 }
 
 bool MsgBoxShowing() { return g_showing; }
+
+int HoldMessages() { return ++g_holds; }
+
+void HoldMessage(int hold, const QString &text, QWidget *parent) {
+  g_held.append({hold, text, parent});
+}
+
+void ReleaseMessages(int hold) { ShowHeld(hold); }
 
 void ScriptMessages(MsgResponder answer) {
   g_scripted = true;

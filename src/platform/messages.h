@@ -48,6 +48,15 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString(),
                  QWidget *parent = nullptr, MsgKeys keys = MsgKeys::YesByDefault);
 
+// Messages held back while the steps that raised them go on: an input box's "Out of Range" waits
+// for the window's own calls of the change, which clear the page of the refused value. A held
+// message is shown when its hold is released, or just before any other message shown meanwhile,
+// so the messages keep the order they were raised in. Holds nest; each releases only its own.
+// HoldMessages opens a hold and returns it; HoldMessage holds an "OK" box without an icon.
+int HoldMessages();
+void HoldMessage(int hold, const QString &text, QWidget *parent);
+void ReleaseMessages(int hold);
+
 // The window a message raised by `parent` (a control, a window, or none) opens over: the
 // parent's window while it is on the screen and not minimised, else the active window; nullptr
 // when no window of the program is in use.

@@ -174,7 +174,8 @@ TEST(Result, AnInputReadOnlyWhileItsConditionHoldsTakesTheResultOffOnlyThen) {
 // While a box's "Out of Range" is on the screen the page shows nothing worked from the inputs the
 // boxes no longer hold: a standing result that reads the box is already off, and a live window
 // (one whose box's own calls print the figure at every change) has cleared its figure for the
-// refused value. A message of the window's own calls for that value comes first.
+// refused value. A message of the window's own calls for that value comes after it, as the
+// change's steps raise them.
 TEST(Result, TheRangeMessageFindsThePageClearedOfTheRefusedValue) {
   wtest::PlatformState state;
   struct Case {
@@ -186,7 +187,7 @@ TEST(Result, TheRangeMessageFindsThePageClearedOfTheRefusedValue) {
   const Case cases[] = {
       {"a command's standing result", false, false, {"Out of Range"}},
       {"a live window", true, false, {"Out of Range"}},
-      {"a live window with a message of its own", true, true, {"Beyond the table", "Out of Range"}},
+      {"a live window with a message of its own", true, true, {"Out of Range", "Beyond the table"}},
   };
   for (const Case &c : cases) {
     ResultWindow w;

@@ -138,3 +138,18 @@ TEST_F(RangeMessagePage, TheOutOfRangeMessageOpensBesideAPageOfTheRefusedValue) 
       EXPECT_NE(atMessage, before);
   }
 }
+
+// A change that raises a message of the window's own as well keeps their order: the year's
+// "Out of Range", then the date check's "Invalid date" (29 February 2100), the worksheet off
+// the page beside both.
+TEST_F(RangeMessagePage, TheWindowsOwnMessageOfTheChangeFollowsTheRangeMessage) {
+  QWidget &w = SunSightReduced();
+  choose(w, "cboMonth", "Feb");
+  choose(w, "cboDay", "29");  // 2024 is a leap year: a date
+  ASSERT_TRUE(messages().isEmpty()) << messages().join('|').toStdString();
+  recordPagesAtMessages([&w] { return surfaceLines(w); });
+  EXPECT_TRUE(typeInto(w, "txtYear", "2100"));
+  EXPECT_EQ(messages(), (QStringList{"Out of Range", "Invalid date"}));
+  for (const MessageAndPage &m : messagesWithPages())
+    EXPECT_TRUE(m.page.isEmpty()) << m.message.toStdString();
+}
