@@ -204,7 +204,8 @@ TEST(Result, TheRangeMessageFindsThePageClearedOfTheRefusedValue) {
     QStringList shown;
     for (const wtest::MessageAndPage &m : wtest::messagesWithPages()) {
       shown << m.message;
-      EXPECT_EQ(m.page, QStringList{""}) << c.what << ": beside " << m.message.toStdString();
+      EXPECT_EQ(m.page.join('|').toStdString(), "")
+          << c.what << ": beside " << m.message.toStdString();
     }
     EXPECT_EQ(shown, c.messagesShown) << c.what;
     EXPECT_EQ(w.txtHs->backColor(), ErrorBackColor()) << c.what;

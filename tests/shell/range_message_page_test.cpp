@@ -131,11 +131,12 @@ TEST_F(RangeMessagePage, TheOutOfRangeMessageOpensBesideAPageOfTheRefusedValue) 
     ASSERT_EQ(messages(), QStringList{"Out of Range"});
     const QStringList atMessage = messagesWithPages().first().page;
     EXPECT_TRUE(boxRed);
-    EXPECT_EQ(atMessage, after) << "the page changed once the message was answered";
+    EXPECT_EQ(atMessage.join('|').toStdString(), after.join('|').toStdString())
+        << "the page changed once the message was answered";
     if (c.cleared)
       EXPECT_TRUE(atMessage.isEmpty()) << atMessage.join('|').toStdString();
     else
-      EXPECT_NE(atMessage, before);
+      EXPECT_NE(atMessage.join('|').toStdString(), before.join('|').toStdString());
   }
 }
 
