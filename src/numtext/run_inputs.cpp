@@ -41,6 +41,12 @@ double RunDistance(const RunTexts &t, double minutes) {
   return Val(t.speed) * minutes / 60.0;
 }
 
+std::optional<RunPart> LoneClockTime(const RunTexts &t) {
+  const bool clockStart = !t.clockStart.empty(), clockEnd = !t.clockEnd.empty();
+  if (clockStart == clockEnd) return std::nullopt;
+  return clockStart ? RunPart::ClockEnd : RunPart::ClockStart;
+}
+
 std::optional<RunPart> MissingRunPart(const RunTexts &t) {
   if (TypedPairOutOfOrder(t)) return std::nullopt;
   const bool logStart = !t.logStart.empty(), logEnd = !t.logEnd.empty();
@@ -51,7 +57,7 @@ std::optional<RunPart> MissingRunPart(const RunTexts &t) {
   const bool speed = !t.speed.empty();
   const bool time = clockStart || clockEnd || !t.runHours.empty() || !t.runMinutes.empty();
   if (speed != time) return speed ? RunPart::RunTime : RunPart::Speed;
-  if (clockStart != clockEnd) return clockStart ? RunPart::ClockEnd : RunPart::ClockStart;
+  if (const std::optional<RunPart> clock = LoneClockTime(t)) return clock;
   if (!speed && !given) return RunPart::Run;
   return std::nullopt;
 }

@@ -66,6 +66,9 @@ enum class RunPart {
   ClockEnd,
   Run,  // no distance, log reading, speed or time at all
 };
+// The clock time left to ask for beside the other one typed; none when both or neither are typed.
+// A clock time alone is no 0000.
+std::optional<RunPart> LoneClockTime(const RunTexts &t);
 // What the run's boxes leave to ask for: none when the run is given, and none for a typed pair
 // in the wrong order (TypedPairOutOfOrder).
 // A distance given that is not 0 is the run; one of 0 (a typed 0, equal log readings) falls to

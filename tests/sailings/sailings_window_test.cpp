@@ -1,6 +1,7 @@
 // The sailings window as the student uses it: choosing the sailing and the function, typing a
 // route, Calculate and the printed results, the two Clear commands, the route-point buttons and
 // the input boxes' ranges, locks and mutual closing.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -1313,6 +1314,157 @@ TEST_F(SailingsWindow, RefusedLogOrderIsReportedByCalculate) {
       EXPECT_FALSE(w->data().LastRoute);
       EXPECT_EQ(focused(), w->*f.box);  // the student mends it there
       EXPECT_EQ(points.txtLDeg->text(), "37");
+    }
+  }
+}
+
+// A clock time typed alone is asked for by every function that shows the clock boxes, as it is for
+// a destination: Calculate and the traverse table say "Enter both clock times." with the focus in
+// the empty box, and a change of sailing works nothing and says nothing. Both clock times, or the
+// run time, are worked. Set and Drift from DR 15°00′N 60°00′W to the fix 14°48′N 60°12′W, and a
+// destination from 15°00′N 60°00′W on 045 at 10 kn; the run 0800 to 1010 or 2 h 10 min.
+TEST_F(SailingsWindow, AClockTimeAloneIsAskedForByEveryFunction) {
+  using Typed = std::vector<std::pair<const char *, const char *>>;
+  struct Run {
+    const char *name;
+    Typed typed;
+    platform::InputBox *Form12::*asked;  // none: worked
+  };
+  const Run runs[] = {
+      {"Time1 only", {{"txtTime1", "0800"}}, &Form12::txtTime2},
+      {"Time2 only", {{"txtTime2", "0130"}}, &Form12::txtTime1},
+      {"both", {{"txtTime1", "0800"}, {"txtTime2", "1010"}}, nullptr},
+      {"run time", {{"txtTimeh", "2"}, {"txtTimem", "10"}}, nullptr},
+  };
+  const double hours = 2 + 10 / 60.0;
+  const double rad = std::numbers::pi / 180;
+  // Set and drift: the fix 12′ south and 12′ west of the DR position.
+  auto drift = [&](bool mercator) {
+    const double dLat = 12, dLo = 12 * (mercator ? 1 : std::cos(14.9 * rad));
+    const double along =
+        mercator ? dLat / std::cos(std::atan2(dLo, sailtest::MeridionalPartsWGS72(15) -
+                                                       sailtest::MeridionalPartsWGS72(14.8)))
+                 : std::hypot(dLat, dLo);
+    return QStringList{QString::number(along, 'f', 1), QString::number(along / hours, 'f', 1)};
+  };
+  // The destination: 10 kn for 2 h 10 min on 045.
+  auto destination = [&](bool mercator) {
+    const double run = 10 * hours, dLat = run * std::cos(45 * rad) / 60, l2 = 15 + dLat;
+    const double dLo =
+        mercator ? (sailtest::MeridionalPartsWGS72(l2) - sailtest::MeridionalPartsWGS72(15)) / 60
+                 : dLat / std::cos((15 + l2) / 2 * rad);
+    return QStringList{"L2" + QString::fromStdString(sailtest::DegreesMinutes(l2)) + "N",
+                       "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 - dLo)) + "W"};
+  };
+  struct Function {
+    const char *option;
+    std::vector<const char *> commands;
+  };
+  const Function functions[] = {
+      {"optSD", {"cmdCalculate", "optMercatorE"}},
+      {"optL2Lo2", {"cmdCalculate", "cmdTraverse", "optMercatorE"}},
+  };
+  for (const Function &f : functions) {
+    for (const char *command : f.commands) {
+      for (const Run &r : runs) {
+        SCOPED_TRACE(std::string(f.option) + " " + command + " " + r.name);
+        const bool setDrift = std::string(f.option) == "optSD";
+        click(*w, "optMidLat");
+        click(*w, f.option);
+        click(*w, "cmdClearAll");
+        TypeStart("15", "00", "N ", "60", "00", "W ");
+        if (setDrift) {
+          TypeSecond("14", "48", "N ", "60", "12", "W ");
+        } else {
+          ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+          ASSERT_TRUE(typeInto(*w, "txtSpeed", "10"));
+        }
+        for (const auto &[name, text] : r.typed) ASSERT_TRUE(typeInto(*w, name, text));
+        clearMessages();
+        click(*w, command);
+        processEvents();
+        const bool changeOfSailing = std::string(command) == "optMercatorE";
+        const QString printed = Packed(Printed());
+        if (r.asked) {
+          EXPECT_TRUE(surfaceOf(*w).empty()) << printed.toStdString();
+          EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+          if (changeOfSailing) {
+            EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+          } else {
+            EXPECT_EQ(messages(), QStringList{"Enter both clock times."});
+            EXPECT_EQ(focused(), w->*r.asked);
+          }
+          continue;
+        }
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+        if (std::string(command) == "cmdTraverse") {
+          // 21.7 nm: 15.3′ of latitude and 15.3 / 0.966 = 15.8′ of longitude, to whole minutes.
+          EXPECT_TRUE(printed.contains("L215°15'NLo259°45'W")) << printed.toStdString();
+        } else {
+          if (setDrift) {
+            // The total drift and the drift, each printed as its own text.
+            QStringList texts;
+            for (const platform::SurfaceText &t : surfaceOf(*w).texts()) texts << t.text;
+            for (const QString &figure : drift(changeOfSailing))
+              EXPECT_TRUE(texts.contains(figure))
+                  << figure.toStdString() << " in " << texts.join("|").toStdString();
+          } else {
+            for (const QString &figure : destination(changeOfSailing))
+              EXPECT_TRUE(printed.contains(figure))
+                  << figure.toStdString() << " in " << printed.toStdString();
+          }
+        }
+      }
+    }
+  }
+}
+
+// Every line of the traverse table's printout lies inside the window and clear of every button
+// shown, whichever way the run is given (the distance, the log readings, the speed with the run
+// time or with the clock times): 15°00′N 60°00′W on 045, a run of 21.7 nm.
+TEST_F(SailingsWindow, TheTraverseTableLiesClearOfTheButtons) {
+  using Typed = std::vector<std::pair<const char *, const char *>>;
+  const struct {
+    const char *name;
+    Typed typed;
+    std::vector<const char *> lastLines;  // packed
+  } runs[] = {
+      {"distance", {{"txtDist", "21.7"}}, {}},
+      {"logs", {{"txtLog1", "100"}, {"txtLog2", "121.7"}}, {"Distance21.7nm"}},
+      {"run time", {{"txtSpeed", "10"}, {"txtTimeh", "2"}, {"txtTimem", "10"}}, {"Distance21.7nm"}},
+      {"clock times",
+       {{"txtSpeed", "10"}, {"txtTime1", "0800"}, {"txtTime2", "1010"}},
+       {"RunTime2h10m", "Distance21.7nm"}},
+  };
+  for (const auto &r : runs) {
+    SCOPED_TRACE(r.name);
+    click(*w, "optMidLat");
+    click(*w, "optL2Lo2");
+    click(*w, "cmdClearAll");
+    TypeStart("15", "00", "N ", "60", "00", "W ");
+    ASSERT_TRUE(typeInto(*w, "txtCourse", "045"));
+    for (const auto &[name, text] : r.typed) ASSERT_TRUE(typeInto(*w, name, text));
+    clearMessages();
+    click(*w, "cmdTraverse");
+    ASSERT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+    const platform::Surface &surface = surfaceOf(*w);
+    const QString printed = Packed(Printed());
+    EXPECT_TRUE(printed.contains("L215°15'NLo259°45'WbySimplifiedTraverseTable"))
+        << printed.toStdString();
+    for (const char *last : r.lastLines)
+      EXPECT_TRUE(printed.contains(last)) << last << " in " << printed.toStdString();
+    const QPointF origin = surface.mapTo(w, QPoint(0, 0));
+    const QRectF inside(origin, QSizeF(surface.size()));
+    for (const platform::SurfaceText &t : surface.texts()) {
+      const QRectF line(origin + t.pixel, QSizeF(t.width, t.lineHeight));
+      EXPECT_TRUE(inside.contains(line) && QRectF(w->rect()).contains(line))
+          << t.text.toStdString() << " beyond the surface";
+      for (const QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        if (!b->isVisibleTo(w)) continue;
+        const QRectF button(b->mapTo(w, QPoint(0, 0)), QSizeF(b->size()));
+        EXPECT_FALSE(line.intersects(button))
+            << t.text.toStdString() << " under " << b->objectName().toStdString();
+      }
     }
   }
 }

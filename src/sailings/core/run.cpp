@@ -28,17 +28,41 @@ numtext::RunTexts SailingsRun(const SailingsInputs &in) {
           .clockEnd = in.clockEnd};
 }
 
+// The box a part of the run asked for is typed in.
+Input InputOf(numtext::RunPart part) {
+  switch (part) {
+    case numtext::RunPart::LogStart: return Input::LogStart;
+    case numtext::RunPart::LogEnd: return Input::LogEnd;
+    case numtext::RunPart::Speed: return Input::Speed;
+    case numtext::RunPart::RunTime: return Input::RunTime;
+    case numtext::RunPart::ClockStart: return Input::ClockStart;
+    case numtext::RunPart::ClockEnd: return Input::ClockEnd;
+    case numtext::RunPart::Run: return Input::Distance;
+  }
+  return Input::Distance;
+}
+
+// The clock time Set and Drift asks for: the other one of a clock time typed alone (the elapsed
+// time is then neither from 0000 nor from the run-time boxes). None when both are typed, out of
+// order or not (the sailing refuses an order in its own words), or neither.
+std::optional<Input> MissingClockTime(const SailingsInputs &in) {
+  const std::optional<numtext::RunPart> part = numtext::LoneClockTime(SailingsRun(in));
+  if (!part) return std::nullopt;
+  return InputOf(*part);
+}
+
 // The first input a destination (the selected function, or the traverse table) is worked from
-// that was left empty: the course, the distance (on a rhumb line: no distance, logs, speed or time
-// at all), a log reading, the speed, the run time, a clock time. None when each is typed (a typed
-// 0 counts), when the function works no destination, or when the clock times or the log readings
-// both typed stand in the wrong order (the sailing refuses them in its own words). A distance of
-// 0 from the distance box or equal log readings falls to the speed and the time: typed both, one
-// of them, or neither (numtext::MissingRunPart).
+// that was left empty (under Set and Drift, the other clock time of one typed alone): the course,
+// the distance (on a rhumb line: no distance, logs, speed or time at all), a log reading, the
+// speed, the run time, a clock time. None when each is typed (a typed 0 counts), when the function
+// works no destination, or when the clock times or the log readings both typed stand in the wrong
+// order (the sailing refuses them in its own words). A distance of 0 from the distance box or equal
+// log readings falls to the speed and the time: typed both, one of them, or neither
+// (numtext::MissingRunPart).
 std::optional<Input> MissingRunInput(const SailingsInputs &in, Command command) {
   const bool traverse = command == Command::TraverseTable;
   const bool destination = traverse || (in.Rhumb() ? in.rhumbDestination : in.gcDestination);
-  if (!destination) return std::nullopt;
+  if (!destination) return in.Rhumb() && in.setAndDrift ? MissingClockTime(in) : std::nullopt;
   if (!traverse && !in.Rhumb()) {
     if (in.course.empty()) return Input::Course;
     if (in.distance.empty()) return Input::Distance;
@@ -50,16 +74,7 @@ std::optional<Input> MissingRunInput(const SailingsInputs &in, Command command) 
   if (in.course.empty()) return Input::Course;
   const std::optional<numtext::RunPart> part = numtext::MissingRunPart(run);
   if (!part) return std::nullopt;
-  switch (*part) {
-    case numtext::RunPart::LogStart: return Input::LogStart;
-    case numtext::RunPart::LogEnd: return Input::LogEnd;
-    case numtext::RunPart::Speed: return Input::Speed;
-    case numtext::RunPart::RunTime: return Input::RunTime;
-    case numtext::RunPart::ClockStart: return Input::ClockStart;
-    case numtext::RunPart::ClockEnd: return Input::ClockEnd;
-    case numtext::RunPart::Run: return Input::Distance;
-  }
-  return std::nullopt;
+  return InputOf(*part);
 }
 
 // Clears the results and asks for the course or run input left empty: the input asked for, none

@@ -15,9 +15,10 @@ namespace sailings {
 // The first input the command (for Calculate, the selected function) needs that was left blank,
 // as it is asked for: a position's latitude or longitude with both its degrees and minutes boxes
 // empty (the latitude first, and the latitude for a position with all four boxes empty), then the
-// course and the run a destination is worked from; none when each has some text (a typed 0
-// counts) or, for the course and the run, when the clock times or the log readings stand in the
-// wrong order (the sailing refuses them in its own words).
+// course and the run a destination is worked from, or under Set and Drift the other clock time of
+// one typed alone; none when each has some text (a typed 0 counts) or, for the course and the
+// run, when the clock times or the log readings stand in the wrong order (the sailing refuses
+// them in its own words).
 std::optional<Input> MissingInput(const SailingsInputs &in, Command command);
 // The course and a distance run are typed, as a destination is worked from them: the distance,
 // or on a rhumb line both log readings, or the speed with the run time or with both clock times.
