@@ -1466,6 +1466,7 @@ TEST_F(SailingsWindow, TheTraverseTableLiesClearOfTheButtons) {
             << t.text.toStdString() << " under " << b->objectName().toStdString();
       }
     }
+    for (const QString &c : CoveredInk(*w)) ADD_FAILURE() << c.toStdString();
   }
 }
 

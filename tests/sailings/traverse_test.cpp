@@ -197,9 +197,9 @@ TEST(TraverseTable, DistanceAndRunTimeLines) {
   in.clockStart = "0800";
   in.clockEnd = "1000";
   const auto lines = Work(in);
-  ASSERT_EQ(lines.size(), 12u);
-  EXPECT_EQ(lines[10], "Run Time  2h00m");
-  EXPECT_EQ(lines[11], "Distance   20.0 nm");
+  // The run time and the distance share the line below the answer, the distance at column 50.
+  ASSERT_EQ(lines.size(), 11u);
+  EXPECT_EQ(lines[10], "Run Time  2h00m     Distance   20.0 nm");
 }
 
 TEST(TraverseTable, Refusals) {

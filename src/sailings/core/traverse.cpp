@@ -256,11 +256,17 @@ void ArrivalLongitude(const SailingsInputs &in, const RunTime &run, RouteLine &l
              Txt("  Lo2 "), Txt(WholeDegMin(arrival.lonDeg, arrival.lonMin)), Txt(lo2Letter),
              Txt(" by Simplified Traverse Table")});
 
-  if (!in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty())
+  // The run time of a run by the clock and the distance it gives share the line below the answer:
+  // the page has one line free above the bottom row of buttons.
+  const bool runTime =
+      !in.clockStart.empty() && in.runHours.empty() && in.runMinutes.empty() && in.distance.empty();
+  if (runTime)
     out.Print({Tab(30), Txt("Run Time  "), Txt(Format(run.hours, "##0")), Txt("h"),
-               Txt(Format(run.minutes, "00")), Txt("m")});
+               Txt(Format(run.minutes, "00")), Txt("m")},
+              in.distance.empty());
   if (in.distance.empty())
-    out.Print({Tab(30), Txt("Distance   "), Txt(Format(line.distance, "##0.0")), Txt(" nm")});
+    out.Print({Tab(runTime ? 50 : 30), Txt("Distance   "), Txt(Format(line.distance, "##0.0")),
+               Txt(" nm")});
 }
 
 }  // namespace
