@@ -26,16 +26,21 @@
 //
 // Figures (x86-64, GCC 12):
 //
-//   Calculate, fresh     e559bae4dc509243 (464927 lines)
-//   Calculate, carried   e1956362fb2916b9 (464952 lines)
-//   traverse table       2ce400a92ad7d913 (22693 lines)
+//   Calculate, fresh     56d6ce90e06f1cfd (462399 lines)
+//   Calculate, carried   2aa7cfa40f64c4bd (462424 lines)
+//   traverse table       5bdddbac26aab752 (22564 lines)
 //   great-circle lists   e9761af16dcc10fa (121493 lines)
 //
 // The same before and after Calculate and the traverse table came to name the input they refuse
 // (the box a refusal names was then chosen by the window from what was left blank, the state and
 // the messages; the calls below were written so), the run's rules came together in run.cpp and
 // sailings.h was split into inputs.h, state.h, printout.h and messages.h; and again after the
-// arrival display (DisplayDestination) became a driver of named steps.
+// arrival display (DisplayDestination) became a driver of named steps; and again after the run's
+// rules moved to numtext and the core's headers came beside their sources (the figures then were
+// e559bae4dc509243, e1956362fb2916b9, 2ce400a92ad7d913 and the same great-circle lists). They
+// changed, as they should, when a lone clock time came to be asked for under Set and Drift as under
+// Destination L and Lo (the lines of such cases, and the carried state after them) and when the
+// traverse table's distance came to follow a clock-time run time on its line (its lines only).
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
