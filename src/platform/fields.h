@@ -94,9 +94,13 @@
 //                 window's focus unseen). The hold is built in focus_hold.cpp.
 //
 //  Focus          SelectAllText runs when the box gets the focus from another control (queued,
-//                 so that the mouse click that gave the focus does not undo the selection); not
-//                 when the focus comes back from a message box or another window, nor when the
-//                 validation takes it back: the student goes on where the caret was.
+//                 so that the mouse click that gave the focus does not undo the selection), and
+//                 when the box gets it with its window from a message box, a popup or another
+//                 window without having had it when the window lost it: the focus was set to it
+//                 meanwhile (a refusal naming the box, a held box the student had left taken back
+//                 for its value). The box that had the focus when its window lost it gets it back
+//                 with its caret, and so does a box the validation takes the focus straight back
+//                 to (Tab, a click elsewhere): the student goes on where the caret was.
 //
 // A new box shows NormalBackColor. setBackColor sets any of the four back colours, shown in
 // every state of the box (a disabled, locked box shows LockedBackColor).
@@ -373,6 +377,7 @@ class InputBox : public QLineEdit {
   bool awayUnseen_ = false;      // held, it lost the focus by a way it lets pass (a message box)
   bool returnQueued_ = false;    // holdFocusLater is waiting to run
   bool returnLoud_ = false;      // and asks for the beep
+  bool selectDue_ = false;       // the focus came with a selection of the text not made yet
   QColor backBeforeHeld_;        // the back colour before that
   // While a change runs: the hold of its messages, where TestRange holds the range message.
   int rangeHold_ = 0;

@@ -75,6 +75,25 @@ bool EditsText(const QKeyEvent *event) {
   return !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
 }
 
+// Per window, the box that had the focus when the window lost it to a message box, a popup or
+// another window; none where another control had it. Read by the box the focus comes back to, and
+// forgotten as soon as the focus arrives anywhere in the window.
+QHash<const QWidget *, QPointer<InputBox>> &boxesAtLoss() {
+  static QHash<const QWidget *, QPointer<InputBox>> h;
+  return h;
+}
+
+void RememberBoxAtLoss(InputBox *box) {
+  const QWidget *window = box->window();
+  if (!boxesAtLoss().contains(window))
+    QObject::connect(window, &QObject::destroyed, qApp, [window] { boxesAtLoss().remove(window); });
+  boxesAtLoss()[window] = box;
+}
+
+bool ComesBack(Qt::FocusReason reason) {
+  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 bool IsOwnFocusChange(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
          MsgBoxShowing() || g_refocusing;
@@ -141,6 +160,8 @@ void WatchFocusChanges() {
   if (watching || !qApp) return;
   watching = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
+    // The box that got the focus has read the record of the loss (its focus-in comes first).
+    if (now) boxesAtLoss().remove(now->window());
     if (!now || MsgBoxShowing() || g_refocusing) return;
     const auto it = holders().constFind(now->window());
     if (it == holders().constEnd() || !it.value() || it.value() == now) return;
@@ -158,13 +179,26 @@ void InputBox::focusInEvent(QFocusEvent *event) {
   const InputBox *held = HeldBoxOf(window());
   if (!held || held == this || !(held->returnQueued_ || held->awayUnseen_))
     HolderOf(window()) = this;
-  // No selection when the focus comes back from a message box or another window, or is
-  // taken back by the validation: the student goes on where the caret was.
+  // The whole text is selected, so that a value typed again replaces it, unless the student goes
+  // on where the caret was: the focus comes back from a message box, a popup or another window
+  // to the box that had it when the window lost it, or the validation takes it straight back.
+  // A box the focus was set to while the window was inactive (a refusal naming it, a held box
+  // taken back after the student had left it) gets it with the window, and is selected; so is a
+  // box whose selection the loss came before.
   const Qt::FocusReason r = event->reason();
-  if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason || g_refocusing) return;
+  if (ComesBack(r)) {
+    const auto it = boxesAtLoss().constFind(window());
+    if (it != boxesAtLoss().constEnd() && it.value() == this && !selectDue_) return;
+  } else if (g_refocusing) {
+    selectDue_ = false;
+    return;
+  }
+  selectDue_ = true;
   QPointer<InputBox> self(this);
   QTimer::singleShot(0, this, [self] {
-    if (self && self->hasFocus()) self->SelectAllText();
+    if (!self || !self->hasFocus()) return;
+    self->SelectAllText();
+    self->selectDue_ = false;
   });
 }
 
@@ -172,9 +206,11 @@ void InputBox::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
   const bool holds = keepsFocus();
   if (IsOwnFocusChange(event->reason())) {
+    if (ComesBack(event->reason()) || MsgBoxShowing()) RememberBoxAtLoss(this);
     awayUnseen_ = holds;
     return;
   }
+  selectDue_ = false;
   if (!holds) {
     const auto it = holders().find(window());
     if (it != holders().end() && it.value() == this) it.value() = nullptr;
