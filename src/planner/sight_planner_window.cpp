@@ -320,6 +320,9 @@ void Form2::optZDUT_Click() {
 }
 
 void Form2::AutoZDCalc() {
+  // Under Auto no zone is worked from a longitude shown red.
+  if (optZDAuto->isChecked() && (txtLoDeg->outOfRange() || txtLoMin->outOfRange()))
+    return txtZDh->clear();
   const std::optional<std::string> zd = AutoZoneText(Inputs(), data_.State.Inst);
   if (zd) txtZDh->setText(Q(*zd));
 }

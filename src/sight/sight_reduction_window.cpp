@@ -225,6 +225,9 @@ void Form1::optHoParameters_Click() {
 }
 
 void Form1::AutoZDCalc() {
+  // Under Auto no zone is worked from a longitude shown red.
+  if (optZDAuto->isChecked() && (txtLoDeg->outOfRange() || txtLoMin->outOfRange()))
+    return txtZDh->clear();
   const almanac::LongitudeInput lo{optZDAuto->isChecked(), S(txtLoDeg->text()), S(txtLoMin->text()),
                                    platform::ListHemisphere(cboLo)};
   const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, lo);

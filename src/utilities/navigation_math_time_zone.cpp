@@ -81,6 +81,8 @@ void Form15::setUpTimeZone() {
 }
 
 void Form15::AutoZDCalc() {
+  // No zone is worked from a longitude shown red.
+  if (txtLoDeg->outOfRange() || txtLoMin->outOfRange()) return txtZD->clear();
   txtZD->setText(Q(
       ZoneDescriptionText(txtLoDeg->value(), txtLoMin->value(), platform::ListHemisphere(cboLo))));
 }

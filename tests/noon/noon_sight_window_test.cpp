@@ -31,6 +31,7 @@
 #include "support/seeded.h"
 #include "support/sight_history.h"
 #include "support/window_test.h"
+#include "support/zone_from_longitude.h"
 
 using namespace wtest;
 using noon::Form5;
@@ -1009,4 +1010,9 @@ TEST_F(NoonWindow, WorksheetsKeepClearOfTheEdgesAndTheRuleBetweenTheBoxes) {
   for (const char *control : {"cmdPrint", "cboIE"})
     for (const QString &e : InkNearEdges(find<QWidget>(*w, control)->geometry(), *w))
       if (!e.startsWith("top")) ADD_FAILURE() << control << ": " << e.toStdString();
+}
+
+TEST_F(NoonWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
+  ASSERT_TRUE(w->optZDAuto->isChecked());
+  wtest::ExpectZoneFollowsLongitude(*w, "txtZDh");
 }

@@ -35,6 +35,7 @@
 #include "support/ink.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
+#include "support/zone_from_longitude.h"
 #include "utilities/favorite_places_window.h"
 
 using namespace wtest;
@@ -1530,4 +1531,9 @@ TEST_F(PlannerAid, TheTimeAndTheAppliedRangeTakeTheChartOffThePage) {
     EXPECT_GT(circles(), 0) << c.box;
     EXPECT_GT(Regions(w->data().FirstListTips), 0) << c.box;
   }
+}
+
+TEST_F(PlannerWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
+  ASSERT_TRUE(w->optZDAuto->isChecked());
+  wtest::ExpectZoneFollowsLongitude(*w, "txtZDh");
 }

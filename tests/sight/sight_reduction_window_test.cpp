@@ -36,6 +36,7 @@
 #include "support/seeded.h"
 #include "support/sight_history.h"
 #include "support/window_test.h"
+#include "support/zone_from_longitude.h"
 
 using namespace wtest;
 using sight::Form1;
@@ -1254,4 +1255,9 @@ TEST_F(SightWindow, PrintedFormKeepsClearOfTheEdgesAndTheColumnRules) {
   for (const char *control : {"cboIE", "cmdPrint"})
     for (const QString &e : InkNearEdges(find<QWidget>(*w, control)->geometry(), *w))
       if (!e.startsWith("top")) ADD_FAILURE() << control << ": " << e.toStdString();
+}
+
+TEST_F(SightWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
+  ASSERT_TRUE(w->optZDAuto->isChecked());
+  wtest::ExpectZoneFollowsLongitude(*w, "txtZDh");
 }

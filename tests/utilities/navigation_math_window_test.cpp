@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "platform/colours.h"
+#include "support/zone_from_longitude.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_window.h"
 #include "window_fixture.h"
@@ -303,11 +304,15 @@ TEST_F(NavMathWindow, TimeZone) {
   EXPECT_EQ(w->txtLoMin->backColor(), platform::LockedBackColor());
   ASSERT_TRUE(typeInto(*w, "txtLoDeg", "999"));  // three characters: 999 stops at the limit
   EXPECT_EQ(lastMessage(), "Out of Range");
-  EXPECT_EQ(w->txtZD->text(), "-67");
+  EXPECT_EQ(w->txtZD->text(), "");  // no zone from a longitude out of range
   ASSERT_TRUE(typeInto(*w, "txtLoDeg", "179"));
   EXPECT_TRUE(w->txtLoMin->isEnabled());
   EXPECT_EQ(w->txtLoMin->backColor(), platform::NormalBackColor());
   click(*w, "cmdClearTZ");
   EXPECT_EQ(w->txtZD->text(), "");
   EXPECT_EQ(w->txtLoDeg->text(), "");
+}
+
+TEST_F(NavMathWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
+  wtest::ExpectZoneFollowsLongitude(*w, "txtZD", false);
 }
