@@ -160,8 +160,12 @@ void WatchFocusChanges() {
   if (watching || !qApp) return;
   watching = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
-    // The box that got the focus has read the record of the loss (its focus-in comes first).
-    if (now) boxesAtLoss().remove(now->window());
+    // The box that got the focus has read the record of the loss (its focus-in comes first). The
+    // entry stays, emptied, so that its window's destruction is watched once.
+    if (now) {
+      const auto loss = boxesAtLoss().find(now->window());
+      if (loss != boxesAtLoss().end()) loss.value() = nullptr;
+    }
     if (!now || MsgBoxShowing() || g_refocusing) return;
     const auto it = holders().constFind(now->window());
     if (it == holders().constEnd() || !it.value() || it.value() == now) return;
