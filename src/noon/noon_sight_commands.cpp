@@ -83,7 +83,7 @@ void Form5::cmdNoonSight_Click() {
     return;
   }
   if (refused) {
-    if (r.Refusal == NoonSightResult::Stop::DsDistanceZero) txtDsDist->setFocus();
+    if (r.Refusal == NoonSightResult::Stop::DsDistanceZero) platform::FocusNamed(txtDsDist);
     platform::MsgBox(Q(r.RefusalMessage));
   } else {
     if (r.DsBeyondHorizon) {

@@ -146,7 +146,7 @@ void Form21::cmdCalculateC_Click() {
   if (!check.empty()) {
     platform::MsgBox(QString::fromUtf8(check.c_str()));
     if (check == kEnterThreeBearingsMessage)
-      (b.Blank == 1 ? txtB1 : b.Blank == 2 ? txtB2 : txtB3)->setFocus();
+      platform::FocusNamed(b.Blank == 1 ? txtB1 : b.Blank == 2 ? txtB2 : txtB3);
     return;
   }
   if (!BearingsInOrder(b)) {

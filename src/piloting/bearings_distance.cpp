@@ -426,7 +426,7 @@ void Form21::cmdCalculateD_Click() {
   const TwoBearingsResult r = DistanceByTwoBearings(in);
   if (!r.Message.empty()) {
     platform::MsgBox(Q(r.Message));
-    if (InputBox *box = DistanceBox(r.Focus)) box->setFocus();
+    platform::FocusNamed(DistanceBox(r.Focus));
     return;
   }
   surface_->Cls();

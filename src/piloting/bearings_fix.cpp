@@ -197,7 +197,7 @@ void Form21::cmdCalculateF2_Click() {
        S(txtLo2Min->text()), S(txtBg2->text())});
   if (blank) {
     platform::MsgBox(Q(blank->Message));
-    FixBox(blank->Box)->setFocus();
+    platform::FocusNamed(FixBox(blank->Box));
     return;
   }
   LatLong();

@@ -678,7 +678,7 @@ bool Form20::AskedForBlank(MoBoardProblem problem) {
     case MoBoardBox::Bearing: box = txtBearing; break;
     case MoBoardBox::WindDir: box = txtWindDir; break;
   }
-  box->setFocus();
+  platform::FocusNamed(box);
   return true;
 }
 
@@ -700,7 +700,7 @@ void Form20::CalculateTypeA() {
                          platform::MsgIcon::Question);
     if (answer != platform::MsgAnswer::Yes) {
       txtTime2->setBackColor(platform::ErrorBackColor());
-      txtTime2->setFocus();
+      platform::FocusNamed(txtTime2);
       return;
     }
     // Single-precision step: the day is added to the single minutes in single precision.

@@ -338,13 +338,13 @@ void Form13::cmdCalculate_Click() {
     if (other != result) other->drop();
   result->begin();
   const WindCurrentResult r = SolveWindCurrent(in);
-  if (r.Stop == WindCurrentStop::SpeedZero) txtCS->setFocus();
+  if (r.Stop == WindCurrentStop::SpeedZero) platform::FocusNamed(txtCS);
   if (r.Stop != WindCurrentStop::None) {
     platform::MsgBox(platform::Q(r.Message));
     // A box left empty: the student types it there.
-    if (r.Stop == WindCurrentStop::CourseBlank) txtDC->setFocus();
-    if (r.Stop == WindCurrentStop::SetBlank) txtSet->setFocus();
-    if (r.Stop == WindCurrentStop::DriftBlank) txtDrift->setFocus();
+    if (r.Stop == WindCurrentStop::CourseBlank) platform::FocusNamed(txtDC);
+    if (r.Stop == WindCurrentStop::SetBlank) platform::FocusNamed(txtSet);
+    if (r.Stop == WindCurrentStop::DriftBlank) platform::FocusNamed(txtDrift);
     return;
   }
   surface_->Cls();

@@ -182,7 +182,7 @@ bool Form2::BeginBodyCommand(const char *noTimeMessage, bool leaveView) {
   d.BodyPassFlag = true;
   if (txtTime->text().isEmpty()) {
     platform::MsgBox(QString::fromLatin1(noTimeMessage));
-    txtTime->setFocus();
+    platform::FocusNamed(txtTime);
     return false;
   }
   surface_->ScaleDefault();

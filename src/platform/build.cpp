@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -108,12 +109,37 @@ namespace {
 // The property that makes an option refuse (RefuseOptionsWhileBlocked).
 constexpr char kRefusesWhileBlocked[] = "refusesWhileBlocked";
 
+// A button whose access key acts at once, as a click does: the keys typed after it reach the
+// control the command left the focus in, not the box the student was typing in (Qt's own
+// buttons press themselves down for a moment first, and act when that moment ends).
+template <class Button>
+class ActsAtOnce : public Button {
+ public:
+  using Button::Button;
+
+ protected:
+  bool event(QEvent *e) override {
+    if (e->type() == QEvent::Shortcut) {
+      const auto *key = static_cast<QShortcutEvent *>(e);
+      if (!key->isAmbiguous() && key->key() == this->shortcut()) {
+        if (!this->isEnabled()) return true;
+        // An option or a tick box takes the focus, as its access key gives it (a box that holds
+        // refuses that as a leaving).
+        if (this->isCheckable() && (this->focusPolicy() & Qt::ClickFocus)) this->setFocus();
+        this->click();
+        return true;
+      }
+    }
+    return Button::event(e);
+  }
+};
+
 // An option of a window that asks for it refuses the mouse while a box of the window keeps the
 // focus with a value that may not be left: it stays as it was, as a command button does nothing
 // then. The press is refused with the beep; its release goes by silently.
-class WholeOption : public QRadioButton {
+class WholeOption : public ActsAtOnce<QRadioButton> {
  public:
-  using QRadioButton::QRadioButton;
+  using ActsAtOnce::ActsAtOnce;
 
  protected:
   bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
@@ -163,9 +189,9 @@ void OneTabStop(QRadioButton *o) {
 }
 
 // A check box answers a click anywhere in its rectangle, as the options do.
-class WholeCheck : public QCheckBox {
+class WholeCheck : public ActsAtOnce<QCheckBox> {
  public:
-  using QCheckBox::QCheckBox;
+  using ActsAtOnce::ActsAtOnce;
 
  protected:
   bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
@@ -207,7 +233,7 @@ QCheckBox *Check(QWidget *parent, const QString &name, const QString &caption, i
 
 QPushButton *Button(QWidget *parent, const QString &name, const QString &caption, int left, int top,
                     int width, int height) {
-  auto *b = new QPushButton(caption, parent);
+  auto *b = new ActsAtOnce<QPushButton>(caption, parent);
   b->setObjectName(name);
   b->setGeometry(tw(left), tw(top), tw(width), tw(height));
   return b;
@@ -234,7 +260,7 @@ QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, 
 }
 
 QPushButton *PrintButton(QWidget *parent, int left, int top) {
-  auto *b = new QPushButton(parent);
+  auto *b = new ActsAtOnce<QPushButton>(parent);
   b->setObjectName(QStringLiteral("cmdPrint"));
   b->setGeometry(tw(left), tw(top), tw(310), tw(310));
   b->setIcon(MenuIcon(QStringLiteral("cmdSelectPrinter")));

@@ -31,8 +31,8 @@
 //                 not be left), the box takes no edit by any route: a character, Backspace,
 //                 Delete, a paste, a cut, an undo or a redo, typed, from its context menu, by the
 //                 middle button or dropped. Each is refused with the beep (where the box beeps)
-//                 and the focus goes back to the held box: so is a key typed ahead of the focus's
-//                 return (Tab and a digit at once).
+//                 and the focus goes back to the held box. A key typed ahead of the focus's return
+//                 (Tab and a digit at once) is no edit of this box: see Validation.
 //
 //  Change         Runs after every change of the text: typed, pasted or set by code (setText).
 //                 A write that leaves the text as it was raises nothing. In order:
@@ -88,19 +88,26 @@
 //                 or by a popup is not a leaving and triggers nothing; the box stays its window's
 //                 holder and takes the focus back when another control of the window gets it
 //                 (WatchFocusChanges). A key that reaches another control of the window while
-//                 the box holds (the control a mouse button is held down on; a list or an option
-//                 reached ahead of the focus's return) is refused with the beep, and so are Tab
-//                 and Shift+Tab in the box while its window is not active (they would move the
-//                 window's focus unseen). The hold is built in focus_hold.cpp.
+//                 the focus is on its way back to the held box (typed at once after a refused
+//                 Tab or click: a character, Backspace, an arrow, Enter, Escape, Tab, an option's
+//                 Space, a list's Alt+Down) is taken back with the focus and handled in the held
+//                 box, as the same key typed a moment later would be; only a drop-down already
+//                 open keeps its keys. While a mouse button is held down on a control, a key
+//                 that reaches it is refused with the beep (another box refuses its edits), and
+//                 so are Tab and Shift+Tab in the held box while its window is not active (they
+//                 would move the window's focus unseen). The hold is built in focus_hold.cpp.
 //
-//  Focus          SelectAllText runs when the box gets the focus from another control (queued,
-//                 so that the mouse click that gave the focus does not undo the selection), and
-//                 when the box gets it with its window from a message box, a popup or another
-//                 window without having had it when the window lost it: the focus was set to it
-//                 meanwhile (a refusal naming the box, a held box the student had left taken back
-//                 for its value). The box that had the focus when its window lost it gets it back
-//                 with its caret, and so does a box the validation takes the focus straight back
-//                 to (Tab, a click elsewhere): the student goes on where the caret was.
+//  Focus          The whole text is selected the moment the focus arrives (Tab, Shift+Tab, an
+//                 access key, the focus set by code), so that a value typed again replaces it;
+//                 for a click, straight after the button's press (which would otherwise put the
+//                 caret where it fell). Nothing selects later: a key typed at once after the
+//                 focus moved lands exactly as the same key typed a moment later. The box the
+//                 student was typing in goes on where its caret was when the focus comes back to
+//                 it: from a message box (its own range message, one that names no box), a popup
+//                 or another window, and when the validation takes the focus straight back (Tab,
+//                 a click, a context menu closed, a command refused for the box). A box that a
+//                 refusal names (FocusNamed) gets the focus with its whole text selected, also
+//                 when the student was typing in it.
 //
 // A new box shows NormalBackColor. setBackColor sets any of the four back colours, shown in
 // every state of the box (a disabled, locked box shows LockedBackColor).
@@ -279,6 +286,9 @@ class InputBox : public QLineEdit {
 
   // Selects the whole text (caret at 0, selection over the text), so that typing replaces it.
   void SelectAllText();
+  // Gives the box the focus with its whole text selected, as a refusal that names it does (see
+  // FocusNamed), also where it has the focus already or gets it only with its window.
+  void FocusSelected();
 
   // Runs the change handler now, as a change of the text would; quietly under ChangeRun::Quiet.
   // `after`, where given, runs in place of `afterChange`: the window's own calls with what this
@@ -319,6 +329,7 @@ class InputBox : public QLineEdit {
   bool keyRefusedWhileHeld(const QKeyEvent *event);
 
   void keyPressEvent(QKeyEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void dragEnterEvent(QDragEnterEvent *event) override;
@@ -348,10 +359,13 @@ class InputBox : public QLineEdit {
   // focus back by then; loud when any of the calls before it asks for it.
   void holdFocusLater(bool loud);
   void returnFocus();  // holdFocusLater's return, after the mouse is up
-  // A key that reached another control of the window, or would take the focus out of this box
-  // unseen, refused: the beep, and the focus back (after the release while a mouse button is
-  // down on the control, which acts then).
+  // A key that would take the focus out of this box unseen, refused: the beep, and the focus
+  // back (after the release while a mouse button is down).
   void refuseKeyElsewhere();
+  // A key that reached the control `to` of the window while the focus is on its way back to this
+  // held box: taken back with the focus and handled here, as it would be a moment later; while a
+  // mouse button is down, refused with the beep (another box refuses its edits itself: false).
+  bool takeKeyTypedAhead(QWidget *to, const QKeyEvent *event);
   static constexpr int kMouseUpPollMs = 15;  // how often a pressed mouse button is looked at
   friend bool CommandRefused(const QWidget *anyWidget);
   friend bool HoldFailingBox(std::initializer_list<InputBox *> boxes);
@@ -377,8 +391,9 @@ class InputBox : public QLineEdit {
   bool awayUnseen_ = false;      // held, it lost the focus by a way it lets pass (a message box)
   bool returnQueued_ = false;    // holdFocusLater is waiting to run
   bool returnLoud_ = false;      // and asks for the beep
-  bool selectDue_ = false;       // the focus came with a selection of the text not made yet
-  QColor backBeforeHeld_;        // the back colour before that
+  bool caretKept_ = false;       // the focus comes back to the box with its caret, unselected
+  bool selectOnPress_ = false;   // the focus came by a click: select once its press is handled
+  QColor backBeforeHeld_;        // the back colour the box had when it was first held
   // While a change runs: the hold of its messages, where TestRange holds the range message.
   int rangeHold_ = 0;
 };
@@ -425,6 +440,9 @@ bool CommandRefused(const QWidget *anyWidget);
 // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
 bool ShownBoxRed(const InputBox *box, const QWidget *window);
 bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
+// A refusal (a command's, a change's) names `control`: it gets the focus, an input box with its
+// whole text selected (InputBox::FocusSelected).
+void FocusNamed(QWidget *control);
 // True when `box` is shown, open and fails its validation: the focus may not leave it, and
 // nothing is to be worked from what it holds, whether or not it holds the focus now.
 bool FailsValidation(const InputBox *box);

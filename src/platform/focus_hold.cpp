@@ -75,21 +75,6 @@ bool EditsText(const QKeyEvent *event) {
   return !typed.isEmpty() && typed.at(0).isPrint() && !(event->modifiers() & Qt::ControlModifier);
 }
 
-// Per window, the box that had the focus when the window lost it to a message box, a popup or
-// another window; none where another control had it. Read by the box the focus comes back to, and
-// forgotten as soon as the focus arrives anywhere in the window.
-QHash<const QWidget *, QPointer<InputBox>> &boxesAtLoss() {
-  static QHash<const QWidget *, QPointer<InputBox>> h;
-  return h;
-}
-
-void RememberBoxAtLoss(InputBox *box) {
-  const QWidget *window = box->window();
-  if (!boxesAtLoss().contains(window))
-    QObject::connect(window, &QObject::destroyed, qApp, [window] { boxesAtLoss().remove(window); });
-  boxesAtLoss()[window] = box;
-}
-
 bool ComesBack(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
@@ -114,18 +99,15 @@ bool MovesTheFocus(const QKeyEvent *event) {
 
 }  // namespace
 
-// True, the key refused, when `event` reaching `to` does not reach the window's held box, or
-// would move the focus out of it unseen (see WatchFocusChanges below).
+// True, the key taken from `to`, when `event` reaching `to` belongs to the window's held box (see
+// WatchFocusChanges below).
 bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event) {
   // Only where the key arrives: a key a control ignores goes on to its parents.
   if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
   InputBox *held = HeldBoxOf(to->window());
   if (!held) return false;
-  if (to == held) {
-    if (to->isActiveWindow() || !MovesTheFocus(event)) return false;
-  } else if (qobject_cast<const InputBox *>(to)) {
-    return false;  // another box refuses the edits itself (editRefused)
-  }
+  if (to != held) return held->takeKeyTypedAhead(to, event);
+  if (to->isActiveWindow() || !MovesTheFocus(event)) return false;
   held->refuseKeyElsewhere();
   return true;
 }
@@ -149,23 +131,17 @@ class KeyWatch : public QObject {
 // holds the focus gives it back, as the box's own focus-out would (a click that reached another
 // box is refused with the beep, any other control takes its click).
 //
-// Keys are looked at the same way, before the control they reach sees them. A key that reaches
-// another control of a window whose box holds (the control pressed with the mouse, which keeps
-// the focus until the release; a list or an option a key typed ahead of the focus's return
-// reached) is refused with the beep, as a key that reaches another box is. And while the window
-// is not active, Tab and Shift+Tab in the held box move the window's focus child with no
-// focus-out: the box refuses them itself.
+// Keys are looked at the same way, before the control they reach sees them. A key typed ahead of
+// the focus's return reaches the control the focus went to: it is taken back with the focus and
+// handled in the held box. A key that reaches the control pressed with the mouse (which keeps the
+// focus until the release) is refused with the beep, as a key that reaches another box is. And
+// while the window is not active, Tab and Shift+Tab in the held box move the window's focus
+// child with no focus-out: the box refuses them itself.
 void WatchFocusChanges() {
   static bool watching = false;
   if (watching || !qApp) return;
   watching = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
-    // The box that got the focus has read the record of the loss (its focus-in comes first). The
-    // entry stays, emptied, so that its window's destruction is watched once.
-    if (now) {
-      const auto loss = boxesAtLoss().find(now->window());
-      if (loss != boxesAtLoss().end()) loss.value() = nullptr;
-    }
     if (!now || MsgBoxShowing() || g_refocusing) return;
     const auto it = holders().constFind(now->window());
     if (it == holders().constEnd() || !it.value() || it.value() == now) return;
@@ -183,38 +159,35 @@ void InputBox::focusInEvent(QFocusEvent *event) {
   const InputBox *held = HeldBoxOf(window());
   if (!held || held == this || !(held->returnQueued_ || held->awayUnseen_))
     HolderOf(window()) = this;
-  // The whole text is selected, so that a value typed again replaces it, unless the student goes
-  // on where the caret was: the focus comes back from a message box, a popup or another window
-  // to the box that had it when the window lost it, or the validation takes it straight back.
-  // A box the focus was set to while the window was inactive (a refusal naming it, a held box
-  // taken back after the student had left it) gets it with the window, and is selected; so is a
-  // box whose selection the loss came before.
+  // The box the student was typing in goes on where the caret was when the focus comes back to
+  // it with its window or from the validation (a popup closed sends the focus-in again, to the
+  // box that has the focus already). Any other arrival selects the whole text now, before a key
+  // typed after it can reach the box; a click once its press has put the caret.
   const Qt::FocusReason r = event->reason();
-  if (ComesBack(r)) {
-    const auto it = boxesAtLoss().constFind(window());
-    if (it != boxesAtLoss().constEnd() && it.value() == this && !selectDue_) return;
-  } else if (g_refocusing) {
-    selectDue_ = false;
+  if ((ComesBack(r) || g_refocusing) && caretKept_) return;
+  caretKept_ = false;
+  if (r == Qt::MouseFocusReason) {
+    selectOnPress_ = true;
     return;
   }
-  selectDue_ = true;
-  QPointer<InputBox> self(this);
-  QTimer::singleShot(0, this, [self] {
-    if (!self || !self->hasFocus()) return;
-    self->SelectAllText();
-    self->selectDue_ = false;
-  });
+  SelectAllText();
+}
+
+void InputBox::mousePressEvent(QMouseEvent *event) {
+  QLineEdit::mousePressEvent(event);
+  if (std::exchange(selectOnPress_, false)) SelectAllText();
 }
 
 void InputBox::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
+  selectOnPress_ = false;
   const bool holds = keepsFocus();
   if (IsOwnFocusChange(event->reason())) {
-    if (ComesBack(event->reason()) || MsgBoxShowing()) RememberBoxAtLoss(this);
+    if (ComesBack(event->reason()) || MsgBoxShowing()) caretKept_ = true;
     awayUnseen_ = holds;
     return;
   }
-  selectDue_ = false;
+  caretKept_ = false;
   if (!holds) {
     const auto it = holders().find(window());
     if (it != holders().end() && it.value() == this) it.value() = nullptr;
@@ -223,6 +196,23 @@ void InputBox::focusOutEvent(QFocusEvent *event) {
   // Keep the focus: take it back once the focus change in progress has finished (the focus
   // widget is already the control the focus went to).
   holdFocusLater(LeavingRefused(event->reason(), QApplication::focusWidget()));
+}
+
+void InputBox::FocusSelected() {
+  caretKept_ = false;
+  setFocus(Qt::OtherFocusReason);
+  // The box named is the one to mend now: a hold of another box is let go (that box stays red,
+  // and its window refuses its value at the next command).
+  HolderOf(window()) = this;
+  SelectAllText();
+}
+
+void FocusNamed(QWidget *control) {
+  if (!control) return;
+  if (auto *box = qobject_cast<InputBox *>(control))
+    box->FocusSelected();
+  else
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 void InputBox::holdFocusLater(bool loud) {
@@ -241,7 +231,7 @@ void InputBox::returnFocus() {
     return;
   }
   returnQueued_ = false;
-  if (hasFocus())
+  if (hasFocus() || HolderOf(window()) != this)
     returnLoud_ = false;
   else
     holdFocus(false);
@@ -252,6 +242,8 @@ void InputBox::holdFocus(bool loud) {
   // once.
   loud = std::exchange(returnLoud_, false) || loud;
   if (!isVisible() || !isEnabled() || !keepsFocus()) return;
+  // The student goes on where the caret was.
+  caretKept_ = true;
   if (!hasFocus()) {
     g_refocusing = true;
     setFocus(Qt::OtherFocusReason);
@@ -275,6 +267,26 @@ void InputBox::refuseKeyElsewhere() {
     return;
   }
   holdFocus(true);
+}
+
+bool InputBox::takeKeyTypedAhead(QWidget *to, const QKeyEvent *event) {
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    // Another box refuses the edits itself (editRefused) and keeps its other keys.
+    if (qobject_cast<const InputBox *>(to)) return false;
+    Beep();
+    return true;
+  }
+  // The focus is on its way back here: the key lands as it would a moment later, once back.
+  holdFocus(false);
+  if (!hasFocus()) {
+    Beep();
+    return true;
+  }
+  QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
+                  event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
+                  event->isAutoRepeat(), event->count());
+  QApplication::sendEvent(this, &again);
+  return true;
 }
 
 bool InputBox::editRefused() {

@@ -239,7 +239,7 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
   // No longitude typed: the window asks for one, and no answer stands.
   if (!a.lonTyped) {
     platform::MsgBox(platform::Q(kMsgEnterPointLongitude));
-    txtLoPointDeg->setFocus();
+    platform::FocusNamed(txtLoPointDeg);
     return;
   }
   surface_->SetCurrent(6550, 2200);

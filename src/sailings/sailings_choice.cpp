@@ -256,7 +256,7 @@ void Form12::RecalculateFromShownInputs() {
                  txtL1Deg->outOfRange() ? platform::ChangeRun::Quiet : platform::ChangeRun::Loud);
   for (InputBox *b : {txtL1Deg, txtL2Deg}) {
     if (b->outOfRange()) {
-      b->setFocus();
+      platform::FocusNamed(b);
       return;
     }
   }

@@ -148,7 +148,7 @@ bool Form12::RefusedBeyondBound() {
   if (!box) return false;
   DropResults();
   platform::MsgBox(QString::fromUtf8(kMsgOutOfRange));
-  box->setFocus();
+  platform::FocusNamed(box);
   return true;
 }
 
@@ -212,7 +212,7 @@ void Form12::FocusOn(Input input) {
     case Input::ClockStart: box = txtTime1; break;
     case Input::ClockEnd: box = txtTime2; break;
   }
-  if (box) box->setFocus();
+  platform::FocusNamed(box);
 }
 
 void Form12::cmdTraverse_Click() {

@@ -70,7 +70,7 @@ bool Form1::RefusedReduction(const ReduceResult &r) {
       return true;
     case ReduceStop::DsDistanceZero:
       ReductionDropped(data_);
-      txtDsDist->setFocus();
+      platform::FocusNamed(txtDsDist);
       platform::MsgBox(Q(r.StopMessage));
       return true;
     default: return false;

@@ -179,7 +179,7 @@ void SubstationWindow::recalculate() {
 
 void SubstationWindow::refuse(const std::string &message, InputBox *focus) {
   platform::MsgBox(platform::Q(message));
-  if (focus) focus->setFocus();
+  platform::FocusNamed(focus);
 }
 
 }  // namespace tides

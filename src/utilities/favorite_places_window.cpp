@@ -621,7 +621,7 @@ void Form7::cmdAddLocation_Click() {
 
   const ComposedPlace place = ComposePlaceLine(in);
   if (place.DsDistanceMissing || place.ZoneRefused) {
-    (place.DsDistanceMissing ? static_cast<QLineEdit *>(txtDsDist) : txtZD)->setFocus();
+    platform::FocusNamed(place.DsDistanceMissing ? static_cast<QWidget *>(txtDsDist) : txtZD);
     platform::MsgBox(
         QString::fromLatin1(place.DsDistanceMissing ? kDsDistanceMessage : kZoneMessage));
     return;

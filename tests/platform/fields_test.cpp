@@ -282,41 +282,51 @@ TEST_F(Fields, ARefusedCommandGivesTheFocusBackToTheBoxThatHoldsIt) {
 }
 
 // Tab and a key arrive together: the key reaches the next box before the focus is back in the
-// box that holds it. No key that edits is taken there; the leaving and the key beep once, and a
-// key that edits nothing (select all) still works.
-TEST_F(Fields, AKeyTypedAheadOfTheFocusReturnChangesNoOtherBox) {
-  using Key = std::pair<Qt::Key, Qt::KeyboardModifiers>;
-  const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier;
+// box that holds it. No key edits that box: each lands in the held box exactly as the same keys
+// typed a moment apart do (the held "95" is full, so a digit or a paste is refused there with
+// the beep of its own; Backspace and a cut take from it).
+TEST_F(Fields, AKeyTypedAheadOfTheFocusReturnLandsInTheHeldBox) {
+  const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
   const struct {
     const char *name;
     std::vector<Key> keys;
+    const char *held;  // txtLDeg afterwards
+    int beeps;         // the refused Tab's, and the key's own
   } cases[] = {
-      {"digit", {{Qt::Key_1, none}}},
-      {"Backspace", {{Qt::Key_Backspace, none}}},
-      {"Delete", {{Qt::Key_Home, none}, {Qt::Key_Delete, none}}},
-      {"Ctrl+V", {{Qt::Key_V, ctrl}}},
-      {"Shift+Insert", {{Qt::Key_Insert, Qt::ShiftModifier}}},
-      {"cut", {{Qt::Key_A, ctrl}, {Qt::Key_X, ctrl}}},
-      {"undo", {{Qt::Key_Z, ctrl}}},
+      {"digit", {{Qt::Key_1}}, "95", 2},
+      {"Backspace", {{Qt::Key_Backspace}}, "9", 1},
+      {"Delete", {{Qt::Key_Home}, {Qt::Key_Delete}}, "5", 1},
+      {"Ctrl+V", {{Qt::Key_V, ctrl}}, "95", 2},
+      {"Shift+Insert", {{Qt::Key_Insert, Qt::ShiftModifier}}, "95", 2},
+      {"cut", {{Qt::Key_A, ctrl}, {Qt::Key_X, ctrl}}, "", 1},
+      {"undo", {{Qt::Key_Z, ctrl}}, "", 1},
   };
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.name);
-    w = std::make_unique<KitWindow>();
-    showForTest(*w);
-    ASSERT_TRUE(typeInto(*w, "txtLMin", "12"));
-    ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
-    QGuiApplication::clipboard()->setText("3");
-    ResetBeepCount();
-    QTest::keyClick(w->txtLDeg, Qt::Key_Tab);
-    ASSERT_EQ(focused(), w->txtLMin);
-    for (const auto &[key, modifiers] : c.keys) QTest::keyClick(w->txtLMin, key, modifiers);
-    processEvents();
-    EXPECT_EQ(w->txtLMin->text(), "12");
-    EXPECT_EQ(w->txtLDeg->text(), "95");
-    EXPECT_EQ(focused(), w->txtLDeg);
-    EXPECT_EQ(BeepCount(), 1);
+    for (const bool atOnce : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (atOnce ? ", at once" : ", one by one"));
+      w = std::make_unique<KitWindow>();
+      showForTest(*w);
+      ASSERT_TRUE(typeInto(*w, "txtLMin", "12"));
+      ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
+      QGuiApplication::clipboard()->setText("3");
+      ResetBeepCount();
+      std::vector<Key> keys{{Qt::Key_Tab}};
+      keys.insert(keys.end(), c.keys.begin(), c.keys.end());
+      if (atOnce)
+        typeAtOnce(*w, keys);
+      else
+        typeOneByOne(*w, keys);
+      processEvents();
+      EXPECT_EQ(w->txtLMin->text(), "12");
+      EXPECT_EQ(w->txtLDeg->text(), c.held);
+      EXPECT_EQ(focused(), w->txtLDeg);
+      EXPECT_EQ(BeepCount(), c.beeps);
+    }
   }
-  // A box of free text likewise.
+  // A box of free text takes no key while the box holds.
+  w = std::make_unique<KitWindow>();
+  showForTest(*w);
+  ASSERT_TRUE(typeInto(*w, "txtLDeg", "95"));
   auto *name = new TextBox(w.get(), "txtName");
   name->setGeometry(tw(4000), tw(3000), tw(1200), tw(285));
   name->show();
@@ -358,7 +368,9 @@ TEST_F(Fields, AKeyTypedAheadIsTakenWhereTheClickEndedTheHold) {
     processEvents();
     EXPECT_EQ(w->txtLMin->text(), c.text);
     EXPECT_EQ(focused() == w->txtLDeg, c.back);
-    EXPECT_EQ(BeepCount(), c.back ? 1 : 0);  // the click is obeyed: only the key is refused
+    // The click is obeyed silently; the Tab that follows while the box still holds is refused,
+    // and the key lands in the held box, full at two digits, and is refused there.
+    EXPECT_EQ(BeepCount(), c.back ? 2 : 0);
   }
 }
 

@@ -294,17 +294,43 @@ class HeldBox : public ProgramTest {
 
 }  // namespace
 
-// Tab and a digit arrive together: the digit reaches the next box before the focus is back.
-TEST_F(HeldBox, AKeyTypedAheadOfTheFocusReturnChangesNothing) {
+// Tab and a key arrive together: the key reaches the next control before the focus is back in
+// the held box. It lands in the held box exactly as the same keys typed a moment apart: the box
+// Tab reached keeps its text, and the held box takes (or refuses) the key as it would.
+TEST_F(HeldBox, AKeyTypedAheadOfTheFocusReturnLandsInTheHeldBox) {
+  struct After {
+    std::map<QString, QString> texts;
+    QString focus;  // the name of the control with the focus
+    QColor heldColour;
+    int beeps;
+    std::string messages;  // shown from the hold on
+  };
+  const std::pair<const char *, std::vector<Key>> kKeys[] = {
+      {"Tab and a digit", {{Qt::Key_Tab}, {Qt::Key_6}}},
+      {"Tab and Backspace", {{Qt::Key_Tab}, {Qt::Key_Backspace}}},
+      {"Tab, Home and a digit", {{Qt::Key_Tab}, {Qt::Key_Home}, {Qt::Key_1}}},
+  };
   for (const HeldWindow &c : kWindows) {
-    SCOPED_TRACE(c.window);
-    Hold(c);
-    QTest::keyClick(held, Qt::Key_Tab);
-    ASSERT_EQ(focused(), other);
-    QTest::keyClick(other, Qt::Key_6);
-    processEvents();
-    ExpectNothingChanged();
-    EXPECT_EQ(platform::BeepCount(), 1);
+    for (const auto &[what, keys] : kKeys) {
+      SCOPED_TRACE(std::string(c.window) + ", " + what);
+      const auto typed = [&](void (*type)(QWidget &, const std::vector<Key> &)) {
+        Hold(c);
+        type(*w, keys);
+        processEvents();
+        EXPECT_EQ(Texts(*w).at(other->objectName()), before.at(other->objectName()));
+        const QString focus = focused() ? focused()->objectName() : QString();
+        const std::string shown = messages().mid(beforeMessages.size()).join('|').toStdString();
+        return After{Texts(*w), focus, held->backColor(), platform::BeepCount(), shown};
+      };
+      const After atOnce = typed(typeAtOnce);
+      const After oneByOne = typed(typeOneByOne);
+      EXPECT_EQ(atOnce.texts, oneByOne.texts);
+      EXPECT_EQ(atOnce.focus, oneByOne.focus);
+      EXPECT_EQ(oneByOne.focus, QString::fromLatin1(c.held));
+      EXPECT_EQ(atOnce.heldColour, oneByOne.heldColour);
+      EXPECT_EQ(atOnce.beeps, oneByOne.beeps);
+      EXPECT_EQ(atOnce.messages, oneByOne.messages);
+    }
   }
 }
 
@@ -417,26 +443,12 @@ TEST_F(HeldBox, OnlyARefusedClickBeeps) {
   }
 }
 
-namespace {
-
-// A key as the keyboard sends it: to the window's focus child, where the window gives it, active
-// or not; nothing else is handled before the next key.
-struct Key {
-  Qt::Key key;
-  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-};
-void Press(QWidget &w, const Key &k) {
-  QTest::keyClick(w.focusWidget() ? w.focusWidget() : &w, k.key, k.modifiers);
-}
-
-}  // namespace
-
 // A real "Out of Range" closed by Enter over the sailings (L1 minutes 75): the window is active
 // again with the focus in the held box, where nothing else made it so (offscreen, as with no
 // window manager). Tab, Shift+Tab and a character then stay in the held box with the beep, and
-// the N/S list keeps N; Tab and a character at once beep once. The same keys reaching the window
-// while another one is active (with no window manager, the keys go where the pointer is) are
-// held the same way.
+// the N/S list keeps N; Tab and a character at once as one after the other. The same keys reaching
+// the window while another one is active (with no window manager, the keys go where the pointer is)
+// are held the same way.
 TEST_F(HeldBox, KeysAfterAMessageBoxStayInTheHeldBox) {
   const Key tab{Qt::Key_Tab}, shiftTab{Qt::Key_Backtab, Qt::ShiftModifier}, s{Qt::Key_S};
   const struct {
@@ -450,7 +462,7 @@ TEST_F(HeldBox, KeysAfterAMessageBoxStayInTheHeldBox) {
       {"Shift+Tab", {shiftTab}, false, false, 1},
       {"a character", {s}, false, false, 1},
       {"Tab, then a character", {tab, s}, false, false, 2},
-      {"Tab and a character at once", {tab, s}, true, false, 1},
+      {"Tab and a character at once", {tab, s}, true, false, 2},
       {"Tab, window inactive", {tab}, false, true, 1},
       {"Shift+Tab and a character, window inactive", {shiftTab, s}, false, true, 2},
   };
@@ -482,7 +494,7 @@ TEST_F(HeldBox, KeysAfterAMessageBoxStayInTheHeldBox) {
     before = Texts(*w);
     platform::ResetBeepCount();
     for (const Key &k : c.keys) {
-      Press(*w, k);
+      pressInFocus(*w, k);
       if (!c.atOnce) processEvents();
     }
     processEvents();
@@ -518,8 +530,8 @@ TEST_F(HeldBox, KeysTypedWithTheMouseHeldDownOnAControlAreRefused) {
     ASSERT_TRUE(control);
     const bool was = control->isChecked();
     QTest::mousePress(control, Qt::LeftButton);
-    Press(*w, Key{Qt::Key_1});
-    Press(*w, Key{Qt::Key_2});
+    pressInFocus(*w, Key{Qt::Key_1});
+    pressInFocus(*w, Key{Qt::Key_2});
     processEvents();
     EXPECT_EQ(platform::BeepCount(), 2);
     QTest::mouseRelease(control, Qt::LeftButton);

@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace wtest {
 
@@ -108,6 +109,56 @@ inline bool typeInto(const QWidget &w, const char *name, const QString &keys) {
   }
   typeKeys(w, name, keys);
   return true;
+}
+
+// A key as the keyboard sends it.
+struct Key {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// The keys that type `text`: digits, letters, ".", "-", "+", and "\t" for Tab.
+inline std::vector<Key> KeysOf(const char *text) {
+  std::vector<Key> keys;
+  for (const char *c = text; *c; ++c) {
+    const char ch = *c;
+    if (ch >= '0' && ch <= '9')
+      keys.push_back({Qt::Key(Qt::Key_0 + (ch - '0'))});
+    else if (ch >= 'a' && ch <= 'z')
+      keys.push_back({Qt::Key(Qt::Key_A + (ch - 'a'))});
+    else if (ch == '.')
+      keys.push_back({Qt::Key_Period});
+    else if (ch == '-')
+      keys.push_back({Qt::Key_Minus});
+    else if (ch == '+')
+      keys.push_back({Qt::Key_Plus});
+    else if (ch == '\t')
+      keys.push_back({Qt::Key_Tab});
+    else
+      ADD_FAILURE() << "no key for '" << ch << "'";
+  }
+  return keys;
+}
+
+// Sends the key where the keyboard sends it: to the control that has the window's focus now.
+inline void pressInFocus(QWidget &w, const Key &k) {
+  QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
+  QTest::keyClick(to, k.key, k.modifiers);
+}
+
+// Keys typed faster than the program handles its queued work: each one reaches the control that
+// has the focus when it arrives, nothing queued (a selection, the focus's return) running between.
+inline void typeAtOnce(QWidget &w, const std::vector<Key> &keys) {
+  for (const Key &k : keys) pressInFocus(w, k);
+  processEvents();
+}
+
+// The same keys typed a moment apart: the queued work handled after each.
+inline void typeOneByOne(QWidget &w, const std::vector<Key> &keys) {
+  for (const Key &k : keys) {
+    pressInFocus(w, k);
+    processEvents();
+  }
 }
 
 // Presses one key in the control (Backspace, Delete, Enter, an arrow...).
