@@ -378,6 +378,8 @@ class InputBox : public QLineEdit {
   bool completes(const QString &from, int depth) const;
   // Keeps the error colour of a box held for its value while the value still may not be left.
   void showHeld();
+  // Gives the box the error colour of a box held for its value, until the value may be left.
+  void showHeldColour();
   // The message box of TestRange ("Out of Range", or the box's own `rangeMessage`).
   void ShowRangeMessage();
   // The degrees box whose lock holds this box now (its degrees at the lock's value), or null.

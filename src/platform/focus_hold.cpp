@@ -203,7 +203,9 @@ void InputBox::FocusSelected() {
   setFocus(Qt::OtherFocusReason);
   // The box named is the one to mend now: a hold of another box is let go (that box stays red,
   // and its window refuses its value at the next command).
+  InputBox *held = HeldBoxOf(window());
   HolderOf(window()) = this;
+  if (held && held != this) held->showHeldColour();
   SelectAllText();
 }
 
@@ -238,9 +240,9 @@ void InputBox::returnFocus() {
 }
 
 void InputBox::holdFocus(bool loud) {
-  // A refused leaving still on its way back beeps now: Tab and a key typed ahead at once beep
-  // once.
-  loud = std::exchange(returnLoud_, false) || loud;
+  // A refused leaving still on its way back beeps now, and a refusal of its own beeps again: Tab
+  // and a key refused at once beep as they do a moment apart.
+  const bool leavingRefused = std::exchange(returnLoud_, false);
   if (!isVisible() || !isEnabled() || !keepsFocus()) return;
   // The student goes on where the caret was.
   caretKept_ = true;
@@ -249,14 +251,20 @@ void InputBox::holdFocus(bool loud) {
     setFocus(Qt::OtherFocusReason);
     g_refocusing = false;
   }
-  // Show why the box keeps the focus: the error colour while the value may not be left, and
-  // for a refusal the beep of a refused key.
+  showHeldColour();
+  // For a refusal, the beep of a refused key.
+  for (const bool refused : {leavingRefused, loud}) {
+    if (!refused) continue;
+    Beep();
+    if (config_.held) config_.held();
+  }
+}
+
+void InputBox::showHeldColour() {
+  // Shows why the box keeps the focus: the error colour while the value may not be left.
   if (!held_) backBeforeHeld_ = back_;
   held_ = true;
   setBackColor(ErrorBackColor());
-  if (!loud) return;
-  Beep();
-  if (config_.held) config_.held();
 }
 
 void InputBox::refuseKeyElsewhere() {
@@ -292,7 +300,8 @@ bool InputBox::takeKeyTypedAhead(QWidget *to, const QKeyEvent *event) {
 bool InputBox::editRefused() {
   InputBox *held = HeldBoxOf(window());
   if (!held || held == this) return false;
-  held->holdFocus(config_.beep);
+  // An edit that comes with the click that was refused (the middle button's paste) beeps once.
+  held->holdFocus(config_.beep && !held->returnLoud_);
   return true;
 }
 
