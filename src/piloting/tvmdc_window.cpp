@@ -40,7 +40,7 @@ using platform::Q;
 void HeadingBox::keyPressEvent(QKeyEvent *event) {
   // While another box holds the focus for its value, an edit is refused before the window sees
   // the key: nothing is recomputed from it.
-  if (keyRefusedWhileHeld(event)) {
+  if (focusHold().KeyRefused(event)) {
     event->accept();
     return;
   }

@@ -1,5 +1,5 @@
 // Input boxes of the field families (see fields.h): the key filter, the change steps, the
-// validation, the context menu and the text box. The focus hold is in focus_hold.cpp.
+// validation, the context menu and the text box. The focus hold is in focus_hold.h.
 #include "platform/fields.h"
 
 #include "numtext/numtext.h"
@@ -252,6 +252,31 @@ bool InputBox::completes(const QString &from, int depth) const {
   return false;
 }
 
+void InputBox::focusInEvent(QFocusEvent *event) {
+  QLineEdit::focusInEvent(event);
+  switch (hold_.FocusArrives(event->reason())) {
+    case Arrival::SelectAll: SelectAllText(); break;
+    case Arrival::SelectAfterPress: selectOnPress_ = true; break;
+    case Arrival::KeepCaret: break;
+  }
+}
+
+void InputBox::mousePressEvent(QMouseEvent *event) {
+  QLineEdit::mousePressEvent(event);
+  if (std::exchange(selectOnPress_, false)) SelectAllText();
+}
+
+void InputBox::focusOutEvent(QFocusEvent *event) {
+  QLineEdit::focusOutEvent(event);
+  selectOnPress_ = false;
+  hold_.FocusLeaves(event->reason());
+}
+
+void InputBox::FocusSelected() {
+  hold_.TakeFocusNamed();
+  SelectAllText();
+}
+
 void InputBox::setBackColor(const QColor &color) {
   back_ = color;
   QPalette p = palette();
@@ -283,7 +308,7 @@ bool InputBox::keysShut() {
 
 bool InputBox::insertTyped(const QString &pasted) {
   if (isReadOnly() || pasted.isEmpty()) return false;
-  if (editRefused() || keysShut()) return false;
+  if (hold_.EditRefused() || keysShut()) return false;
   QString t = text();
   int at = caret();
   int replaced = selectedText().length();
@@ -352,7 +377,7 @@ void InputBox::contextMenuEvent(QContextMenuEvent *event) {
     for (QObject *part : children())
       if (!part->isWidgetType()) a->disconnect(part);
     connect(a, &QAction::triggered, this, [this, edit = it->edit] {
-      if (!editRefused()) edit();
+      if (!hold_.EditRefused()) edit();
     });
   }
   menu->exec(event->globalPos());
@@ -389,7 +414,7 @@ void InputBox::refuse() {
 }
 
 void InputBox::keyPressEvent(QKeyEvent *event) {
-  if (keyRefusedWhileHeld(event)) {
+  if (hold_.KeyRefused(event)) {
     event->accept();
     return;
   }
@@ -460,27 +485,15 @@ void InputBox::textWasChanged(const QString &text) {
   Change();
 }
 
-void InputBox::showHeld() {
-  if (!held_) return;
-  if (keepsFocus()) {
-    setBackColor(ErrorBackColor());
-    return;
-  }
-  held_ = false;
-  // The change handler has given the colour of the new value; a box without one (or whose
-  // window's own handler is still to run) gets back the colour it had before it was held.
-  if (!config_.change || config_.afterChangeOnly) setBackColor(backBeforeHeld_);
-}
-
 void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
   const std::function<void()> &windowCalls = after ? after : config_.afterChange;
   if (!config_.change) {
-    showHeld();
+    hold_.ValueChanged();
     return;
   }
   if (config_.afterChangeOnly) {
     // The window's handler comes last, so that the colour it gives stands.
-    showHeld();
+    hold_.ValueChanged();
     if (windowCalls) Guard(objectName(), windowCalls, window());
     return;
   }
@@ -501,7 +514,7 @@ void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
     });
   }
   ReleaseMessages(hold);
-  showHeld();
+  hold_.ValueChanged();
 }
 
 void InputBox::ShowRangeMessage() {
@@ -616,7 +629,7 @@ bool TextBox::takesKey(QChar c, const QString &, int) const {
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event) {
-  if (keyRefusedWhileHeld(event)) {
+  if (focusHold().KeyRefused(event)) {
     event->accept();
     return;
   }

@@ -95,7 +95,7 @@
 //                 open keeps its keys. While a mouse button is held down on a control, a key
 //                 that reaches it is refused with the beep (another box refuses its edits), and
 //                 so are Tab and Shift+Tab in the held box while its window is not active (they
-//                 would move the window's focus unseen). The hold is built in focus_hold.cpp.
+//                 would move the window's focus unseen). The hold is built in focus_hold.h.
 //
 //  Focus          The whole text is selected the moment the focus arrives (Tab, Shift+Tab, an
 //                 access key, the focus set by code), so that a value typed again replaces it;
@@ -128,6 +128,7 @@
 #pragma once
 
 #include "platform/colours.h"
+#include "platform/focus_hold.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -297,13 +298,13 @@ class InputBox : public QLineEdit {
   // Writes `text` into the box as setText does (a write that leaves the text as it was raises
   // nothing), its change run quietly.
   void setTextQuietly(const QString &text);
-  // The steps of a change, in the order Change runs them (see Change above).
-  bool EmptiedByItsLock(const InputBox *holder);
-  void LockOrFreeCompanions(double degrees);
-  void TakeBaseColour(const InputBox *holder);
-  // Outside a change, a loud TestRange shows its message at once.
+  // The range test of a change (see Change above); outside a change, a loud TestRange shows its
+  // message at once.
   void TestRange(ChangeRun run = ChangeRun::Loud);
-  void FreeCompanionsBelowTheLock(double degrees);
+
+  // The box's focus hold (focus_hold.h).
+  FocusHold &focusHold() { return hold_; }
+  const FocusHold &focusHold() const { return hold_; }
 
   // The key filter's decision for one typed character (with the box's present text and
   // selection); true when the character is taken.
@@ -323,11 +324,6 @@ class InputBox : public QLineEdit {
   int caret() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
   // True, with the beep and the window's `keysRefused`, while `refuseKeys` holds the box shut.
   bool keysShut();
-  // True, the key refused, when `event` would change the text while another box of the window
-  // holds the focus for its value (see editRefused). A box that reads keys before the filter
-  // asks this first.
-  bool keyRefusedWhileHeld(const QKeyEvent *event);
-
   void keyPressEvent(QKeyEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
@@ -349,37 +345,16 @@ class InputBox : public QLineEdit {
   // the typed characters.
   bool keyTakenBeforeTyping(QKeyEvent *event);
   void typeCharacters(const QString &typed);
-  // True, the edit refused, while another box of the window holds the focus for its value: its
-  // beep (where this box beeps), and the focus back to it.
-  bool editRefused();
-  // Gives the focus back to a box whose value may not be left, where it has lost it, and shows
-  // the error colour; `loud`: the beep and `held` too. Nothing while the box may be left.
-  void holdFocus(bool loud);
-  // holdFocus once the focus change in progress has finished, where the box has not got the
-  // focus back by then; loud when any of the calls before it asks for it.
-  void holdFocusLater(bool loud);
-  void returnFocus();  // holdFocusLater's return, after the mouse is up
-  // A key that would take the focus out of this box unseen, refused: the beep, and the focus
-  // back (after the release while a mouse button is down).
-  void refuseKeyElsewhere();
-  // A key that reached the control `to` of the window while the focus is on its way back to this
-  // held box: taken back with the focus and handled here, as it would be a moment later; while a
-  // mouse button is down, refused with the beep (another box refuses its edits itself: false).
-  bool takeKeyTypedAhead(QWidget *to, const QKeyEvent *event);
-  static constexpr int kMouseUpPollMs = 15;  // how often a pressed mouse button is looked at
-  friend bool CommandRefused(const QWidget *anyWidget);
-  friend bool HoldFailingBox(std::initializer_list<InputBox *> boxes);
-  friend void WatchFocusChanges();
-  friend bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event);
+  // The steps of a change other than TestRange, in the order Change runs them (see Change above).
+  bool EmptiedByItsLock(const InputBox *holder);
+  void LockOrFreeCompanions(double degrees);
+  void TakeBaseColour(const InputBox *holder);
+  void FreeCompanionsBelowTheLock(double degrees);
   // `test` fails on the present text and on every text that typing on at its end can make of
   // it (characters the key filter takes, up to the maximum length).
   bool judgedOut(const TextTest &test) const;
   // A text typing can still make of `from`, by `depth` more characters, passes every test.
   bool completes(const QString &from, int depth) const;
-  // Keeps the error colour of a box held for its value while the value still may not be left.
-  void showHeld();
-  // Gives the box the error colour of a box held for its value, until the value may be left.
-  void showHeldColour();
   // The message box of TestRange ("Out of Range", or the box's own `rangeMessage`).
   void ShowRangeMessage();
   // The degrees box whose lock holds this box now (its degrees at the lock's value), or null.
@@ -389,13 +364,8 @@ class InputBox : public QLineEdit {
   QColor back_;
   QString lastText_;
   QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
-  bool held_ = false;            // the focus was taken back for the value now shown
-  bool awayUnseen_ = false;      // held, it lost the focus by a way it lets pass (a message box)
-  bool returnQueued_ = false;    // holdFocusLater is waiting to run
-  bool returnLoud_ = false;      // and asks for the beep
-  bool caretKept_ = false;       // the focus comes back to the box with its caret, unselected
   bool selectOnPress_ = false;   // the focus came by a click: select once its press is handled
-  QColor backBeforeHeld_;        // the back colour the box had when it was first held
+  FocusHold hold_{*this};
   // While a change runs: the hold of its messages, where TestRange holds the range message.
   int rangeHold_ = 0;
 };
@@ -431,32 +401,10 @@ class TextBox : public InputBox {
 // it goes through the box's key filter), select all, copy, cut, undo and redo.
 bool IsEditingKey(const QKeyEvent *event);
 
-// True while a box of `anyWidget`'s window holds the focus because its value may not be left:
-// a command button of that window does nothing then.
-bool CommandBlocked(const QWidget *anyWidget);
-// CommandBlocked, and where it is true the holding box takes the focus back (if it has lost it),
-// shows the error colour and beeps (and runs its `held`): what a command refused for that box
-// does, and any other control that refuses a click then.
-bool CommandRefused(const QWidget *anyWidget);
 // True when `box` is shown in `window` and stands in the error colour: its text was refused (or
 // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
 bool ShownBoxRed(const InputBox *box, const QWidget *window);
 bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
-// A refusal (a command's, a change's) names `control`: it gets the focus, an input box with its
-// whole text selected (InputBox::FocusSelected).
-void FocusNamed(QWidget *control);
-// True when `box` is shown, open and fails its validation: the focus may not leave it, and
-// nothing is to be worked from what it holds, whether or not it holds the focus now.
-bool FailsValidation(const InputBox *box);
-// The first of these boxes that is shown, open and fails its validation takes the focus back and
-// holds it, red, with the beep (no message); true when one did.
-bool HoldFailingBox(std::initializer_list<InputBox *> boxes);
-
-// Installs the one application-wide watch of the focus changes that gives a held box the focus
-// back (see the validation handler above): once, where the platform starts, after the
-// QApplication is made.
-void WatchFocusChanges();
-
 // The system beep for a refused key; counted, so tests can see it.
 void Beep();
 int BeepCount();

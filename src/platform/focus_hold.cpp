@@ -1,5 +1,4 @@
-// The focus hold of the input boxes (see the validation handler in fields.h): a box whose value
-// may not be left is its window's holder, and keeps the focus until its value may be left.
+// The focus hold of the input boxes (see focus_hold.h and the validation handler in fields.h).
 //
 // The focus comes back to the held box in three ways: the box's own focus-out, taken back once
 // the focus change in progress has finished and every mouse button is up (a control pressed with
@@ -7,26 +6,26 @@
 // for a focus that reached another control without the box seeing it go; and a refused command
 // or edit, which gives it back at once. While a box holds, no other box of its window takes an
 // edit by any route, and a command refused for it beeps.
-#include "platform/fields.h"
+#include "platform/focus_hold.h"
 
+#include "platform/fields.h"
 #include "platform/messages.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 
-#include <algorithm>
 #include <utility>
 
 namespace platform {
 namespace {
 
-// Set while the guard takes the focus back to a box, so that the focus loss it causes in the
-// control the student went to is not taken for a leaving of that control.
-bool g_refocusing = false;
+// Counts the returns of the focus to a held box in progress, so that the focus loss a return
+// causes in the control the student went to is not taken for a leaving of that control.
+int g_refocusing = 0;
 
 // Per window, the box whose validation is in force: the box that has the focus, or the one the
 // focus is being taken back to. A window's entry goes with the window (a window is discarded when
@@ -46,13 +45,12 @@ QPointer<InputBox> &HolderOf(const QWidget *window) {
   return it.value();
 }
 
-// The box of `window` that holds the focus for its value now: its holder, shown, enabled and
-// with a value that still may not be left; null when there is none.
+// The box of `window` that holds the focus for its value now: its holder, where it fails its
+// validation; null when there is none.
 InputBox *HeldBoxOf(const QWidget *window) {
   const auto it = holders().constFind(window);
-  if (it == holders().constEnd() || !it.value()) return nullptr;
-  InputBox *box = it.value();
-  return box->isVisible() && box->isEnabled() && box->keepsFocus() ? box : nullptr;
+  if (it == holders().constEnd() || !FailsValidation(it.value())) return nullptr;
+  return it.value();
 }
 
 // Whether the focus taken back from `to` is a refusal, with the beep: a move to another box (Tab,
@@ -81,7 +79,7 @@ bool ComesBack(Qt::FocusReason reason) {
 
 bool IsOwnFocusChange(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-         MsgBoxShowing() || g_refocusing;
+         MsgBoxShowing() || g_refocusing > 0;
 }
 
 // A key that only changes the modifiers held with the next one.
@@ -97,22 +95,15 @@ bool MovesTheFocus(const QKeyEvent *event) {
   return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
-}  // namespace
-
 // True, the key taken from `to`, when `event` reaching `to` belongs to the window's held box (see
 // WatchFocusChanges below).
 bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event) {
   // Only where the key arrives: a key a control ignores goes on to its parents.
   if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
   InputBox *held = HeldBoxOf(to->window());
-  if (!held) return false;
-  if (to != held) return held->takeKeyTypedAhead(to, event);
-  if (to->isActiveWindow() || !MovesTheFocus(event)) return false;
-  held->refuseKeyElsewhere();
-  return true;
+  return held && held->focusHold().TakeKey(to, event);
 }
 
-namespace {
 // The application's watch of the keys (see WatchFocusChanges).
 class KeyWatch : public QObject {
  public:
@@ -142,171 +133,172 @@ void WatchFocusChanges() {
   if (watching || !qApp) return;
   watching = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
-    if (!now || MsgBoxShowing() || g_refocusing) return;
+    if (!now || IsOwnFocusChange(Qt::OtherFocusReason)) return;
     const auto it = holders().constFind(now->window());
     if (it == holders().constEnd() || !it.value() || it.value() == now) return;
-    it.value()->holdFocusLater(LeavingRefused(Qt::MouseFocusReason, now));
+    it.value()->focusHold().HoldLater(LeavingRefused(Qt::MouseFocusReason, now));
   });
   qApp->installEventFilter(new KeyWatch(qApp));
 }
 
-void InputBox::focusInEvent(QFocusEvent *event) {
-  QLineEdit::focusInEvent(event);
+// ---- The hold of one box ----------------------------------------------------------------------
+
+Arrival FocusHold::FocusArrives(Qt::FocusReason reason) {
   // The window's holder stays the box that lost the focus while its value may not be left, with
   // the focus on its way back or gone by a way the box lets pass (a message box, the window made
   // inactive): this box takes no edit, and gives the focus back to it.
   awayUnseen_ = false;
-  const InputBox *held = HeldBoxOf(window());
-  if (!held || held == this || !(held->returnQueued_ || held->awayUnseen_))
-    HolderOf(window()) = this;
+  const InputBox *held = HeldBoxOf(box_.window());
+  if (!held || held == &box_ || !(held->focusHold().returnQueued_ || held->focusHold().awayUnseen_))
+    HolderOf(box_.window()) = &box_;
   // The box the student was typing in goes on where the caret was when the focus comes back to
   // it with its window or from the validation (a popup closed sends the focus-in again, to the
   // box that has the focus already). Any other arrival selects the whole text now, before a key
   // typed after it can reach the box; a click once its press has put the caret.
-  const Qt::FocusReason r = event->reason();
-  if ((ComesBack(r) || g_refocusing) && caretKept_) return;
+  const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+  if ((comesBack || g_refocusing > 0) && caretKept_) return Arrival::KeepCaret;
   caretKept_ = false;
-  if (r == Qt::MouseFocusReason) {
-    selectOnPress_ = true;
-    return;
-  }
-  SelectAllText();
+  return reason == Qt::MouseFocusReason ? Arrival::SelectAfterPress : Arrival::SelectAll;
 }
 
-void InputBox::mousePressEvent(QMouseEvent *event) {
-  QLineEdit::mousePressEvent(event);
-  if (std::exchange(selectOnPress_, false)) SelectAllText();
-}
-
-void InputBox::focusOutEvent(QFocusEvent *event) {
-  QLineEdit::focusOutEvent(event);
-  selectOnPress_ = false;
-  const bool holds = keepsFocus();
-  if (IsOwnFocusChange(event->reason())) {
-    if (ComesBack(event->reason()) || MsgBoxShowing()) caretKept_ = true;
+void FocusHold::FocusLeaves(Qt::FocusReason reason) {
+  const bool holds = box_.keepsFocus();
+  if (IsOwnFocusChange(reason)) {
+    if (ComesBack(reason) || MsgBoxShowing()) caretKept_ = true;
     awayUnseen_ = holds;
     return;
   }
   caretKept_ = false;
   if (!holds) {
-    const auto it = holders().find(window());
-    if (it != holders().end() && it.value() == this) it.value() = nullptr;
+    const auto it = holders().find(box_.window());
+    if (it != holders().end() && it.value() == &box_) it.value() = nullptr;
     return;
   }
   // Keep the focus: take it back once the focus change in progress has finished (the focus
   // widget is already the control the focus went to).
-  holdFocusLater(LeavingRefused(event->reason(), QApplication::focusWidget()));
+  HoldLater(LeavingRefused(reason, QApplication::focusWidget()));
 }
 
-void InputBox::FocusSelected() {
+void FocusHold::TakeFocusNamed() {
   caretKept_ = false;
-  setFocus(Qt::OtherFocusReason);
+  box_.setFocus(Qt::OtherFocusReason);
   // The box named is the one to mend now: a hold of another box is let go (that box stays red,
   // and its window refuses its value at the next command).
-  InputBox *held = HeldBoxOf(window());
-  HolderOf(window()) = this;
-  if (held && held != this) held->showHeldColour();
-  SelectAllText();
+  InputBox *held = HeldBoxOf(box_.window());
+  HolderOf(box_.window()) = &box_;
+  if (held && held != &box_) held->focusHold().ShowHeldColour();
 }
 
-void FocusNamed(QWidget *control) {
-  if (!control) return;
-  if (auto *box = qobject_cast<InputBox *>(control))
-    box->FocusSelected();
-  else
-    control->setFocus(Qt::OtherFocusReason);
+void FocusHold::ValueChanged() {
+  if (!held_) return;
+  if (box_.keepsFocus()) {
+    box_.setBackColor(ErrorBackColor());
+    return;
+  }
+  held_ = false;
+  // The change handler has given the colour of the new value; a box without one (or whose
+  // window's own handler is still to run) gets back the colour it had before it was held.
+  const FieldConfig &config = box_.config();
+  if (!config.change || config.afterChangeOnly) box_.setBackColor(backBeforeHeld_);
 }
 
-void InputBox::holdFocusLater(bool loud) {
-  returnLoud_ = returnLoud_ || loud;
+void FocusHold::HoldLater(bool refused) {
+  returnLoud_ = returnLoud_ || refused;
   if (returnQueued_) return;
   returnQueued_ = true;
-  QTimer::singleShot(0, this, [this] { returnFocus(); });
+  QTimer::singleShot(0, &box_, [this] { ReturnFocus(); });
 }
 
-void InputBox::returnFocus() {
+void FocusHold::ReturnFocus() {
   // A control pressed with the mouse took the focus at the press and acts at the release: a
   // button that loses the focus before then is no longer down, and the click would be lost.
   // The focus comes back once every mouse button is up.
   if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    QTimer::singleShot(kMouseUpPollMs, this, [this] { returnFocus(); });
+    QTimer::singleShot(kMouseUpPollMs, &box_, [this] { ReturnFocus(); });
     return;
   }
   returnQueued_ = false;
-  if (hasFocus() || HolderOf(window()) != this)
+  // Let go meanwhile (a refusal named another box), or back already: nothing more to do.
+  if (box_.hasFocus() || HolderOf(box_.window()) != &box_)
     returnLoud_ = false;
   else
-    holdFocus(false);
+    Hold(false);
 }
 
-void InputBox::holdFocus(bool loud) {
+void FocusHold::Hold(bool refused) {
   // A refused leaving still on its way back beeps now, and a refusal of its own beeps again: Tab
   // and a key refused at once beep as they do a moment apart.
   const bool leavingRefused = std::exchange(returnLoud_, false);
-  if (!isVisible() || !isEnabled() || !keepsFocus()) return;
+  if (!FailsValidation(&box_)) return;
   // The student goes on where the caret was.
   caretKept_ = true;
-  if (!hasFocus()) {
-    g_refocusing = true;
-    setFocus(Qt::OtherFocusReason);
-    g_refocusing = false;
+  if (!box_.hasFocus()) {
+    const QScopedValueRollback<int> refocusing(g_refocusing, g_refocusing + 1);
+    box_.setFocus(Qt::OtherFocusReason);
   }
-  showHeldColour();
-  // For a refusal, the beep of a refused key.
-  for (const bool refused : {leavingRefused, loud}) {
-    if (!refused) continue;
+  ShowHeldColour();
+  for (const bool beeps : {leavingRefused, refused}) {
+    if (!beeps) continue;
     Beep();
-    if (config_.held) config_.held();
+    if (box_.config().held) box_.config().held();
   }
 }
 
-void InputBox::showHeldColour() {
-  // Shows why the box keeps the focus: the error colour while the value may not be left.
-  if (!held_) backBeforeHeld_ = back_;
+void FocusHold::ShowHeldColour() {
+  if (!held_) backBeforeHeld_ = box_.backColor();
   held_ = true;
-  setBackColor(ErrorBackColor());
+  box_.setBackColor(ErrorBackColor());
 }
 
-void InputBox::refuseKeyElsewhere() {
-  // A control pressed with the mouse keeps the focus until the release, where it acts: the key
-  // is refused with the beep alone, and the focus comes back after the release.
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    Beep();
-    return;
+bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
+  const bool mouseDown = QGuiApplication::mouseButtons() != Qt::NoButton;
+  if (to == &box_) {
+    // Tab and Shift+Tab would move the focus of an inactive window unseen.
+    if (to->isActiveWindow() || !MovesTheFocus(event)) return false;
+    if (mouseDown)
+      Beep();
+    else
+      Hold(true);
+    return true;
   }
-  holdFocus(true);
-}
-
-bool InputBox::takeKeyTypedAhead(QWidget *to, const QKeyEvent *event) {
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    // Another box refuses the edits itself (editRefused) and keeps its other keys.
+  if (mouseDown) {
+    // The control pressed keeps the focus until the release, where it acts: the key is refused
+    // with the beep alone (another box refuses its edits itself and keeps its other keys), and
+    // the focus comes back after the release.
     if (qobject_cast<const InputBox *>(to)) return false;
     Beep();
     return true;
   }
   // The focus is on its way back here: the key lands as it would a moment later, once back.
-  holdFocus(false);
-  if (!hasFocus()) {
+  Hold(false);
+  if (!box_.hasFocus()) {
     Beep();
     return true;
   }
   QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                   event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
                   event->isAutoRepeat(), event->count());
-  QApplication::sendEvent(this, &again);
+  QApplication::sendEvent(&box_, &again);
   return true;
 }
 
-bool InputBox::editRefused() {
-  InputBox *held = HeldBoxOf(window());
-  if (!held || held == this) return false;
+bool FocusHold::EditRefused() {
+  InputBox *held = HeldBoxOf(box_.window());
+  if (!held || held == &box_) return false;
   // An edit that comes with the click that was refused (the middle button's paste) beeps once.
-  held->holdFocus(config_.beep && !held->returnLoud_);
+  FocusHold &hold = held->focusHold();
+  hold.Hold(box_.config().beep && !hold.returnLoud_);
   return true;
 }
 
-bool InputBox::keyRefusedWhileHeld(const QKeyEvent *event) {
-  return !isReadOnly() && EditsText(event) && editRefused();
+bool FocusHold::KeyRefused(const QKeyEvent *event) {
+  return !box_.isReadOnly() && EditsText(event) && EditRefused();
+}
+
+// ---- What the windows ask ---------------------------------------------------------------------
+
+bool FailsValidation(const InputBox *box) {
+  return box && box->isVisible() && box->isEnabled() && box->keepsFocus();
 }
 
 bool CommandBlocked(const QWidget *anyWidget) {
@@ -319,24 +311,26 @@ bool CommandRefused(const QWidget *anyWidget) {
   // The focus may have left by a way the box lets pass (the window made active again after a
   // message box, say), or be on its way back from the button: the refused command gives it
   // back, so the student sees why, and beeps.
-  held->holdFocus(true);
+  held->focusHold().Hold(true);
   return true;
 }
 
-bool FailsValidation(const InputBox *box) {
-  return box && box->isVisible() && box->isEnabled() && box->keepsFocus();
-}
-
-bool HoldFailingBox(std::initializer_list<InputBox *> boxes) {
-  const auto failing = std::ranges::find_if(boxes, FailsValidation);
-  if (failing == boxes.end()) return false;
+bool HoldFailingBox(InputBox *box) {
+  if (!FailsValidation(box)) return false;
   // The box becomes its window's holder as if the focus had been refused on leaving it: a
   // command refused for it beeps, and says nothing more.
-  InputBox *box = *failing;
   HolderOf(box->window()) = box;
-  box->holdFocus(false);
+  box->focusHold().Hold(false);
   Beep();
   return true;
+}
+
+void FocusNamed(QWidget *control) {
+  if (!control) return;
+  if (auto *box = qobject_cast<InputBox *>(control))
+    box->FocusSelected();
+  else
+    control->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QScopedValueRollback>
 #include <QSpacerItem>
 
 #include <algorithm>
@@ -14,7 +15,9 @@ namespace platform {
 namespace {
 
 bool g_scripted = false;
-bool g_showing = false;
+// The real message boxes up now: a box can open while another is up (a queued call raising its
+// own message), and the outer one is still up when the inner one ends.
+int g_showing = 0;
 MsgResponder g_responder;
 QList<MsgRecord> g_recorded;
 
@@ -140,9 +143,11 @@ QMessageBox *BuildBox(const MsgRecord &shown) {
 // Shows the box, modal, until it is answered, then deletes it and makes the window it opened
 // over active again; the button it closed with, none when the box went with its owner.
 std::optional<int> ShowUntilAnswered(QPointer<QMessageBox> box, const QPointer<QWidget> &owner) {
-  g_showing = true;
-  const int result = box->exec();
-  g_showing = false;
+  int result = 0;
+  {
+    const QScopedValueRollback<int> showing(g_showing, g_showing + 1);
+    result = box->exec();
+  }
   const bool gone = !box;
   delete box.data();
   ActivateOwnerAgain(owner);
@@ -169,7 +174,7 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QS
   return AnswerOf(shown, ShowUntilAnswered(BuildBox(shown), shown.owner));
 }
 
-bool MsgBoxShowing() { return g_showing; }
+bool MsgBoxShowing() { return g_showing > 0; }
 
 int HoldMessages() { return ++g_holds; }
 

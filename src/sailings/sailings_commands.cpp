@@ -156,7 +156,7 @@ bool Form12::RefusedFailingValidation() {
   const std::vector<InputBox *> failing = ShownBoxesFailingValidation();
   if (failing.empty()) return false;
   DropResults();
-  platform::HoldFailingBox({failing.front()});
+  platform::HoldFailingBox(failing.front());
   return true;
 }
 

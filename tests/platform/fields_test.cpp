@@ -688,12 +688,14 @@ TEST_F(Fields, AFailingBoxIsHeldForARefusedCommand) {
   }
   ASSERT_TRUE(moveFocus(*w, "txtLDeg"));
   ResetBeepCount();
-  EXPECT_FALSE(HoldFailingBox({w->txtYear, w->txtZDh, w->txtLDeg}));
+  for (InputBox *b : {w->txtYear, w->txtZDh, w->txtLDeg}) {
+    EXPECT_FALSE(HoldFailingBox(b)) << b->objectName().toStdString();
+  }
   EXPECT_EQ(BeepCount(), 0);
   EXPECT_EQ(focused(), w->txtLDeg);
   EXPECT_FALSE(CommandBlocked(w.get()));
 
-  EXPECT_TRUE(HoldFailingBox({w->txtYear, w->txtZDh, w->txtLDeg, w->txtTime}));
+  EXPECT_TRUE(HoldFailingBox(w->txtTime));
   processEvents();
   EXPECT_EQ(BeepCount(), 1);
   EXPECT_TRUE(messages().isEmpty());

@@ -180,6 +180,38 @@ TEST(Messages, ABoxGoneWithItsWindowAnswersAsEscape) {
   }
 }
 
+// A box can open while another is up (a queued call that raises its own message): the inner
+// box's end leaves the outer one showing, so that the focus changes it makes are still taken for
+// the program's own, not for the student's leaving of a box.
+TEST(Messages, ABoxOpenedWhileAnotherIsUpLeavesItShowing) {
+  StopScriptingMessages();
+  const auto closeTopBox = [] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) box->close();
+  };
+  bool innerShown = false, outerShowingAfterInner = false;
+  QTimer::singleShot(20, [&] {
+    innerShown = true;
+    QTimer::singleShot(20, closeTopBox);
+    MsgBox("Inner");
+    outerShowingAfterInner = MsgBoxShowing();
+    QTimer::singleShot(20, closeTopBox);
+  });
+  // Any box still up after five seconds is closed, so that the test never hangs.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [] {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) box->close();
+  });
+  deadline.start(5000);
+  MsgBox("Outer");
+  deadline.stop();
+  EXPECT_TRUE(innerShown);
+  EXPECT_TRUE(outerShowingAfterInner);
+  EXPECT_FALSE(MsgBoxShowing());
+  ScriptMessages();
+}
+
 TEST(Clock, ATestCanFixTodayAndGiveTheRealClockBack) {
   SetClock(QDateTime(QDate(2004, 2, 29), QTime(23, 59, 30)));
   EXPECT_EQ(Today(), QDate(2004, 2, 29));
