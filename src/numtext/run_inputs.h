@@ -23,6 +23,9 @@ inline constexpr const char *kEnterBearingsMessage = "Enter both bearings.";
 inline constexpr const char *kTimesOrderMessage = "Error:  Time1 later than Time2";
 inline constexpr const char *kLogsOrderMessage = "Error:  Log1 greater than Log2";
 
+// The log boxes' bound (nautical miles): the highest reading of a log of four figures and tenths.
+inline constexpr double kMaxLogReading = 9999.9;
+
 // Minutes of the day of a clock text "hhmm": 60 × its first two characters + its last two (a
 // text of one or two characters is both), unrounded; an empty text reads 0. Each reader keeps
 // the figure in its own form (whole minutes, or a single).
