@@ -4,8 +4,9 @@
 // which part is left to ask for, the pairs typed in the wrong order, the distance the texts give
 // and the run it falls back to. Each core maps a part asked for to its own boxes.
 //
-// Also the messages that ask for a box these cores and the maneuvering board share. Texts are
-// read as Val reads them (numtext.h): an empty box reads 0, a typed 0 is a value.
+// Also the messages that ask for a box these cores and the maneuvering board share, the bound of
+// the log boxes, and a clock text read as minutes (the tides' clock boxes are read so too). Texts
+// are read as Val reads them (numtext.h): an empty box reads 0, a typed 0 is a value.
 #pragma once
 
 #include <optional>
