@@ -6,6 +6,7 @@
 #include "noon/noon_sight_window.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/fields.h"
 #include "platform/fonts.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
@@ -52,7 +53,7 @@ void Form5::cmdLAN_Click() {
   if (!noLAN) {
     txtTime->setEnabled(true);
     txtTime->setBackColor(platform::NormalBackColor());
-  } else if (txtTime->keepsFocus()) {
+  } else if (platform::FailsValidation(txtTime)) {
     // The time kept was taken at once, before any time of LAN; judged now, one outside the noon
     // window stays red with its text and offers no noon sight, as a time typed outside it. No
     // message: the box of the time of LAN says why.

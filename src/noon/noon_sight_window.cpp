@@ -179,11 +179,8 @@ NoonInputs Form5::Inputs() const {
 }
 
 void Form5::AutoZDCalc() {
-  // Under Auto no zone is worked from a longitude shown red.
-  if (optZDAuto->isChecked() && (txtLoDeg->outOfRange() || txtLoMin->outOfRange()))
-    return txtZDh->clear();
-  const std::optional<std::string> text = noon::AutoZDCalc(state_, Inputs());
-  if (text) txtZDh->setText(Q(*text));
+  platform::ZoneFromLongitude(txtZDh, txtLoDeg, txtLoMin, optZDAuto->isChecked(),
+                              [this] { return noon::AutoZDCalc(state_, Inputs()); });
 }
 
 void Form5::CheckDate() {

@@ -4,8 +4,9 @@
 // which part is left to ask for, the pairs typed in the wrong order, the distance the texts give
 // and the run it falls back to. Each core maps a part asked for to its own boxes.
 //
-// Also the messages that ask for a box these cores and the maneuvering board share. Texts are
-// read as Val reads them (numtext.h): an empty box reads 0, a typed 0 is a value.
+// Also the messages that ask for a box these cores and the maneuvering board share, the bound of
+// the log boxes, and a clock text read as minutes (the tides' clock boxes are read so too). Texts
+// are read as Val reads them (numtext.h): an empty box reads 0, a typed 0 is a value.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,9 @@ inline constexpr const char *kEnterBearingsMessage = "Enter both bearings.";
 // The refusals of a pair typed in the wrong order.
 inline constexpr const char *kTimesOrderMessage = "Error:  Time1 later than Time2";
 inline constexpr const char *kLogsOrderMessage = "Error:  Log1 greater than Log2";
+
+// The log boxes' bound (nautical miles): the highest reading of a log of four figures and tenths.
+inline constexpr double kMaxLogReading = 9999.9;
 
 // Minutes of the day of a clock text "hhmm": 60 × its first two characters + its last two (a
 // text of one or two characters is both), unrounded; an empty text reads 0. Each reader keeps

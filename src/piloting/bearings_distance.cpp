@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <string>
+
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "piloting/bearings_rows.h"
 #include "piloting/bearings_window.h"
 #include "piloting/core/bearings.h"
@@ -30,6 +33,8 @@ platform::Layout DistanceRows() {
   using namespace platform;
   using K = Kind;
   using W = Form21;
+  // Kept with the table, which holds its text.
+  static const std::string logTip = "Range 0 to " + numtext::Format(numtext::kMaxLogReading, "0.0");
   return platform::Joined(
       {{{.kind = K::Label,
          ZEN_NAMED(W, Label1),
@@ -162,9 +167,9 @@ platform::Layout DistanceRows() {
          .left = 1080,
          .top = 3090,
          .width = 840,
-         .tip = "Range 0 to 9999.9",
+         .tip = logTip.c_str(),
          .tab = 9,
-         .config = QuantityUpToField(6, 9999.9)},
+         .config = QuantityUpToField(6, numtext::kMaxLogReading)},
         {.kind = K::Label, ZEN_NAMED(W, lblLog1nm), .left = 1980, .top = 3120, .text = "nm"},
         {.kind = K::Label, ZEN_NAMED(W, lblLog2), .left = 240, .top = 3450, .text = "Log2"},
         {.kind = K::Box,
@@ -172,9 +177,9 @@ platform::Layout DistanceRows() {
          .left = 1080,
          .top = 3420,
          .width = 840,
-         .tip = "Range 0 to 9999.9",
+         .tip = logTip.c_str(),
          .tab = 10,
-         .config = QuantityUpToField(6, 9999.9)},
+         .config = QuantityUpToField(6, numtext::kMaxLogReading)},
         {.kind = K::Label, ZEN_NAMED(W, lblLog2nm), .left = 1980, .top = 3450, .text = "nm"},
 
         {.kind = K::Label, ZEN_NAMED(W, lblSpeed), .left = 2880, .top = 2790, .text = "Speed"},

@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <string>
+
+#include "numtext/numtext.h"
 #include "piloting/core/speed_time_distance.h"
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -94,6 +97,8 @@ const platform::Layout &Form16::layout() {
   using namespace platform;
   using K = Kind;
   constexpr int kCommand = 1095, kCommandHeight = 360;
+  // Kept with the table, which holds its text.
+  static const std::string distanceTip = "Maximum " + numtext::Format(kDistanceLimit, "0.0");
   static const Layout table = {
       {.kind = K::Label,
        ZEN_NAMED(Form16, Label2),
@@ -194,7 +199,7 @@ const platform::Layout &Form16::layout() {
        .left = 1380,
        .top = kDistanceRow,
        .width = 720,
-       .tip = "Maximum 9999.9",
+       .tip = distanceTip.c_str(),
        .tab = 6,
        .config = QuantityUpToField(6, kDistanceLimit)},
       {.kind = K::Label,

@@ -31,6 +31,7 @@
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/strings.h"
+#include "platform/zone_panel.h"
 
 namespace planner {
 
@@ -320,11 +321,8 @@ void Form2::optZDUT_Click() {
 }
 
 void Form2::AutoZDCalc() {
-  // Under Auto no zone is worked from a longitude shown red.
-  if (optZDAuto->isChecked() && (txtLoDeg->outOfRange() || txtLoMin->outOfRange()))
-    return txtZDh->clear();
-  const std::optional<std::string> zd = AutoZoneText(Inputs(), data_.State.Inst);
-  if (zd) txtZDh->setText(Q(*zd));
+  platform::ZoneFromLongitude(txtZDh, txtLoDeg, txtLoMin, optZDAuto->isChecked(),
+                              [this] { return AutoZoneText(Inputs(), data_.State.Inst); });
 }
 
 bool Form2::CheckDate() {

@@ -213,8 +213,9 @@ Form::Form() : QWidget(nullptr, Qt::Window) {}
 // registry, which hides its own first) and then deletes the controls. From here no control of
 // the window signals anything: the window's own connections to its controls (they stay until
 // QObject's destructor) and the handlers connected through the platform run no more, whatever
-// that closing emits (a box's editingFinished at its focus-out, say). The boxes drop their tests
-// and hooks too, so that their own focus-out runs none of them.
+// that closing emits (a box's editingFinished at its focus-out, say). Only while the window still
+// shows do its boxes also drop their tests and hooks, so that their own focus-out at that closing
+// runs none of them; a hidden window has no closing to come, and its boxes keep theirs.
 Form::~Form() {
   for (QObject *part : findChildren<QObject *>()) part->blockSignals(true);
   if (!isVisible()) return;

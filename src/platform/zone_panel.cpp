@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QString>
 
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -95,6 +97,14 @@ void ZonePanel::ZoneUT() {
   ShowDST(false);
   chkDST->setChecked(false);
   txtZDh->setText("0");
+}
+
+void ZoneFromLongitude(QLineEdit *zone, const InputBox *degrees, const InputBox *minutes,
+                       bool followsLongitude,
+                       const std::function<std::optional<std::string>()> &work) {
+  if (followsLongitude && (degrees->outOfRange() || minutes->outOfRange())) return zone->clear();
+  const std::optional<std::string> text = work();
+  if (text) zone->setText(QString::fromStdString(*text));
 }
 
 }  // namespace platform

@@ -1,7 +1,14 @@
 // The zone description of the timepiece, as the sight reduction and noon sight windows ask for
 // it: Auto / Manual / UT (GMT), the zone hours and minutes and Daylight Saving. The panel's rows
 // stand in the layout table of each window, at the window's places.
+//
+// Also the one place where a window works a zone description from the boxes of a DR longitude
+// (ZoneFromLongitude), whether or not it shows the panel.
 #pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "platform/layout.h"
 
@@ -9,6 +16,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -39,5 +47,14 @@ struct ZonePanel {
 // optZDManual, optZDUT, lblZD, txtZDh, lblZDh, cboZDm, lblZDm, chkDST, lblZDDST. The window
 // connects their handlers.
 Layout ZonePanelRows(const Places &places);
+
+// The zone description worked from a DR longitude's boxes, `degrees` and `minutes`, into `zone`:
+// the text `work` gives, where it gives one (none: `zone` keeps what it holds). Where the zone
+// follows the longitude (`followsLongitude`: under Auto, or always in a window with no other
+// zone), none is worked from a longitude refused: while either box stands out of range, `zone`
+// is emptied and `work` does not run.
+void ZoneFromLongitude(QLineEdit *zone, const InputBox *degrees, const InputBox *minutes,
+                       bool followsLongitude,
+                       const std::function<std::optional<std::string>()> &work);
 
 }  // namespace platform

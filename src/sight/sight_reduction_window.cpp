@@ -10,8 +10,6 @@
 #include <QRadioButton>
 
 #include <initializer_list>
-#include <optional>
-#include <string>
 
 #include "almanac/body_codes.h"
 #include "almanac/time_scales.h"
@@ -225,13 +223,12 @@ void Form1::optHoParameters_Click() {
 }
 
 void Form1::AutoZDCalc() {
-  // Under Auto no zone is worked from a longitude shown red.
-  if (optZDAuto->isChecked() && (txtLoDeg->outOfRange() || txtLoMin->outOfRange()))
-    return txtZDh->clear();
-  const almanac::LongitudeInput lo{optZDAuto->isChecked(), S(txtLoDeg->text()), S(txtLoMin->text()),
-                                   platform::ListHemisphere(cboLo)};
-  const std::optional<std::string> zd = almanac::AutoZDCalc(data_.State.Inst, lo);
-  if (zd) txtZDh->setText(Q(*zd));
+  const bool zdAuto = optZDAuto->isChecked();
+  platform::ZoneFromLongitude(txtZDh, txtLoDeg, txtLoMin, zdAuto, [this, zdAuto] {
+    const almanac::LongitudeInput lo{zdAuto, S(txtLoDeg->text()), S(txtLoMin->text()),
+                                     platform::ListHemisphere(cboLo)};
+    return almanac::AutoZDCalc(data_.State.Inst, lo);
+  });
 }
 
 void Form1::CheckDate() {

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopedValueRollback>
 
 #include <initializer_list>
 
@@ -221,10 +220,7 @@ void Form19::buildControls() {
 void Form19::connectHandlers() {
   using platform::OnClick;
   for (InputBox *b : {txtUTm, txtUTs, txtvd}) b->config().afterChange = [this, b] { BoxChange(b); };
-  for (InputBox *b : {txtDeg, txtMin})
-    b->config().afterChange = [this] {
-      if (!judgeAfterBothBoxes_) JudgeBackwardsEntry();
-    };
+  for (InputBox *b : {txtDeg, txtMin}) b->config().afterChange = [this] { JudgeBackwardsEntry(); };
   // Until an object is chosen the boxes take no key; the first key refused says why.
   for (InputBox *b : {txtUTm, txtUTs, txtvd, txtDeg, txtMin}) {
     b->config().refuseKeys = [this] { return ChosenObject() == IncrementObject::None; };
@@ -277,11 +273,11 @@ void Form19::ObjectChosen() {
 }
 
 void Form19::TestBackwardsAndCalc() {
-  {
-    const QScopedValueRollback<bool> once(judgeAfterBothBoxes_, true);
-    txtDeg->Change();
-    txtMin->Change();
-  }
+  // Each box's change without the window's calls: the entry is judged once, after both, so that
+  // it shows one message.
+  const auto judgedAfterBoth = [] {};
+  txtDeg->Change(platform::ChangeRun::Loud, judgedAfterBoth);
+  txtMin->Change(platform::ChangeRun::Loud, judgedAfterBoth);
   JudgeBackwardsEntry();
 }
 

@@ -65,9 +65,6 @@ class Form19 : public platform::Form {
 
   double rate_ = 0;
   bool objectAsked_ = false;
-  // Set while TestBackwardsAndCalc runs both boxes' change handlers: the entry is judged once,
-  // after them, so that it shows one message.
-  bool judgeAfterBothBoxes_ = false;
 };
 
 }  // namespace utilities

@@ -6,7 +6,7 @@
 
 #include "platform/controls.h"
 #include "platform/layout.h"
-#include "platform/strings.h"
+#include "platform/zone_panel.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"
@@ -80,11 +80,12 @@ void Form15::setUpTimeZone() {
   platform::OnCommand(cmdClearTZ, [this] { cmdClearTZ_Click(); });
 }
 
+// The window's zone always follows the longitude.
 void Form15::AutoZDCalc() {
-  // No zone is worked from a longitude shown red.
-  if (txtLoDeg->outOfRange() || txtLoMin->outOfRange()) return txtZD->clear();
-  txtZD->setText(Q(
-      ZoneDescriptionText(txtLoDeg->value(), txtLoMin->value(), platform::ListHemisphere(cboLo))));
+  platform::ZoneFromLongitude(txtZD, txtLoDeg, txtLoMin, true, [this] {
+    return ZoneDescriptionText(txtLoDeg->value(), txtLoMin->value(),
+                               platform::ListHemisphere(cboLo));
+  });
 }
 
 void Form15::cmdClearTZ_Click() {

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,21 +63,16 @@ TEST(Messages, ABoxOpensOverTheWindowInUseAndShowsItsTitleWhole) {
     int width = 0;
     bool seen = false;
     // Looks at the box once it is up, then answers it with its last button ("No" of "Yes/No").
-    QTimer look;
-    look.setInterval(5);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      look.stop();
+    wtest::BoxesAnswered boxes([&](QMessageBox &box) {
       seen = true;
-      parent = box->parentWidget();
-      width = box->width();
-      box->buttons().last()->click();
+      parent = box.parentWidget();
+      width = box.width();
+      box.buttons().last()->click();
     });
-    look.start();
     const MsgAnswer answer =
         MsgBox("You must select an object.", c.buttons, MsgIcon::None, c.title, c.parent);
     ASSERT_TRUE(seen);
+    EXPECT_EQ(boxes.unexpected(), 0);
     EXPECT_EQ(answer, c.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok);
     EXPECT_EQ(parent, c.owner);
     EXPECT_GE(width, TitleBarWidth(c.title));
@@ -164,19 +158,14 @@ TEST(Messages, ABoxGoneWithItsWindowAnswersAsEscape) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     bool seen = false;
-    QTimer look;
-    look.setInterval(5);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      look.stop();
-      seen = box->parentWidget() == window;
+    wtest::BoxesAnswered boxes([&](QMessageBox &box) {
+      seen = box.parentWidget() == window;
       delete window.data();
     });
-    look.start();
     EXPECT_EQ(MsgBox("Save?", c.buttons, MsgIcon::None, QString(), window, c.keys), c.answer);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(boxes.unexpected(), 0);
   }
 }
 

@@ -77,8 +77,11 @@ std::optional<MoBoardAsk> BlankMoBoardInput(MoBoardProblem problem, const MoBoar
   };
   switch (problem) {
     case MoBoardProblem::CpaA:
-      if (t.Time1.empty() != t.Time2.empty())
-        return MoBoardAsk{t.Time1.empty() ? B::Time1 : B::Time2, numtext::kEnterClockTimesMessage};
+      // The observations' clock times as a run's: one typed alone asks for the other.
+      if (const std::optional<numtext::RunPart> lone =
+              numtext::LoneClockTime({.clockStart = t.Time1, .clockEnd = t.Time2}))
+        return MoBoardAsk{*lone == numtext::RunPart::ClockStart ? B::Time1 : B::Time2,
+                          numtext::kEnterClockTimesMessage};
       if (t.Bearing1.empty()) return MoBoardAsk{B::Bearing1, numtext::kEnterBearingsMessage};
       if (t.Bearing2.empty()) return MoBoardAsk{B::Bearing2, numtext::kEnterBearingsMessage};
       return std::nullopt;

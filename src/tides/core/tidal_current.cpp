@@ -6,6 +6,7 @@
 
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 
 namespace tides {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 using numtext::Format;
 using numtext::FormatSingle;
 using numtext::Val;
+using numtext::WholeClockMinutes;
 
 // A time difference of Table 2 applied to a Table 1 time: the sign typed before the hours goes
 // with the hours and the minutes together; the result is the clock time of the day, however
@@ -136,11 +138,11 @@ CurrentBoxes CompletedTable2(const CurrentBoxes &in, std::vector<BoxWrite<Curren
 
 // The reference station's event times and the desired time, minutes of the day.
 void EventTimes(const CurrentBoxes &b, CurrentWork &w) {
-  w.EventTime[kSlackBeforeFlood] = ClockMinutes(b.TimeSlackBeforeFlood);
-  w.EventTime[kSlackBeforeEbb] = ClockMinutes(b.TimeSlackBeforeEbb);
-  w.EventTime[kMaxFlood] = ClockMinutes(b.TimeFlood);
-  w.EventTime[kMaxEbb] = ClockMinutes(b.TimeEbb);
-  w.DesiredTime = ClockMinutes(b.DesTime);
+  w.EventTime[kSlackBeforeFlood] = WholeClockMinutes(b.TimeSlackBeforeFlood);
+  w.EventTime[kSlackBeforeEbb] = WholeClockMinutes(b.TimeSlackBeforeEbb);
+  w.EventTime[kMaxFlood] = WholeClockMinutes(b.TimeFlood);
+  w.EventTime[kMaxEbb] = WholeClockMinutes(b.TimeEbb);
+  w.DesiredTime = WholeClockMinutes(b.DesTime);
 }
 
 // The events at the substation: each reference time with its Table 2 difference, in the day.

@@ -6,6 +6,7 @@
 
 #include "numtext/angles.h"
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 
 namespace tides {
 
@@ -15,6 +16,7 @@ using numtext::Format;
 using numtext::FormatSingle;
 using numtext::Int;
 using numtext::Val;
+using numtext::WholeClockMinutes;
 
 // The chosen method as the steps and the worksheet lines test it: Table 3, the Rule of Twelfths,
 // the alternate rule, and either rule.
@@ -74,8 +76,8 @@ namespace {
 // Reference times; across midnight (more than 12 hours apart) the earlier one is taken on the
 // next day.
 void ReferenceTimes(const TideBoxes &in, TideWork &w) {
-  w.HighMinutes = ClockMinutes(in.TimeHigh);
-  w.LowMinutes = ClockMinutes(in.TimeLow);
+  w.HighMinutes = WholeClockMinutes(in.TimeHigh);
+  w.LowMinutes = WholeClockMinutes(in.TimeLow);
   if (std::abs(w.HighMinutes - w.LowMinutes) <= 720) return;
   if (w.HighMinutes < w.LowMinutes)
     w.HighMinutes += 1440;
@@ -141,7 +143,7 @@ int DesiredOnTideDay(const TideWork &w, int clockMinutes) {
 // Intervals from the desired time and the duration of rise or fall; false for no duration,
 // before the intervals are split into hours and minutes.
 bool TideIntervals(const TideBoxes &b, TideWork &w) {
-  w.DesiredMinutes = DesiredOnTideDay(w, ClockMinutes(b.DesTime));
+  w.DesiredMinutes = DesiredOnTideDay(w, WholeClockMinutes(b.DesTime));
   w.IntervalHigh = std::abs(w.DesiredMinutes - w.LocalHigh);
   w.IntervalLow = std::abs(w.DesiredMinutes - w.LocalLow);
   w.Duration = w.IntervalHigh + w.IntervalLow;

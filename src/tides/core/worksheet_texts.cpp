@@ -1,16 +1,8 @@
 #include "tides/core/worksheet_texts.h"
 
-#include <cmath>
-
 #include "numtext/numtext.h"
 
 namespace tides {
-
-int ClockMinutes(std::string_view text) {
-  const std::string_view first = text.substr(0, 2);
-  const std::string_view last = text.size() > 2 ? text.substr(text.size() - 2) : text;
-  return static_cast<int>(std::lround(60 * numtext::Val(first) + numtext::Val(last)));
-}
 
 HoursMinutes SplitMinutes(int minutes) {
   const int hours = static_cast<int>(numtext::Int(minutes / 60.0));

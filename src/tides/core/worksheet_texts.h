@@ -3,17 +3,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace tides {
 
 // The tide and current worksheets' lines are 195 twips apart, as their windows' grid lines are
 // drawn, whatever the font's height.
 inline constexpr int kWorksheetLineTwips = 195;
-
-// A box holding a clock time "hhmm", in minutes of the day: 60 times the number in its first
-// two characters plus the number in its last two (an empty box gives 0).
-int ClockMinutes(std::string_view text);
 
 // Whole hours (the floor of minutes / 60) and the remaining minutes 0..59, also for a time
 // before midnight (-20 minutes are hour -1 and 40 minutes).
