@@ -11,7 +11,9 @@
 #include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/displays.h"
 #include "sailings/core/great_circle.h"
+#include "sailings/core/lat_long.h"
 #include "sailings/core/messages.h"
 #include "sailings/core/stretch_vertex.h"
 
@@ -22,6 +24,7 @@ using detail::kLimitTolerance;
 using detail::Normalise;
 using detail::OnLimit;
 using detail::ReduceDLo;
+using detail::SameMeridian;
 using detail::StretchVertex;
 using numtext::ArcCos;
 using numtext::ArcCosTiny;
@@ -75,12 +78,28 @@ HeldRoute Held(const RouteLine &line, double l3deg, double side) {
   return h;
 }
 
-// The great circle does not reach the limit: the option is dropped and the plain great circle
-// worked.
-void NotCrossing(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  out.Message(kMsgNoCrossing);
+// The option dropped after the message that says why (the route does not need it, or its great
+// circle does not reach the limit): the plain great circle is worked and printed, all of it, and
+// that is the result.
+void DropComposite(const char *why, const SailingsInputs &in, SailingsState &s, Printout &out) {
+  out.Message(why);
   out.UntickComposite();
   GreatCircleSailing(WithoutComposite(in), s, out);
+}
+
+// The composite route's final course, after the typed ends are put back (the working reflects
+// them): the great circle's (FinalGCCourse), the route's own by method 1. A destination on the
+// limit (or accepted a little beyond it) is reached along the parallel: the great circle gives
+// it no final course, and the composite sailing sets that course.
+void CompositeFinalCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  LatLong(in, s, out);
+  const double l3deg = LimitDegrees(in);
+  if (OnLimit(s.Line.destLat, l3deg, LimitSide(in))) {
+    s.LatLimit = l3deg;
+    return;
+  }
+  FinalGCCourse(in, s);
+  if (in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
 }
 
 // A longitude in radians, whole turns off, to degrees within -180..180.
@@ -267,6 +286,10 @@ void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
     leg.course = AlongParallelCourse(initialCourse);
 }
 
+namespace {
+
+// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit). True when the
+// great circle does not reach the limit, the option is dropped and the plain great circle worked.
 bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in), side = LimitSide(in);
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
@@ -276,7 +299,7 @@ bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const RouteLine &h = held.line;
 
   if (!StretchPassesLimit(h, l3deg, side) || !Crossings(held, limitRad, s.Composite)) {
-    NotCrossing(in, s, out);
+    DropComposite(kMsgNoCrossing, in, s, out);
     return true;
   }
   s.Composite.startOnLimit = held.startOnLimit;
@@ -293,7 +316,7 @@ bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   GCLeg(s.Leg, h, s.Composite.leg, limitRad, l3deg, s.Composite.leaveLon, h.destLat, TypedLo2(in));
   s.Composite.lastDist = s.Leg.distance;
 
-  FinalGCCourse(in, s, out);
+  CompositeFinalCourse(in, s, out);
   s.Composite.finalCourse = s.GC.finalCourse;
   if (held.destOnLimit) s.Composite.finalCourse = AlongParallelCourse(h.course);
   Settle(s.Composite);
@@ -305,7 +328,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   // The latitude of the circle's vertices, north and south.
   const double x = std::fabs(std::sin(Rad(s.Line.course)) * std::cos(Rad(s.Line.startLat)));
   const double vertexLat = x == 1 ? std::fabs(s.Line.destLat) : Deg(ArcCos(UnitBounded(x)));
-  FinalGCCourse(in, s, out);
+  CompositeFinalCourse(in, s, out);
   // The highest latitude the stretch between the ends reaches on the limit's side of the equator
   // (negative when it stays on the other side). Where the course turns from one quadrant to
   // another the stretch passes a vertex, on the side of the end farther from the equator (a
@@ -334,7 +357,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool endOnLimit = held.startOnLimit || held.destOnLimit || nearLimit(s.Line.startLat) ||
                           nearLimit(s.Line.destLat);
   if (std::fabs(l3deg) > highest || (endOnLimit && !StretchPassesLimit(h, l3deg, side))) {
-    NotCrossing(in, s, out);
+    DropComposite(kMsgNoCrossing, in, s, out);
     return true;
   }
   s.Composite.startOnLimit = held.startOnLimit;
@@ -342,7 +365,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   PointsOfContact(h, l3deg, s.Composite);
   Method2Legs(in, held, limitRad, s);
-  FinalGCCourse(in, s, out);
+  CompositeFinalCourse(in, s, out);
   if (held.destOnLimit)
     s.Composite.finalCourse =
         s.Composite.firstCourse > 0 && s.Composite.firstCourse < 180 ? 90.0 : 270.0;
@@ -350,13 +373,17 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   return false;
 }
 
+// Composite sailing, by the selected method, between ends on opposite meridians, whose great
+// circle runs over the pole of the end farther from the equator (its vertex in s.Vertex). True
+// when that pole lies on the other side of the equator from the limit: the option is dropped and
+// the plain great circle worked.
 bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in), side = LimitSide(in);
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
   // Over the pole on the other side of the equator the route never nears the limit.
   if (Sgn(s.Vertex.lat) != side) {
-    NotCrossing(in, s, out);
+    DropComposite(kMsgNoCrossing, in, s, out);
     return true;
   }
   const double limitRad = Rad(l3deg);
@@ -391,6 +418,70 @@ bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &
   }
   Settle(c);
   return false;
+}
+
+// A composite route between opposite meridians. Over the pole on the limit's side the route is
+// held below the limit, on the other side it never nears it. True when the option was dropped.
+bool CompositeAcrossThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
+  s.BeyondLimit = false;
+  const bool dropped = CompositeOverThePole(in, s, out);
+  if (s.BeyondLimit) {
+    out.Cls();
+    return false;
+  }
+  if (!dropped) detail::ShowCD(in, s, out);
+  return dropped;
+}
+
+// The general route: the great circle's initial course and distance and its final course, then
+// the composite route by the selected method, with the great circle's vertex. True when the
+// option was dropped: the route was then worked and printed as the plain great circle, all of
+// it, and that is the result (worked again here it would start from the course as printed, to
+// 0.01, and put the vertex off the route's own).
+bool CompositeGeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  InitialCourse(s.Line, s.GC);
+  CompositeFinalCourse(in, s, out);
+  s.BeyondLimit = false;
+  const bool dropped = in.byCrossings ? GCCrossings(in, s, out) : GCVertices(in, s, out);
+  if (s.BeyondLimit) {
+    out.Cls();
+    return false;
+  }
+  if (dropped) return true;
+  Vertex(s, s.Line.course, false);
+  detail::ShowCD(in, s, out);
+  return false;
+}
+
+}  // namespace
+
+bool CompositeSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (RouteWithoutCourse(s, out)) return false;
+  const RouteLine &line = s.Line;
+  if (SameMeridian(line.startLon, line.destLon)) {
+    DropComposite(kMsgCompositeNotNeeded, in, s, out);
+    return true;
+  }
+  if (!in.byCrossings && !in.byVertices) {
+    out.Message(kMsgSelectMethod);
+    return false;
+  }
+  if (OppositeMeridians(line.startLon, line.destLon)) return CompositeAcrossThePole(in, s, out);
+  // None keeps below a limit from or to a pole.
+  if (std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90) {
+    out.Message(kMsgBeyondLimit);
+    s.BeyondLimit = true;
+    out.Cls();
+    return false;
+  }
+  return CompositeGeneralRoute(in, s, out);
+}
+
+SailingsInputs WithoutComposite(const SailingsInputs &in) {
+  SailingsInputs plain = in;
+  plain.composite = false;
+  return plain;
 }
 
 }  // namespace sailings

@@ -1,6 +1,7 @@
 // Great-circle sailing on a sphere: initial course and distance with the vertex and the final
 // course, or the destination from an initial course and a distance. A minute of arc of a great
-// circle is one nautical mile.
+// circle is one nautical mile. Composite sailing (composite.cpp) works its route with the steps
+// declared in the header; nothing here reads the composite option.
 #include "sailings/core/great_circle.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
 #include "numtext/numtext.h"
-#include "sailings/core/composite.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/displays.h"
 #include "sailings/core/lat_long.h"
@@ -20,7 +20,6 @@
 namespace sailings {
 
 using detail::Normalise;
-using detail::OnLimit;
 using detail::ReduceDLo;
 using detail::SameMeridian;
 using numtext::ArcCos;
@@ -43,11 +42,11 @@ double Atan2(double y, double x) {
 
 double ModFP(double y, double x) { return y - x * numtext::Fix(y / x); }
 
-namespace {
-
 bool OppositeMeridians(double lo1, double lo2) {
   return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
 }
+
+namespace {
 
 void SplitLoVertex(GreatCircleVertex &v) {
   const numtext::DegMin p = numtext::SplitMagnitude(v.lon);
@@ -147,12 +146,10 @@ double VertexDLon(const RouteLine &line, int dLonSign, double c, double x, int s
 }
 
 // The vertex of the great circle off the equator on the initial course `c` (degrees, `x` =
-// |sin C cos L1|), after the final course: the farther end where both courses lie in one
-// quadrant, else the highest point of the circle.
-void VertexOffTheEquator(const SailingsInputs &in, SailingsState &s, Printout &out, double c,
-                         double x) {
+// |sin C cos L1|), by the final course: the farther end where both courses lie in one quadrant,
+// else the highest point of the circle.
+void VertexOffTheEquator(SailingsState &s, double c, double x) {
   const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
-  FinalGCCourse(in, s, out);
   if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
     const bool start = std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat);
     s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
@@ -173,22 +170,6 @@ double MeridianRunVertexLat(const RouteLine &line, double c) {
   return FartherEndLat(line);
 }
 
-// The highest point of the route on the initial course `c` (degrees) and the final course.
-void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
-  const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
-  if (x == 1) {
-    // Along the equator: every point is the highest; the start stands for it.
-    s.Vertex.lat = s.Line.destLat;
-    s.Vertex.lon = s.Line.startLon;
-  } else {
-    VertexOffTheEquator(in, s, out, c, x);
-  }
-  SplitLoVertex(s.Vertex);
-  if (destination && (c == 0 || c == 180)) s.Vertex.lat = MeridianRunVertexLat(s.Line, c);
-  FinalGCCourse(in, s, out);
-  if (s.GC.initialQuadrant == s.GC.finalQuadrant) s.Vertex.lat = FartherEndLat(s.Line);
-}
-
 // A route along one meridian: its course and final course (degrees true), its distance (nautical
 // miles) and its vertex, the end farther from the equator.
 void AlongOneMeridian(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
@@ -200,172 +181,12 @@ void AlongOneMeridian(RouteLine &line, double &finalCourse, GreatCircleVertex &v
   SplitLoVertex(vertex);
 }
 
-// A route between opposite meridians, over the pole of the end farther from the equator (the
-// start's when level): its courses, its vertex's latitude (the pole) and its distance.
-void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
-  const double decider =
-      std::fabs(line.destLat) > std::fabs(line.startLat) ? line.destLat : line.startLat;
-  const double p = decider > 0 ? 1.0 : -1.0;
-  line.course = p > 0 ? 0.0 : 180.0;
-  finalCourse = p > 0 ? 180.0 : 0.0;
-  vertex.lat = p * 90.0;
-  line.distance = (180.0 - p * line.startLat - p * line.destLat) * 60.0;
-}
-
 // A route from or to a pole: its courses, its distance and its vertex's latitude (the pole).
 void FromOrToAPole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
   if (line.startLat == 90 || line.destLat == -90) line.course = finalCourse = 180.0;
   if (line.startLat == -90 || line.destLat == 90) line.course = finalCourse = 0.0;
   line.distance = std::fabs(line.startLat - line.destLat) * 60.0;
   vertex.lat = std::fabs(line.startLat) == 90 ? line.startLat : line.destLat;
-}
-
-// The general route's initial course and distance from `line`'s ends: into `line` and `gc` (the
-// difference of longitude, its direction, the start's sign and the initial course's quadrant).
-void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
-  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
-  WorkedLeg leg;
-  WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
-  std::tie(gc.startLatSign, line.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
-           line.course) = leg.Figures();
-  gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
-}
-
-// The routes that have no course: the same two positions, antipodes, and a composite route
-// off one meridian with no method selected. True, after the message, for one of them.
-bool RefusedRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
-  if (s.Line.startLat == s.Line.destLat && sameMeridian) {
-    out.Message(kMsgSamePositions);
-    s.SamePositions = true;
-    return true;
-  }
-  if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
-    out.Cls();
-    out.Message(kMsgAntipodes);
-    return true;
-  }
-  if (!sameMeridian && in.composite && !in.byCrossings && !in.byVertices) {
-    out.Message(kMsgSelectMethod);
-    return true;
-  }
-  return false;
-}
-
-// A route along one meridian, worked and printed as a plain great circle. True when a ticked
-// composite option was dropped for it.
-bool RouteAlongOneMeridian(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  const bool dropped = in.composite;
-  if (dropped) {
-    out.Message(kMsgCompositeNotNeeded);
-    out.UntickComposite();
-  }
-  AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
-  detail::ShowCD(WithoutComposite(in), s, out);
-  return dropped;
-}
-
-// A composite route between opposite meridians. Over the pole on the limit's side the route is
-// held below the limit, on the other side it never nears it. True when the option was dropped
-// (the plain great circle was worked and printed: that is the result).
-bool CompositeAcrossThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
-  s.BeyondLimit = false;
-  const bool dropped = CompositeOverThePole(in, s, out);
-  if (s.BeyondLimit) {
-    out.Cls();
-    return false;
-  }
-  if (!dropped) detail::ShowCD(in, s, out);
-  return dropped;
-}
-
-// A plain route between opposite meridians, over the pole, or one from or to a pole. An end at a
-// pole refuses a composite route: none keeps below a limit from there.
-void RouteOverOrToAPole(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
-    OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
-  } else {
-    if (in.composite) {
-      out.Message(kMsgBeyondLimit);
-      s.BeyondLimit = true;
-      out.Cls();
-      return;
-    }
-    FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
-  }
-  detail::ShowCD(in, s, out);
-}
-
-// The general route: the initial course and distance, the final course, then the composite route
-// by the selected method or the plain great circle's vertex. True when the composite option was
-// dropped: the route was then worked and printed as the plain great circle, all of it, and that
-// is the result (worked again here it would start from the course as printed, to 0.01, and put
-// the vertex off the route's own).
-bool GeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  InitialCourse(s.Line, s.GC);
-  FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
-  if (in.composite) {
-    s.BeyondLimit = false;
-    bool dropped = false;
-    if (in.byCrossings)
-      dropped = GCCrossings(in, s, out);
-    else if (in.byVertices)
-      dropped = GCVertices(in, s, out);
-    if (s.BeyondLimit) {
-      out.Cls();
-      return false;
-    }
-    if (dropped) return true;
-  }
-  Vertex(in, s, out, s.Line.course, false);
-  detail::ShowCD(in, s, out);
-  return false;
-}
-
-// True when the composite option was dropped and the plain great circle worked.
-bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (RefusedRoute(in, s, out)) return false;
-  const RouteLine &line = s.Line;
-  if (SameMeridian(line.startLon, line.destLon)) return RouteAlongOneMeridian(in, s, out);
-  const bool opposite = OppositeMeridians(line.startLon, line.destLon);
-  if (opposite && in.composite) return CompositeAcrossThePole(in, s, out);
-  if (opposite || std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90) {
-    RouteOverOrToAPole(in, s, out);
-    return false;
-  }
-  return GeneralRoute(in, s, out);
-}
-
-// The destination from `line`'s start along the great circle on the typed initial course for the
-// typed distance: into `line`, with `gc`'s difference of longitude, its direction and the initial
-// course's quadrant.
-void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWorking &gc) {
-  const double dist = Val(in.distance);
-  const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
-  const double c = Val(in.course);
-  const double cr = Rad(c);
-  const double p1 = Rad(line.startLat);
-  const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
-  const double p2 = ArcSin(UnitBounded(x));
-  const double dlo =
-      Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
-  double lo2 = Rad(line.startLon) - dlo;
-  if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
-    lo2 = Rad(line.startLon);
-  line.destLat = Deg(p2);
-  line.destLon = Deg(lo2);
-  // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
-  if (c == 0 && dist > (90.0 - line.startLat) * 60.0) line.destLon = -(180.0 - line.destLon);
-  line.destLon = Normalise(line.destLon);
-  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
-  gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
-}
-
-void DestinationGC(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  AlongGreatCircle(in, s.Line, s.GC);
-  Vertex(in, s, out, Val(in.course), true);
-  detail::ShowDestination(in, s, out);
 }
 
 // The final course of the great circle along `line`, worked back from the destination along the
@@ -402,27 +223,135 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
 
 }  // namespace
 
-void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.gcInitialCourse) LatLong(in, s, out);
-  s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
-  // A destination on the limit (or accepted a little beyond it) is reached along the parallel:
-  // composite sailing sets that course.
-  const double side = in.latLimit.side == Hemisphere::S ? -1 : 1;
-  if (in.composite && OnLimit(s.Line.destLat, s.LatLimit, side)) return;
-  ReversedRoute(in, s.Line, s.Reversed, s.GC);
-  if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
+void Vertex(SailingsState &s, double c, bool destination) {
+  const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
+  if (x == 1) {
+    // Along the equator: every point is the highest; the start stands for it.
+    s.Vertex.lat = s.Line.destLat;
+    s.Vertex.lon = s.Line.startLon;
+  } else {
+    VertexOffTheEquator(s, c, x);
+  }
+  SplitLoVertex(s.Vertex);
+  if (destination && (c == 0 || c == 180)) s.Vertex.lat = MeridianRunVertexLat(s.Line, c);
+  if (s.GC.initialQuadrant == s.GC.finalQuadrant) s.Vertex.lat = FartherEndLat(s.Line);
 }
 
-bool GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.gcInitialCourse) return InitialCourseDistance(in, s, out);
-  if (in.gcDestination) DestinationGC(in, s, out);
+void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  const double decider =
+      std::fabs(line.destLat) > std::fabs(line.startLat) ? line.destLat : line.startLat;
+  const double p = decider > 0 ? 1.0 : -1.0;
+  line.course = p > 0 ? 0.0 : 180.0;
+  finalCourse = p > 0 ? 180.0 : 0.0;
+  vertex.lat = p * 90.0;
+  line.distance = (180.0 - p * line.startLat - p * line.destLat) * 60.0;
+}
+
+void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
+  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  WorkedLeg leg;
+  WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
+  std::tie(gc.startLatSign, line.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
+           line.course) = leg.Figures();
+  gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
+}
+
+bool RouteWithoutCourse(SailingsState &s, Printout &out) {
+  if (s.Line.startLat == s.Line.destLat && SameMeridian(s.Line.startLon, s.Line.destLon)) {
+    out.Message(kMsgSamePositions);
+    s.SamePositions = true;
+    return true;
+  }
+  if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
+    out.Cls();
+    out.Message(kMsgAntipodes);
+    return true;
+  }
   return false;
 }
 
-SailingsInputs WithoutComposite(const SailingsInputs &in) {
-  SailingsInputs plain = in;
-  plain.composite = false;
-  return plain;
+void FinalGCCourse(const SailingsInputs &in, SailingsState &s) {
+  s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
+  ReversedRoute(in, s.Line, s.Reversed, s.GC);
+}
+
+namespace {
+
+// A route between opposite meridians, over the pole, or one from or to a pole.
+void RouteOverOrToAPole(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (OppositeMeridians(s.Line.startLon, s.Line.destLon))
+    OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
+  else
+    FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
+  detail::ShowCD(in, s, out);
+}
+
+// The general route: the initial course and distance, the final course and the vertex.
+void GeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  InitialCourse(s.Line, s.GC);
+  LatLong(in, s, out);  // puts the typed L1, L2 back
+  FinalGCCourse(in, s);
+  Vertex(s, s.Line.course, false);
+  detail::ShowCD(in, s, out);
+}
+
+// The initial course and distance between the two positions, by the route they lie on: along one
+// meridian, over or to a pole, or the general route.
+void InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (RouteWithoutCourse(s, out)) return;
+  const RouteLine &line = s.Line;
+  if (SameMeridian(line.startLon, line.destLon)) {
+    AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
+    detail::ShowCD(in, s, out);
+    return;
+  }
+  if (OppositeMeridians(line.startLon, line.destLon) || std::fabs(line.startLat) == 90 ||
+      std::fabs(line.destLat) == 90) {
+    RouteOverOrToAPole(in, s, out);
+    return;
+  }
+  GeneralRoute(in, s, out);
+}
+
+// The destination from `line`'s start along the great circle on the typed initial course for the
+// typed distance: into `line`, with `gc`'s difference of longitude, its direction and the initial
+// course's quadrant.
+void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWorking &gc) {
+  const double dist = Val(in.distance);
+  const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
+  const double c = Val(in.course);
+  const double cr = Rad(c);
+  const double p1 = Rad(line.startLat);
+  const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
+  const double p2 = ArcSin(UnitBounded(x));
+  const double dlo =
+      Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
+  double lo2 = Rad(line.startLon) - dlo;
+  if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
+    lo2 = Rad(line.startLon);
+  line.destLat = Deg(p2);
+  line.destLon = Deg(lo2);
+  // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
+  if (c == 0 && dist > (90.0 - line.startLat) * 60.0) line.destLon = -(180.0 - line.destLon);
+  line.destLon = Normalise(line.destLon);
+  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
+}
+
+void DestinationGC(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  AlongGreatCircle(in, s.Line, s.GC);
+  FinalGCCourse(in, s);
+  Vertex(s, Val(in.course), true);
+  detail::ShowDestination(in, s, out);
+}
+
+}  // namespace
+
+void GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.gcInitialCourse)
+    InitialCourseDistance(in, s, out);
+  else if (in.gcDestination)
+    DestinationGC(in, s, out);
 }
 
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
