@@ -268,11 +268,12 @@ void Form12::RecalculateFromShownInputs() {
   for (InputBox *b : failing) b->setBackColor(platform::ErrorBackColor());
   if (!failing.empty()) return;
   const SailingsInputs in = Inputs();
-  // A route with an input still blank is not one to work again: Calculate will ask for it.
-  if (MissingInput(in, Command::Calculate)) return;
-  // A destination needs its course and its run; two positions need only to differ.
+  // A route with an input still blank is not one to work again: Calculate will ask for it. Nor is
+  // a run with a pair typed in the wrong order before the rest of it.
+  if (MissingInput(in, Command::Calculate) || OutOfOrderPairWaits(in)) return;
+  // A destination has its course and its run by then; two positions need only to differ.
   if (in.Rhumb() ? in.rhumbDestination : in.gcDestination) {
-    if (CourseAndRunTyped(in)) cmdCalculate_Click();
+    cmdCalculate_Click();
     return;
   }
   const RouteLine &line = data_.State.LastWorked();
