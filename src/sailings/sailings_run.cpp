@@ -37,7 +37,8 @@ using K = platform::Kind;
 Layout CourseAndRunRows() {
   using namespace platform;
   // Kept with the table, which holds their texts.
-  static const std::string logTip = RangeTip(kMaxLogReading), distanceTip = RangeTip(kMaxDistance);
+  static const std::string courseTip = RangeTip(kMaxCourse), logTip = RangeTip(kMaxLogReading),
+                           distanceTip = RangeTip(kMaxDistance), speedTip = RangeTip(kMaxSpeed);
   return {
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblCourse),
@@ -49,7 +50,7 @@ Layout CourseAndRunRows() {
        .left = 3720,
        .top = 1920,
        .width = 600,
-       .tip = "Range 0 to 359.9",
+       .tip = courseTip.c_str(),
        .tab = 7,
        .config = QuantityField(5)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblCourseDeg), .left = 4335, .top = 1920, .text = "°"},
@@ -152,7 +153,7 @@ Layout CourseAndRunRows() {
        .left = 5280,
        .top = 3150,
        .width = 480,
-       .tip = "Range 0 to 99.9",
+       .tip = speedTip.c_str(),
        .tab = 9,
        .config = QuantityField(4)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblkn), .left = 5800, .top = 3180, .text = "kn"},
@@ -276,11 +277,11 @@ void Form12::configureRunBoxes() {
   using platform::Above;
 
   // Course, distance, logs, speed, run time and clock times.
-  txtCourse->config().outOfRange = Above(359.9);
-  txtCourse->config().keepFocus = Above(359.9);
+  txtCourse->config().outOfRange = Above(kMaxCourse);
+  txtCourse->config().keepFocus = Above(kMaxCourse);
   txtDist->config().outOfRange = Above(kMaxDistance);
-  txtSpeed->config().outOfRange = Above(99.9);
-  txtSpeed->config().keepFocus = Above(99.9);
+  txtSpeed->config().outOfRange = Above(kMaxSpeed);
+  txtSpeed->config().keepFocus = Above(kMaxSpeed);
   txtTimeh->config().baseColor = [this] { return txtTimeh->backColor(); };
   txtTimem->config().outOfRange = [this](const QString &t) {
     // Up to 999 minutes without hours, up to 59 beside them.

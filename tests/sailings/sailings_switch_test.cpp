@@ -504,7 +504,7 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
           "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"))
           << printed.toStdString();
     }
-    if (w->txtSpeed->value() > 99.9) {
+    if (w->txtSpeed->value() > sailings::kMaxSpeed) {
       EXPECT_EQ(w->txtSpeed->backColor(), platform::ErrorBackColor());
       EXPECT_EQ(focused(), w->txtSpeed);
     }
