@@ -246,6 +246,14 @@ const std::vector<RunRule> &RunRules() {
   return rules;
 }
 
+// The run's boxes, each once, in the order of the table's rows: those whose change runs a row.
+RunBoxes BoxesOfTheRun() {
+  RunBoxes boxes;
+  for (const RunRule &rule : RunRules())
+    boxes.insert(boxes.end(), rule.changed.begin(), rule.changed.end());
+  return boxes;
+}
+
 bool Among(const Form12 &w, const RunBoxes &boxes, const InputBox *b) {
   return std::ranges::any_of(boxes, [&w, b](RunBox x) { return w.*x == b; });
 }
@@ -332,21 +340,18 @@ bool Form12::Closes(const InputBox *a, const QString &text, const InputBox *b) c
 }
 
 void Form12::RunBoxesFromShownTexts(const QSet<const InputBox *> &closedWithText) {
-  InputBox *const run[] = {txtDist,  txtLog1,  txtLog2,  txtSpeed,
-                           txtTime1, txtTime2, txtTimeh, txtTimem};
+  const RunBoxes run = BoxesOfTheRun();
   std::vector<const InputBox *> typed;
-  for (const InputBox *b : run)
+  for (RunBox x : run) {
+    const InputBox *b = this->*x;
     if (b->isVisibleTo(this) && HasText(b) && !closedWithText.contains(b)) typed.push_back(b);
-  for (InputBox *b : run) {
+  }
+  for (RunBox x : run) {
+    const InputBox *b = this->*x;
     const bool closed = std::ranges::any_of(
-        typed, [this, b](const InputBox *x) { return Closes(x, x->text(), b); });
-    if (closed) {
-      b->setEnabled(false);
-      b->setBackColor(platform::InactiveBackColor());
-    } else if (!b->isEnabled()) {
-      b->setEnabled(true);
-      b->setBackColor(platform::NormalBackColor());
-    }
+        typed, [this, b](const InputBox *t) { return Closes(t, t->text(), b); });
+    // A box that stays open keeps its colour (a range test's red).
+    if (closed || !b->isEnabled()) Switch(*this, closed, {x});
   }
 }
 
