@@ -19,37 +19,24 @@
 
 namespace sailings {
 
-using detail::Normalise;
-using detail::ReduceDLo;
-using detail::SameMeridian;
-using numtext::ArcCos;
-using numtext::ArcCosTiny;
-using numtext::ArcSin;
-using numtext::ArcSinTiny;
-using numtext::Deg;
-using numtext::Int;
-using numtext::kPi;
-using numtext::Rad;
-using numtext::Sgn;
-using numtext::UnitBounded;
-using numtext::Val;
+namespace nt = numtext;
 
 double Atan2(double y, double x) {
   if (x > 0) return std::atan(y / x);
-  if (x == 0) return y == 0 ? 0.0 : Sgn(y) * kPi / 2.0;
-  return (kPi - std::atan(std::fabs(y / x))) * Sgn(y);
+  if (x == 0) return y == 0 ? 0.0 : nt::Sgn(y) * nt::kPi / 2.0;
+  return (nt::kPi - std::atan(std::fabs(y / x))) * nt::Sgn(y);
 }
 
-double ModFP(double y, double x) { return y - x * numtext::Fix(y / x); }
+double ModFP(double y, double x) { return y - x * nt::Fix(y / x); }
 
 bool OppositeMeridians(double lo1, double lo2) {
-  return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
+  return std::fabs(lo1) + std::fabs(lo2) == 180 && nt::Sgn(lo1) != nt::Sgn(lo2);
 }
 
 namespace {
 
 void SplitLoVertex(GreatCircleVertex &v) {
-  const numtext::DegMin p = numtext::SplitMagnitude(v.lon);
+  const nt::DegMin p = nt::SplitMagnitude(v.lon);
   v.lonDeg = static_cast<int>(p.deg);
   v.lonMin = p.min;
 }
@@ -67,7 +54,7 @@ struct WorkedLeg {
   // The figures a route keeps of its leg, in this order: the start's sign, the distance (nm),
   // the course angle (radians, degrees) and the course.
   std::tuple<int, double, double, double, double> Figures() const {
-    return {l1Sign, Deg(d) * 60.0, courseAngle, Deg(courseAngle), course};
+    return {l1Sign, nt::Deg(d) * 60.0, courseAngle, nt::Deg(courseAngle), course};
   }
 };
 
@@ -88,19 +75,19 @@ double CourseByQuadrant(double c, int dloSign, bool mirrored, double previous) {
 
 void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse,
              WorkedLeg &leg) {
-  leg.l1Sign = Sgn(l1);
+  leg.l1Sign = nt::Sgn(l1);
   const bool mirrored = l1 < 0 || (l1 == 0 && l2 < 0);
-  l2 = (Sgn(l1) * Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
+  l2 = (nt::Sgn(l1) * nt::Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
   l1 = std::fabs(l1);
-  const double p1 = Rad(l1), p2 = Rad(l2);
+  const double p1 = nt::Rad(l1), p2 = nt::Rad(l2);
   const double cosd =
-      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(dlo));
-  leg.d = ArcCosTiny(UnitBounded(cosd));
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(nt::Rad(dlo));
+  leg.d = nt::ArcCosTiny(nt::UnitBounded(cosd));
   const double den = std::sin(leg.d) * std::cos(p1);
   leg.courseAngleCos = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
   const bool formed = FormsAngle(dlo);
-  leg.courseAngle = formed ? ArcCosTiny(UnitBounded(leg.courseAngleCos)) : 0.0;
-  const double c = Deg(formed ? leg.courseAngle : leg.courseAngleCos);
+  leg.courseAngle = formed ? nt::ArcCosTiny(nt::UnitBounded(leg.courseAngleCos)) : 0.0;
+  const double c = nt::Deg(formed ? leg.courseAngle : leg.courseAngleCos);
   leg.course = CourseByQuadrant(c, dloSign, mirrored, previousCourse);
 }
 
@@ -108,7 +95,7 @@ void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCou
 // have different signs (a computed longitude below 0.00001 counts as 0).
 bool PassedOverPole(const RouteLine &line) {
   const double lo2 = std::fabs(line.destLon) < 0.00001 ? 0.0 : line.destLon;
-  return Sgn(line.startLon) != Sgn(lo2);
+  return nt::Sgn(line.startLon) != nt::Sgn(lo2);
 }
 
 // The latitude (degrees) of the end of `line` farther from the equator (the destination's when
@@ -121,11 +108,11 @@ double FartherEndLat(const RouteLine &line) {
 // initial course `c` (degrees) heads for: that of the end farther from the equator, and for ends
 // of equal latitude in opposite hemispheres that of the course.
 int VertexSide(const RouteLine &line, double c) {
-  int sign = std::fabs(line.startLat) > std::fabs(line.destLat)   ? Sgn(line.startLat)
-             : std::fabs(line.destLat) > std::fabs(line.startLat) ? Sgn(line.destLat)
-             : Sgn(line.startLat) == Sgn(line.destLat)            ? Sgn(line.startLat)
+  int sign = std::fabs(line.startLat) > std::fabs(line.destLat)   ? nt::Sgn(line.startLat)
+             : std::fabs(line.destLat) > std::fabs(line.startLat) ? nt::Sgn(line.destLat)
+             : nt::Sgn(line.startLat) == nt::Sgn(line.destLat)    ? nt::Sgn(line.startLat)
                                                                   : 0;
-  if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
+  if (sign == 0) sign = std::cos(nt::Rad(c)) >= 0 ? 1 : -1;
   return sign;
 }
 
@@ -140,8 +127,9 @@ double VertexDLon(const RouteLine &line, int dLonSign, double c, double x, int s
   const auto onRoute =
       x > 0 ? detail::StretchVertex(line.startLat, line.startLon, line.destLat, line.destLon, sign)
             : std::nullopt;
-  if (onRoute) return Rad(std::remainder(onRoute->lon - line.startLon, 360.0));
-  const double dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
+  if (onRoute) return nt::Rad(std::remainder(onRoute->lon - line.startLon, 360.0));
+  const double dLonRad =
+      nt::ArcSinTiny(nt::UnitBounded(std::cos(nt::Rad(c)) / std::sin(vertexRad)));
   return dLonSign == -1 ? -dLonRad : dLonRad;
 }
 
@@ -149,7 +137,7 @@ double VertexDLon(const RouteLine &line, int dLonSign, double c, double x, int s
 // |sin C cos L1|), by the final course: the farther end where both courses lie in one quadrant,
 // else the highest point of the circle.
 void VertexOffTheEquator(SailingsState &s, double c, double x) {
-  const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
+  const double lv = nt::ArcCos(nt::UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
   if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
     const bool start = std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat);
     s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
@@ -159,8 +147,8 @@ void VertexOffTheEquator(SailingsState &s, double c, double x) {
   const int sign = VertexSide(s.Line, c);
   const double vertexRad = sign * lv;
   s.Vertex.dLonRad = VertexDLon(s.Line, s.GC.dLonSign, c, x, sign, vertexRad);
-  s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Line.startLon);
-  s.Vertex.lat = Deg(vertexRad);
+  s.Vertex.lon = detail::Normalise(nt::Deg(s.Vertex.dLonRad) + s.Line.startLon);
+  s.Vertex.lat = nt::Deg(vertexRad);
 }
 
 // A destination run along a meridian (course `c` 000 or 180): its vertex's latitude, the pole
@@ -199,13 +187,13 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
   reversed.fromLon = line.destLon;
   reversed.toLat = line.startLat;
   reversed.toLon = line.startLon;
-  ReduceDLo(line.destLon, line.startLon, reversed.dLon, reversed.dLonSign);
+  detail::ReduceDLo(line.destLon, line.startLon, reversed.dLon, reversed.dLonSign);
   if (std::fabs(reversed.dLon) < 1E-6) {
     reversed.dLon = 0;
     reversed.dLonSign = 0;
   }
   const bool destination = !in.gcInitialCourse;
-  const double c = Val(in.course);
+  const double c = nt::Val(in.course);
   // A destination function run of no length keeps the typed course.
   if (destination && reversed.dLonSign == 0) reversed.course = c + 180.0;
   WorkedLeg leg;
@@ -218,13 +206,13 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
 
   gc.finalCourse = reversed.course + 180.0;
   if (gc.finalCourse >= 360) gc.finalCourse -= 360.0;
-  gc.finalQuadrant = static_cast<int>(Int(gc.finalCourse / 90.0)) + 1;
+  gc.finalQuadrant = static_cast<int>(nt::Int(gc.finalCourse / 90.0)) + 1;
 }
 
 }  // namespace
 
 void Vertex(SailingsState &s, double c, bool destination) {
-  const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
+  const double x = std::fabs(std::sin(nt::Rad(c)) * std::cos(nt::Rad(s.Line.startLat)));
   if (x == 1) {
     // Along the equator: every point is the highest; the start stands for it.
     s.Vertex.lat = s.Line.destLat;
@@ -248,16 +236,16 @@ void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex
 }
 
 void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
-  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  detail::ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
   WorkedLeg leg;
   WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
   std::tie(gc.startLatSign, line.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
            line.course) = leg.Figures();
-  gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
+  gc.initialQuadrant = static_cast<int>(nt::Int(line.course / 90.0)) + 1;
 }
 
 bool RouteWithoutCourse(SailingsState &s, Printout &out) {
-  if (s.Line.startLat == s.Line.destLat && SameMeridian(s.Line.startLon, s.Line.destLon)) {
+  if (s.Line.startLat == s.Line.destLat && detail::SameMeridian(s.Line.startLon, s.Line.destLon)) {
     out.Message(kMsgSamePositions);
     s.SamePositions = true;
     return true;
@@ -300,7 +288,7 @@ void GeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
 void InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (RouteWithoutCourse(s, out)) return;
   const RouteLine &line = s.Line;
-  if (SameMeridian(line.startLon, line.destLon)) {
+  if (detail::SameMeridian(line.startLon, line.destLon)) {
     AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
     detail::ShowCD(in, s, out);
     return;
@@ -317,31 +305,31 @@ void InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
 // typed distance: into `line`, with `gc`'s difference of longitude, its direction and the initial
 // course's quadrant.
 void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWorking &gc) {
-  const double dist = Val(in.distance);
+  const double dist = nt::Val(in.distance);
   const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
-  const double c = Val(in.course);
-  const double cr = Rad(c);
-  const double p1 = Rad(line.startLat);
+  const double c = nt::Val(in.course);
+  const double cr = nt::Rad(c);
+  const double p1 = nt::Rad(line.startLat);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
-  const double p2 = ArcSin(UnitBounded(x));
+  const double p2 = nt::ArcSin(nt::UnitBounded(x));
   const double dlo =
       Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
-  double lo2 = Rad(line.startLon) - dlo;
+  double lo2 = nt::Rad(line.startLon) - dlo;
   if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
-    lo2 = Rad(line.startLon);
-  line.destLat = Deg(p2);
-  line.destLon = Deg(lo2);
+    lo2 = nt::Rad(line.startLon);
+  line.destLat = nt::Deg(p2);
+  line.destLon = nt::Deg(lo2);
   // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
   if (c == 0 && dist > (90.0 - line.startLat) * 60.0) line.destLon = -(180.0 - line.destLon);
-  line.destLon = Normalise(line.destLon);
-  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
-  gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
+  line.destLon = detail::Normalise(line.destLon);
+  detail::ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  gc.initialQuadrant = static_cast<int>(nt::Int(c / 90.0)) + 1;
 }
 
 void DestinationGC(const SailingsInputs &in, SailingsState &s, Printout &out) {
   AlongGreatCircle(in, s.Line, s.GC);
   FinalGCCourse(in, s);
-  Vertex(s, Val(in.course), true);
+  Vertex(s, nt::Val(in.course), true);
   detail::ShowDestination(in, s, out);
 }
 
@@ -356,10 +344,10 @@ void GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &ou
 
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
   const bool pole = std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90;
-  const bool alongMeridians =
-      SameMeridian(line.startLon, line.destLon) || OppositeMeridians(line.startLon, line.destLon);
+  const bool alongMeridians = detail::SameMeridian(line.startLon, line.destLon) ||
+                              OppositeMeridians(line.startLon, line.destLon);
   if (pole || (!in.Rhumb() && in.gcInitialCourse && alongMeridians)) return false;
-  const double course = Val(in.course);
+  const double course = nt::Val(in.course);
   return !(!in.Rhumb() && in.gcDestination && (course == 0 || course == 180));
 }
 
