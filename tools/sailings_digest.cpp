@@ -41,6 +41,9 @@
 // changed, as they should, when a lone clock time came to be asked for under Set and Drift as under
 // Destination L and Lo (the lines of such cases, and the carried state after them) and when the
 // traverse table's distance came to follow a clock-time run time on its line (its lines only).
+// The figures above stood again after Calculate came to choose between composite sailing and the
+// plain great circle once, composite sailing working its route with the great circle's steps, and
+// the core's sources came to name numtext through an alias.
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -149,13 +150,11 @@ std::array<InputBox *, 13> Form12::FunctionBoxes() const {
 }
 
 void Form12::KeepOrReturnHiddenTexts() {
-  QSet<const InputBox *> greyed = GreyedTexts();
+  const QSet<const InputBox *> greyed = GreyedTexts();
   KeepHiddenTexts(greyed);
   const QHash<InputBox *, TextBack> back = TextsComingBack(greyed);
   WriteTextsBack(back);
-  for (auto it = back.cbegin(); it != back.cend(); ++it)
-    if (it->greyed) greyed.insert(it.key());
-  RunBoxesFromShownTexts(greyed);
+  RunBoxesFromShownTexts(GreyedOnceBack(greyed, back));
   JudgeTextsBack(back);
 }
 
@@ -191,7 +190,7 @@ QHash<InputBox *, Form12::TextBack> Form12::TextsComingBack(const QSet<const Inp
   for (InputBox *b : waiting) {
     const KeptText kept = kept_.take(b);
     const auto closesIt = [&](const auto &other) { return Closes(other.first, other.second, b); };
-    if (kept.greyed && std::ranges::any_of(open, closesIt)) {
+    if (kept.stoodGreyed && std::ranges::any_of(open, closesIt)) {
       back.insert(b, {kept, true});  // greyed when it was hidden, and closed again now
       continue;
     }
@@ -213,6 +212,13 @@ void Form12::WriteTextsBack(const QHash<InputBox *, TextBack> &back) {
   }
 }
 
+QSet<const InputBox *> Form12::GreyedOnceBack(QSet<const InputBox *> greyed,
+                                              const QHash<InputBox *, TextBack> &back) {
+  for (auto it = back.cbegin(); it != back.cend(); ++it)
+    if (it->comesBackGreyed) greyed.insert(it.key());
+  return greyed;
+}
+
 void Form12::JudgeTextsBack(const QHash<InputBox *, TextBack> &back) {
   InputBox *firstRed = nullptr;
   for (InputBox *b : FunctionBoxes()) {
@@ -228,23 +234,29 @@ bool Form12::BeyondBound(const InputBox *box) const {
   return box->outOfRange() || box->outOfRangeQuiet();
 }
 
-InputBox *Form12::ShownBoxBeyondBound() const {
-  // By the values, not the colours: a rule run at the change (a latitude's) may have painted a
-  // box beyond its bound in its usual colour. A box closed by another way of giving the run is
-  // not read.
+std::vector<InputBox *> Form12::ShownOpenBoxes() const {
+  // A box closed by another way of giving the run is not read.
+  std::vector<InputBox *> boxes;
   for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
     auto *b = qobject_cast<InputBox *>(w);
-    if (b && b->isVisibleTo(this) && b->isEnabled() && BeyondBound(b)) return b;
+    if (b && b->isVisibleTo(this) && b->isEnabled()) boxes.push_back(b);
   }
-  return nullptr;
+  return boxes;
+}
+
+InputBox *Form12::ShownBoxBeyondBound() const {
+  // By the values, not the colours: a rule run at the change (a latitude's) may have painted a
+  // box beyond its bound in its usual colour.
+  const std::vector<InputBox *> shown = ShownOpenBoxes();
+  const auto beyond =
+      std::ranges::find_if(shown, [this](const InputBox *b) { return BeyondBound(b); });
+  return beyond == shown.end() ? nullptr : *beyond;
 }
 
 std::vector<InputBox *> Form12::ShownBoxesFailingValidation() const {
   std::vector<InputBox *> failing;
-  for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-    auto *b = qobject_cast<InputBox *>(w);
-    if (platform::FailsValidation(b)) failing.push_back(b);
-  }
+  std::ranges::copy_if(ShownOpenBoxes(), std::back_inserter(failing),
+                       [](const InputBox *b) { return platform::FailsValidation(b); });
   return failing;
 }
 
@@ -268,11 +280,12 @@ void Form12::RecalculateFromShownInputs() {
   for (InputBox *b : failing) b->setBackColor(platform::ErrorBackColor());
   if (!failing.empty()) return;
   const SailingsInputs in = Inputs();
-  // A route with an input still blank is not one to work again: Calculate will ask for it.
-  if (MissingInput(in, Command::Calculate)) return;
-  // A destination needs its course and its run; two positions need only to differ.
+  // A route with an input still blank is not one to work again: Calculate will ask for it. Nor is
+  // a run with a pair typed in the wrong order before the rest of it.
+  if (MissingInput(in, Command::Calculate) || OutOfOrderPairWaits(in)) return;
+  // A destination has its course and its run by then; two positions need only to differ.
   if (in.Rhumb() ? in.rhumbDestination : in.gcDestination) {
-    if (CourseAndRunTyped(in)) cmdCalculate_Click();
+    cmdCalculate_Click();
     return;
   }
   const RouteLine &line = data_.State.LastWorked();

@@ -37,7 +37,8 @@ using K = platform::Kind;
 Layout CourseAndRunRows() {
   using namespace platform;
   // Kept with the table, which holds their texts.
-  static const std::string logTip = RangeTip(kMaxLogReading), distanceTip = RangeTip(kMaxDistance);
+  static const std::string courseTip = RangeTip(kMaxCourse), logTip = RangeTip(kMaxLogReading),
+                           distanceTip = RangeTip(kMaxDistance), speedTip = RangeTip(kMaxSpeed);
   return {
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblCourse),
@@ -49,7 +50,7 @@ Layout CourseAndRunRows() {
        .left = 3720,
        .top = 1920,
        .width = 600,
-       .tip = "Range 0 to 359.9",
+       .tip = courseTip.c_str(),
        .tab = 7,
        .config = QuantityField(5)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblCourseDeg), .left = 4335, .top = 1920, .text = "°"},
@@ -152,7 +153,7 @@ Layout CourseAndRunRows() {
        .left = 5280,
        .top = 3150,
        .width = 480,
-       .tip = "Range 0 to 99.9",
+       .tip = speedTip.c_str(),
        .tab = 9,
        .config = QuantityField(4)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblkn), .left = 5800, .top = 3180, .text = "kn"},
@@ -245,6 +246,14 @@ const std::vector<RunRule> &RunRules() {
   return rules;
 }
 
+// The run's boxes, each once, in the order of the table's rows: those whose change runs a row.
+RunBoxes BoxesOfTheRun() {
+  RunBoxes boxes;
+  for (const RunRule &rule : RunRules())
+    boxes.insert(boxes.end(), rule.changed.begin(), rule.changed.end());
+  return boxes;
+}
+
 bool Among(const Form12 &w, const RunBoxes &boxes, const InputBox *b) {
   return std::ranges::any_of(boxes, [&w, b](RunBox x) { return w.*x == b; });
 }
@@ -276,11 +285,11 @@ void Form12::configureRunBoxes() {
   using platform::Above;
 
   // Course, distance, logs, speed, run time and clock times.
-  txtCourse->config().outOfRange = Above(359.9);
-  txtCourse->config().keepFocus = Above(359.9);
+  txtCourse->config().outOfRange = Above(kMaxCourse);
+  txtCourse->config().keepFocus = Above(kMaxCourse);
   txtDist->config().outOfRange = Above(kMaxDistance);
-  txtSpeed->config().outOfRange = Above(99.9);
-  txtSpeed->config().keepFocus = Above(99.9);
+  txtSpeed->config().outOfRange = Above(kMaxSpeed);
+  txtSpeed->config().keepFocus = Above(kMaxSpeed);
   txtTimeh->config().baseColor = [this] { return txtTimeh->backColor(); };
   txtTimem->config().outOfRange = [this](const QString &t) {
     // Up to 999 minutes without hours, up to 59 beside them.
@@ -331,21 +340,18 @@ bool Form12::Closes(const InputBox *a, const QString &text, const InputBox *b) c
 }
 
 void Form12::RunBoxesFromShownTexts(const QSet<const InputBox *> &closedWithText) {
-  InputBox *const run[] = {txtDist,  txtLog1,  txtLog2,  txtSpeed,
-                           txtTime1, txtTime2, txtTimeh, txtTimem};
+  const RunBoxes run = BoxesOfTheRun();
   std::vector<const InputBox *> typed;
-  for (const InputBox *b : run)
+  for (RunBox x : run) {
+    const InputBox *b = this->*x;
     if (b->isVisibleTo(this) && HasText(b) && !closedWithText.contains(b)) typed.push_back(b);
-  for (InputBox *b : run) {
+  }
+  for (RunBox x : run) {
+    const InputBox *b = this->*x;
     const bool closed = std::ranges::any_of(
-        typed, [this, b](const InputBox *x) { return Closes(x, x->text(), b); });
-    if (closed) {
-      b->setEnabled(false);
-      b->setBackColor(platform::InactiveBackColor());
-    } else if (!b->isEnabled()) {
-      b->setEnabled(true);
-      b->setBackColor(platform::NormalBackColor());
-    }
+        typed, [this, b](const InputBox *t) { return Closes(t, t->text(), b); });
+    // A box that stays open keeps its colour (a range test's red).
+    if (closed || !b->isEnabled()) Switch(*this, closed, {x});
   }
 }
 

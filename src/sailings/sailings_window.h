@@ -143,12 +143,12 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   struct KeptText {
     QString text;
     quint64 changed = 0;
-    bool greyed = false;  // its box stood closed by another way of giving the run
+    bool stoodGreyed = false;  // when hidden, its box stood closed by another way of giving the run
   };
   // A kept text as it comes back: open, or greyed beside a text that closes its box.
   struct TextBack {
     KeptText kept;
-    bool greyed = false;
+    bool comesBackGreyed = false;
   };
   // After a change of sailing: the texts of the boxes the function now hides are kept aside, in
   // no box; kept texts whose boxes it shows again come back, the last changed first. A text that
@@ -169,6 +169,10 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // Each text back written into its box quietly, in the order of the boxes, keeping the order of
   // its last change.
   void WriteTextsBack(const QHash<platform::InputBox *, TextBack> &back);
+  // The boxes greyed with their texts once the texts are back: those of `greyed` (greyed before
+  // the change) and those whose texts came back greyed.
+  static QSet<const platform::InputBox *> GreyedOnceBack(
+      QSet<const platform::InputBox *> greyed, const QHash<platform::InputBox *, TextBack> &back);
   // Judged once every kept text is back (the run's minutes by the hours back beside them): a text
   // back open beyond its bound or failing its validation stands red, the focus in the first
   // unless a box holds the focus.
@@ -181,14 +185,16 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   // The latitude tested again against the new sailing's bound (`run`: with its message or by its
   // colour alone), and its rules applied again, the course kept as typed.
   void RetestLatitude(platform::InputBox *deg, platform::ChangeRun run);
-  // The first box in the tab order that shows, is open and holds a value beyond its bound; none
-  // when there is no such box. What it holds is not to be worked, whether or not it holds the
-  // focus.
+  // The boxes that show and are open, in the tab order: those a command or a change of sailing
+  // reads.
+  std::vector<platform::InputBox *> ShownOpenBoxes() const;
+  // The first of them that holds a value beyond its bound; none when there is no such box. What it
+  // holds is not to be worked, whether or not it holds the focus.
   platform::InputBox *ShownBoxBeyondBound() const;
   // A command refused for a box beyond its bound: the results of before go with their route, the
   // box's message is shown again and the focus goes to the box. True when refused.
   bool RefusedBeyondBound();
-  // The boxes that show, are open and fail their validation (a clock time neither empty nor
+  // The boxes that show and are open and fail their validation (a clock time neither empty nor
   // complete), in the tab order.
   std::vector<platform::InputBox *> ShownBoxesFailingValidation() const;
   // A command refused for a box failing its validation: the results of before go with their

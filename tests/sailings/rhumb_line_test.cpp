@@ -380,6 +380,44 @@ TEST(RhumbLineSailing, DestinationRefusals) {
   }
 }
 
+// At a change of sailing a destination's log readings or clock times typed in the wrong order wait
+// for the rest of the run before the route is worked again to refuse them: the course, and beside
+// clock times a distance to run (the distance, both log readings or the speed). Nothing waits
+// for a pair in order, on the great circle, or under a function that works no destination.
+TEST(RhumbLineSailing, AnOutOfOrderPairWaitsForTheRestOfTheRun) {
+  struct Case {
+    const char *course, *dist, *log1, *log2, *speed, *t1, *t2;
+    bool waits;
+  };
+  const Case cases[] = {
+      {"45", "", "100", "50", "", "", "", false},
+      {"", "", "100", "50", "", "", "", true},
+      {"45", "", "", "", "10", "1030", "0930", false},
+      {"45", "", "", "", "", "1030", "0930", true},
+      {"", "", "", "", "10", "1030", "0930", true},
+      {"45", "20", "", "", "", "1030", "0930", false},
+      {"45", "", "100", "160", "", "1030", "0930", false},
+      {"45", "", "100", "", "", "1030", "0930", true},  // one log reading runs nothing
+      {"", "", "50", "100", "", "0930", "1030", false},
+  };
+  for (const Case &c : cases) {
+    SailingsInputs in;
+    DestinationRhumb(in);
+    in.course = c.course, in.distance = c.dist, in.logStart = c.log1, in.logEnd = c.log2;
+    in.speed = c.speed, in.clockStart = c.t1, in.clockEnd = c.t2;
+    SCOPED_TRACE(std::string(c.course) + "|" + c.dist + "|" + c.log1 + "|" + c.log2 + "|" +
+                 c.speed + "|" + c.t1 + "|" + c.t2);
+    EXPECT_EQ(OutOfOrderPairWaits(in), c.waits);
+    SailingsInputs gc = in;
+    gc.sailing = Sailing::GreatCircle;
+    DestinationGC(gc);
+    EXPECT_FALSE(OutOfOrderPairWaits(gc));
+    SailingsInputs setAndDrift = in;
+    SetAndDrift(setAndDrift);
+    EXPECT_FALSE(OutOfOrderPairWaits(setAndDrift));
+  }
+}
+
 TEST(RhumbLineSailing, DestinationLimits) {
   // Exactly 90 is reached on 000 by Mercator and the accurate rhumb line, with no change of
   // longitude; mid-latitude accepts 84°59.9' and refuses 85°.

@@ -199,6 +199,14 @@ class SailingsSwitch : public ProgramTest {
     }
   }
 
+  // A fresh window in place of the one tested: `steps` done from the window as it opens, and no
+  // message kept.
+  void FreshWindow(const std::vector<std::string> &steps) {
+    w = std::make_unique<SailingsApart>();
+    for (const std::string &step : steps) Do(step);
+    clearMessages();
+  }
+
   std::unique_ptr<SailingsApart> w;
 };
 
@@ -504,7 +512,7 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
           "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"))
           << printed.toStdString();
     }
-    if (w->txtSpeed->value() > 99.9) {
+    if (w->txtSpeed->value() > sailings::kMaxSpeed) {
       EXPECT_EQ(w->txtSpeed->backColor(), platform::ErrorBackColor());
       EXPECT_EQ(focused(), w->txtSpeed);
     }
@@ -592,140 +600,209 @@ TEST_F(SailingsSwitch, TheCourseStaysWhenTheStartLatitudeIsTestedAgain) {
   }
 }
 
-// A clock time its own box refuses (neither empty nor four digits) works nothing: not at a change
-// of sailing, not when it comes back after a look at the great circle (with or without another
-// box edited there, or held there), and not by Calculate or the traverse table after such a look
-// or in a fresh window given the same texts, where the box takes the focus back, red, with the
-// beep and no message. A complete clock time is worked as before, under each function that shows
-// the clock times.
-TEST_F(SailingsSwitch, AClockTimeItsBoxRefusesWorksNothing) {
-  struct Clock {
-    const char *box, *text;
+// The clock times of the tests of a clock time its own box refuses: Time1 or Time2 typed beside the
+// other's complete time (Time1 0800, Time2 1010). Neither empty nor four digits, its box refuses
+// it; four digits are worked.
+struct ClockTime {
+  const char *box, *text;
+  bool Complete() const { return std::string(text).size() == 4; }
+  std::string Step() const { return std::string(box) + "=" + text; }
+  std::string Other() const {
+    return std::string(box) == "txtTime1" ? "txtTime2=1010" : "txtTime1=0800";
+  }
+};
+const ClockTime kClockTimes[] = {{"txtTime1", "8"},    {"txtTime1", "08"},  {"txtTime1", "080"},
+                                 {"txtTime1", "0800"}, {"txtTime2", "1"},   {"txtTime2", "10"},
+                                 {"txtTime2", "960"},  {"txtTime2", "1010"}};
+
+// A command and what it prints of the run from 0800 to 1010 by mid-latitude sailing (packed).
+struct ClockCommand {
+  const char *name;
+  QStringList printed;
+};
+
+// The functions that show the clock times: set and drift from the DR 15°00'N 60°00'W to the fix
+// 14°48'N 60°12'W, and the destination from 15°00'N 60°00'W on 045 at 10 kn, what each is given
+// after the start, and their commands (the traverse table with the destination, in whole degrees
+// and miles).
+struct ClockFunction {
+  const char *option;
+  bool setAndDrift;
+  std::vector<std::string> typed;
+  std::vector<ClockCommand> commands;
+};
+const std::vector<ClockFunction> &ClockFunctions() {
+  static const std::vector<ClockFunction> functions = {
+      {"optSD",
+       true,
+       {"txtL2Deg=14", "txtL2Min=48", "txtLo2Deg=60", "txtLo2Min=12"},
+       {{"cmdCalculate", RunFrom0800To1010(true, false)}}},
+      {"optL2Lo2",
+       false,
+       {"txtCourse=045", "txtSpeed=10"},
+       {{"cmdCalculate", RunFrom0800To1010(false, false)},
+        {"cmdTraverse", {"L215°15'N", "Lo259°45'W", "RunTime2h10m"}}}},
   };
-  const Clock clocks[] = {{"txtTime1", "8"},    {"txtTime1", "08"},  {"txtTime1", "080"},
-                          {"txtTime1", "0800"}, {"txtTime2", "1"},   {"txtTime2", "10"},
-                          {"txtTime2", "960"},  {"txtTime2", "1010"}};
-  struct Function {
-    const char *option;
-    std::vector<std::string> typed;  // after the start
-  };
-  const Function functions[] = {
-      {"optSD", {"txtL2Deg=14", "txtL2Min=48", "txtLo2Deg=60", "txtLo2Min=12"}},
-      {"optL2Lo2", {"txtCourse=045", "txtSpeed=10"}},
-  };
+  return functions;
+}
+
+// The steps to a window under `sailing` and the function `f` with the start, the function's boxes,
+// the other clock time and `clock` typed.
+std::vector<std::string> ClockRun(const char *sailing, const ClockFunction &f,
+                                  const ClockTime &clock) {
+  std::vector<std::string> steps = {sailing,       f.option,       "txtL1Deg=15",
+                                    "txtL1Min=00", "txtLo1Deg=60", "txtLo1Min=00"};
+  steps.insert(steps.end(), f.typed.begin(), f.typed.end());
+  steps.push_back(clock.Other());
+  steps.push_back(clock.Step());
+  return steps;
+}
+
+// What a result by `sailing` prints of the run from 0800 to 1010: the figures by mid-latitude and
+// by Mercator (WGS72) sailing, the run time by the others.
+QStringList PrintedOfTheRun(bool setAndDrift, const std::string &sailing) {
+  if (sailing == "optMidLat" || sailing == "optMercatorE")
+    return RunFrom0800To1010(setAndDrift, sailing == "optMercatorE");
+  return {"RunTime2h10m"};
+}
+
+void ExpectPrinted(const Form12 &w, const QStringList &texts) {
+  const QString printed = Written(w);
+  for (const QString &t : texts)
+    EXPECT_TRUE(printed.contains(t)) << t.toStdString() << " in " << printed.toStdString();
+}
+
+// What a clock time its box refuses leaves after a change of sailing or a look: nothing printed,
+// no route handed on, the box red.
+void ExpectNothingWorked(Form12 &w, const InputBox *clock) {
+  EXPECT_TRUE(surfaceOf(w).empty()) << surfaceOf(w).allText().toStdString();
+  EXPECT_EQ(clock->backColor(), platform::ErrorBackColor());
+  EXPECT_FALSE(w.data().LastRoute);
+  EXPECT_FALSE(w.cmdRhumbPoints->isEnabled());
+}
+
+// A clock time its own box refuses (neither empty nor four digits) works nothing at a change of
+// sailing, which says nothing; a complete clock time is worked by the new sailing, under each
+// function that shows the clock times.
+TEST_F(SailingsSwitch, AClockTimeItsBoxRefusesWorksNothingAtAChangeOfSailing) {
   // The change of sailing from each rhumb-line sailing to the next.
-  const char *const rhumb[] = {"optMidLat", "optMercatorE", "optMercatorS", "optAccurateRhumb"};
-  // How the clock time reaches the change of sailing, or the command.
-  enum class Way { Typed, Look, LookEdited, LookHeld, Fresh };
-  const std::pair<Way, const char *> ways[] = {
-      {Way::Typed, "typed before the change"},
-      {Way::Look, "after a look at the great circle"},
-      {Way::LookEdited, "after a look with L1's minutes edited there"},
-      {Way::LookHeld, "after a look with L1's minutes held there, then mended"},
-      {Way::Fresh, "in a fresh window"}};
-
-  for (const Function &f : functions) {
-    const bool drift = std::string(f.option) == "optSD";
-    for (const Clock &clock : clocks) {
-      const bool complete = std::string(clock.text).size() == 4;
-      const char *other = std::string(clock.box) == "txtTime1" ? "txtTime2=1010" : "txtTime1=0800";
-      for (const auto &[way, wayName] : ways) {
-        for (std::size_t k = 0; k < (way == Way::Typed ? std::size(rhumb) : 1); ++k) {
-          const char *from = rhumb[k], *to = rhumb[(k + 1) % std::size(rhumb)];
-          std::string trace = std::string(f.option) + " " + clock.box + "=" + clock.text + ", " +
-                              wayName + " " + from + (way == Way::Typed ? " to " : "");
-          if (way == Way::Typed) trace += to;
-          SCOPED_TRACE(trace);
-          w = std::make_unique<SailingsApart>();
-          Do(from);
-          Do(f.option);
-          for (const std::string s : {"txtL1Deg=15", "txtL1Min=00", "txtLo1Deg=60", "txtLo1Min=00"})
-            Do(s);
-          for (const std::string &s : f.typed) Do(s);
-          Do(other);
-          Do(std::string(clock.box) + "=" + clock.text);
-          clearMessages();
-
-          std::unique_ptr<SailingsApart> fresh;
-          switch (way) {
-            case Way::Typed: Do(to); break;
-            case Way::Look: Do("optGreatCircle"), Do(from); break;
-            case Way::LookEdited: Do("optGreatCircle"), Do("txtL1Min=0"), Do(from); break;
-            case Way::LookHeld:
-              Do("optGreatCircle"), Do("txtL1Min=75"), Do(from);
-              EXPECT_EQ(focused(), w->txtL1Min);
-              Do("txtL1Min=0");
-              break;
-            case Way::Fresh:
-              fresh = std::make_unique<SailingsApart>();
-              GiveWhatItShows(*w, *fresh);
-              w = std::move(fresh);
-              break;
-          }
-          InputBox *typed = box(*w, clock.box);
-          EXPECT_EQ(typed->text(), clock.text);
-          if (way != Way::LookHeld && way != Way::Fresh) {
-            // The change of sailing, or the return, says nothing.
-            EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
-          }
-          clearMessages();
-          const bool mercator = way == Way::Typed && std::string(to) == "optMercatorE";
-          const bool midLat = way != Way::Typed || std::string(to) == "optMidLat";
-          auto expectWorked = [&] {
-            const QString printed = Written(*w);
-            if (mercator || midLat) {
-              for (const QString &t : RunFrom0800To1010(drift, mercator))
-                EXPECT_TRUE(printed.contains(t))
-                    << t.toStdString() << " in " << printed.toStdString();
-            } else {
-              EXPECT_TRUE(printed.contains("RunTime2h10m")) << printed.toStdString();
-            }
-          };
-          if (way == Way::Typed || way == Way::Look || way == Way::LookEdited) {
-            if (complete) {
-              expectWorked();
-              ExpectAsFresh(*w, trace);
-            } else {
-              EXPECT_TRUE(surfaceOf(*w).empty()) << surfaceOf(*w).allText().toStdString();
-              EXPECT_EQ(typed->backColor(), platform::ErrorBackColor());
-              EXPECT_FALSE(w->data().LastRoute);
-              EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
-            }
-          }
-          if (way == Way::Typed) continue;
-
-          // The commands after the look, or in the fresh window.
-          std::vector<const char *> commands = {"cmdCalculate"};
-          if (!drift) commands.push_back("cmdTraverse");
-          for (const char *command : commands) {
-            SCOPED_TRACE(command);
-            platform::ResetBeepCount();
-            Do(command);
-            processEvents();
-            if (complete) {
-              EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
-              if (std::string(command) == "cmdCalculate") {
-                expectWorked();
-              } else {
-                // The traverse table in whole degrees and miles.
-                const QString printed = Written(*w);
-                for (const char *t : {"L215°15'N", "Lo259°45'W", "RunTime2h10m"})
-                  EXPECT_TRUE(printed.contains(t)) << t << " in " << printed.toStdString();
-              }
-              continue;
-            }
-            EXPECT_EQ(platform::BeepCount(), 1);
-            EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
-            EXPECT_TRUE(surfaceOf(*w).empty()) << surfaceOf(*w).allText().toStdString();
-            EXPECT_EQ(focused(), typed);
-            EXPECT_EQ(typed->backColor(), platform::ErrorBackColor());
-            EXPECT_FALSE(w->data().LastRoute);
-            EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
-            // Held: the focus stays in the box.
-            EXPECT_FALSE(moveFocus(*w, "txtL1Deg"));
-          }
+  const std::pair<const char *, const char *> changes[] = {{"optMidLat", "optMercatorE"},
+                                                           {"optMercatorE", "optMercatorS"},
+                                                           {"optMercatorS", "optAccurateRhumb"},
+                                                           {"optAccurateRhumb", "optMidLat"}};
+  for (const ClockFunction &f : ClockFunctions()) {
+    for (const ClockTime &clock : kClockTimes) {
+      for (const auto &[from, to] : changes) {
+        const std::string trace = std::string(f.option) + " " + clock.Step() +
+                                  ", typed before the change " + from + " to " + to;
+        SCOPED_TRACE(trace);
+        FreshWindow(ClockRun(from, f, clock));
+        Do(to);
+        const InputBox *typed = box(*w, clock.box);
+        EXPECT_EQ(typed->text(), clock.text);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+        if (!clock.Complete()) {
+          ExpectNothingWorked(*w, typed);
+          continue;
         }
+        ExpectPrinted(*w, PrintedOfTheRun(f.setAndDrift, to));
+        ExpectAsFresh(*w, trace);
       }
+    }
+  }
+}
+
+// The looks at the great circle a clock time comes back from, to mid-latitude sailing: a look, one
+// with L1's minutes edited there, and one with them held there (beyond their bound), which hold
+// the focus on the return until they are mended.
+struct ClockLook {
+  const char *name;
+  std::vector<std::string> steps;  // from mid-latitude sailing and back
+  bool held;
+};
+const ClockLook kClockLooks[] = {
+    {"after a look at the great circle", {"optGreatCircle", "optMidLat"}, false},
+    {"after a look with L1's minutes edited there",
+     {"optGreatCircle", "txtL1Min=0", "optMidLat"},
+     false},
+    {"after a look with L1's minutes held there, then mended",
+     {"optGreatCircle", "txtL1Min=75", "optMidLat"},
+     true},
+};
+
+// Back from a look, a clock time its box refuses works nothing, and the return says nothing; a
+// complete one is worked as before. (Back from the look that holds L1's minutes, the clock time is
+// judged by the commands, once the minutes are mended.)
+TEST_F(SailingsSwitch, AClockTimeItsBoxRefusesWorksNothingAfterALook) {
+  for (const ClockFunction &f : ClockFunctions()) {
+    for (const ClockTime &clock : kClockTimes) {
+      for (const ClockLook *look : {&kClockLooks[0], &kClockLooks[1]}) {
+        const std::string trace = std::string(f.option) + " " + clock.Step() + ", " + look->name;
+        SCOPED_TRACE(trace);
+        FreshWindow(ClockRun("optMidLat", f, clock));
+        for (const std::string &step : look->steps) Do(step);
+        const InputBox *typed = box(*w, clock.box);
+        EXPECT_EQ(typed->text(), clock.text);
+        EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+        if (!clock.Complete()) {
+          ExpectNothingWorked(*w, typed);
+          continue;
+        }
+        ExpectPrinted(*w, PrintedOfTheRun(f.setAndDrift, "optMidLat"));
+        ExpectAsFresh(*w, trace);
+      }
+    }
+  }
+}
+
+// Calculate and the traverse table after a look (each of them) or in a fresh window given the same
+// texts work nothing from a clock time its box refuses: the box takes the focus back and holds it,
+// red, with the beep and no message. A complete clock time is worked, with no message.
+TEST_F(SailingsSwitch, AClockTimeItsBoxRefusesWorksNothingByACommand) {
+  // The function's commands, each after the one before.
+  auto expectCommands = [this](const ClockFunction &f, const ClockTime &clock) {
+    InputBox *typed = box(*w, clock.box);
+    EXPECT_EQ(typed->text(), clock.text);
+    clearMessages();
+    for (const ClockCommand &command : f.commands) {
+      SCOPED_TRACE(command.name);
+      platform::ResetBeepCount();
+      Do(command.name);
+      processEvents();
+      EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+      if (clock.Complete()) {
+        ExpectPrinted(*w, command.printed);
+        continue;
+      }
+      EXPECT_EQ(platform::BeepCount(), 1);
+      EXPECT_TRUE(surfaceOf(*w).empty()) << surfaceOf(*w).allText().toStdString();
+      EXPECT_EQ(focused(), typed);
+      EXPECT_EQ(typed->backColor(), platform::ErrorBackColor());
+      EXPECT_FALSE(w->data().LastRoute);
+      EXPECT_FALSE(w->cmdRhumbPoints->isEnabled());
+      // Held: the focus stays in the box.
+      EXPECT_FALSE(moveFocus(*w, "txtL1Deg"));
+    }
+  };
+  for (const ClockFunction &f : ClockFunctions()) {
+    for (const ClockTime &clock : kClockTimes) {
+      const std::string trace = std::string(f.option) + " " + clock.Step() + ", ";
+      for (const ClockLook &look : kClockLooks) {
+        SCOPED_TRACE(trace + look.name);
+        FreshWindow(ClockRun("optMidLat", f, clock));
+        for (const std::string &step : look.steps) Do(step);
+        if (look.held) {
+          EXPECT_EQ(focused(), w->txtL1Min);
+          Do("txtL1Min=0");
+        }
+        expectCommands(f, clock);
+      }
+      SCOPED_TRACE(trace + "in a fresh window");
+      FreshWindow(ClockRun("optMidLat", f, clock));
+      auto given = std::make_unique<SailingsApart>();
+      GiveWhatItShows(*w, *given);
+      w = std::move(given);
+      expectCommands(f, clock);
     }
   }
 }

@@ -103,6 +103,8 @@ TEST_F(SailingsWindow, OpensOnMidLatitudeCourseAndDistance) {
     EXPECT_EQ(box(*w, log)->toolTip(), "Range 0 to 9999.9");
   }
   EXPECT_EQ(w->txtDist->toolTip(), "Range 0 to 10800");
+  EXPECT_EQ(w->txtCourse->toolTip(), "Range 0 to 359.9");
+  EXPECT_EQ(w->txtSpeed->toolTip(), "Range 0 to 99.9");
   EXPECT_EQ(w->cmdTraverse->text(), "Calculate with \"Simplified &Traverse Table\"");
 }
 

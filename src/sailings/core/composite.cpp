@@ -11,25 +11,15 @@
 #include "numtext/deg_min.h"
 #include "numtext/numtext.h"
 #include "sailings/core/detail.h"
+#include "sailings/core/displays.h"
 #include "sailings/core/great_circle.h"
+#include "sailings/core/lat_long.h"
 #include "sailings/core/messages.h"
 #include "sailings/core/stretch_vertex.h"
 
 namespace sailings {
 
-using detail::BeyondLimit;
-using detail::kLimitTolerance;
-using detail::Normalise;
-using detail::OnLimit;
-using detail::ReduceDLo;
-using detail::StretchVertex;
-using numtext::ArcCos;
-using numtext::ArcCosTiny;
-using numtext::Deg;
-using numtext::kPi;
-using numtext::Rad;
-using numtext::Sgn;
-using numtext::UnitBounded;
+namespace nt = numtext;
 
 namespace {
 
@@ -50,8 +40,8 @@ double LimitSide(const SailingsInputs &in) { return in.latLimit.side == Hemisphe
 // The check of the ends, shared by both methods. False when an end lies beyond the limit on its
 // side of the equator (after the message).
 bool LimitAndEnds(const RouteLine &line, Printout &out, double l3deg, double side) {
-  if (BeyondLimit(line.destLat, l3deg, side) > kLimitTolerance ||
-      BeyondLimit(line.startLat, l3deg, side) > kLimitTolerance) {
+  if (detail::BeyondLimit(line.destLat, l3deg, side) > detail::kLimitTolerance ||
+      detail::BeyondLimit(line.startLat, l3deg, side) > detail::kLimitTolerance) {
     out.Message(kMsgBeyondLimit);
     return false;
   }
@@ -68,26 +58,42 @@ struct HeldRoute {
 };
 HeldRoute Held(const RouteLine &line, double l3deg, double side) {
   HeldRoute h{line};
-  h.startOnLimit = OnLimit(line.startLat, l3deg, side);
-  h.destOnLimit = OnLimit(line.destLat, l3deg, side);
+  h.startOnLimit = detail::OnLimit(line.startLat, l3deg, side);
+  h.destOnLimit = detail::OnLimit(line.destLat, l3deg, side);
   if (h.startOnLimit) h.line.startLat = l3deg;
   if (h.destOnLimit) h.line.destLat = l3deg;
   return h;
 }
 
-// The great circle does not reach the limit: the option is dropped and the plain great circle
-// worked.
-void NotCrossing(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  out.Message(kMsgNoCrossing);
+// The option dropped after the message that says why (the route does not need it, or its great
+// circle does not reach the limit): the plain great circle is worked and printed, all of it, and
+// that is the result.
+void DropComposite(const char *why, const SailingsInputs &in, SailingsState &s, Printout &out) {
+  out.Message(why);
   out.UntickComposite();
   GreatCircleSailing(WithoutComposite(in), s, out);
 }
 
+// The composite route's final course, after the typed ends are put back (the working reflects
+// them): the great circle's (FinalGCCourse), the route's own by method 1. A destination on the
+// limit (or accepted a little beyond it) is reached along the parallel: the great circle gives
+// it no final course, and the composite sailing sets that course.
+void CompositeFinalCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  LatLong(in, s, out);
+  const double l3deg = LimitDegrees(in);
+  if (detail::OnLimit(s.Line.destLat, l3deg, LimitSide(in))) {
+    s.LatLimit = l3deg;
+    return;
+  }
+  FinalGCCourse(in, s);
+  if (in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
+}
+
 // A longitude in radians, whole turns off, to degrees within -180..180.
 double LimitLongitude(double rad, bool raiseNegative) {
-  while (rad >= 2.0 * kPi) rad -= 2.0 * kPi;
-  if (raiseNegative && rad < 0) rad += 2.0 * kPi;
-  return Normalise(Deg(rad));
+  while (rad >= 2.0 * nt::kPi) rad -= 2.0 * nt::kPi;
+  if (raiseNegative && rad < 0) rad += 2.0 * nt::kPi;
+  return detail::Normalise(nt::Deg(rad));
 }
 
 double AlongParallelCourse(double course) { return course >= 0 && course < 180 ? 90.0 : 270.0; }
@@ -104,9 +110,9 @@ void GCLeg(GreatCircleLeg &leg, const RouteLine &line, int compositeLeg, double 
 }
 
 void Totals(CompositeRoute &c) {
-  c.firstDist = numtext::RoundHalfUp(c.firstDist, 1);
-  c.parallelDist = numtext::RoundHalfUp(c.parallelDist, 1);
-  c.lastDist = numtext::RoundHalfUp(c.lastDist, 1);
+  c.firstDist = nt::RoundHalfUp(c.firstDist, 1);
+  c.parallelDist = nt::RoundHalfUp(c.parallelDist, 1);
+  c.lastDist = nt::RoundHalfUp(c.lastDist, 1);
   // Single-precision step: the total is the double sum of the rounded legs, rounded to a single.
   c.totalDist = static_cast<float>(c.firstDist + c.parallelDist + c.lastDist);
 }
@@ -118,8 +124,8 @@ void Totals(CompositeRoute &c) {
 // ends and beyond the limit. The rest of the circle does not count: a route that never reaches
 // the limit is a plain great circle.
 bool StretchPassesLimit(const RouteLine &line, double l3deg, double side) {
-  const auto v =
-      StretchVertex(line.startLat, line.startLon, line.destLat, line.destLon, side < 0 ? -1 : 1);
+  const auto v = detail::StretchVertex(line.startLat, line.startLon, line.destLat, line.destLon,
+                                       side < 0 ? -1 : 1);
   return v && v->between && std::fabs(v->lat) > std::fabs(l3deg);
 }
 
@@ -128,7 +134,7 @@ bool StretchPassesLimit(const RouteLine &line, double l3deg, double side) {
 double AlongRoute(const RouteLine &line, double lon) {
   double dLon = 0;
   int west = 1;
-  ReduceDLo(line.startLon, line.destLon, dLon, west);
+  detail::ReduceDLo(line.startLon, line.destLon, dLon, west);
   return std::remainder(lon - line.startLon, 360.0) * west;
 }
 
@@ -137,8 +143,8 @@ double AlongRoute(const RouteLine &line, double lon) {
 // False when the great circle does not reach the limit.
 bool Crossings(const HeldRoute &held, double limitRad, CompositeRoute &c) {
   const RouteLine &line = held.line;
-  const double p1 = Rad(line.startLat), p2 = Rad(line.destLat), p3 = limitRad;
-  const double l12 = Rad(line.startLon - line.destLon);  // unreduced
+  const double p1 = nt::Rad(line.startLat), p2 = nt::Rad(line.destLat), p3 = limitRad;
+  const double l12 = nt::Rad(line.startLon - line.destLon);  // unreduced
   c.crossA = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::sin(l12);
   c.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
              std::sin(p2) * std::cos(p1) * std::cos(p3);
@@ -147,16 +153,17 @@ bool Crossings(const HeldRoute &held, double limitRad, CompositeRoute &c) {
   const double r = std::sqrt(c.crossA * c.crossA + c.crossB * c.crossB);
   if (r < std::fabs(c.crossC) || r == 0) return false;
   c.crossRatio = c.crossC / r;
-  c.crossDLonRad = ArcCos(UnitBounded(c.crossRatio));  // a circle touching the limit meets it once
+  c.crossDLonRad =
+      nt::ArcCos(nt::UnitBounded(c.crossRatio));  // a circle touching the limit meets it once
 
   // Lo1 + CrossLon -+ CrossDLon brought within -180..180.
   auto meeting = [](double v) {
-    v += kPi;
-    while (v >= 2.0 * kPi) v -= 2.0 * kPi;
-    v -= kPi;
-    return Normalise(Deg(v));
+    v += nt::kPi;
+    while (v >= 2.0 * nt::kPi) v -= 2.0 * nt::kPi;
+    v -= nt::kPi;
+    return detail::Normalise(nt::Deg(v));
   };
-  const double lo1 = Rad(line.startLon);
+  const double lo1 = nt::Rad(line.startLon);
   c.reachLon = meeting(lo1 - c.crossDLonRad + c.crossLonRad);
   c.leaveLon = meeting(lo1 + c.crossDLonRad + c.crossLonRad);
   if (c.crossLonRad < 0) std::swap(c.reachLon, c.leaveLon);
@@ -183,20 +190,20 @@ bool Crossings(const HeldRoute &held, double limitRad, CompositeRoute &c) {
 // each end of `line` that touch it: into `c` (the differences of longitude to them and the
 // longitudes where the route reaches and leaves the limit).
 void PointsOfContact(const RouteLine &line, double l3deg, CompositeRoute &c) {
-  const double limitRad = Rad(l3deg);
-  const double dLon = Normalise(line.destLon - line.startLon);
+  const double limitRad = nt::Rad(l3deg);
+  const double dLon = detail::Normalise(line.destLon - line.startLon);
   // Points of contact: cos DLoV = tan L / tan L3 from each end.
   auto ratio = [limitRad](double l) {
-    double r = std::tan(Rad(l)) / std::tan(limitRad);
+    double r = std::tan(nt::Rad(l)) / std::tan(limitRad);
     if (r == 1 || r == -1) r = -0.99999999999999;
     return r;
   };
-  c.contactDLonRad1 = ArcCos(UnitBounded(ratio(line.startLat)));
+  c.contactDLonRad1 = nt::ArcCos(nt::UnitBounded(ratio(line.startLat)));
   if (dLon < 0) c.contactDLonRad1 = -c.contactDLonRad1;
-  c.reachLon = LimitLongitude(Rad(line.startLon) + c.contactDLonRad1, true);
-  c.contactDLonRad2 = ArcCos(UnitBounded(ratio(line.destLat)));
+  c.reachLon = LimitLongitude(nt::Rad(line.startLon) + c.contactDLonRad1, true);
+  c.contactDLonRad2 = nt::ArcCos(nt::UnitBounded(ratio(line.destLat)));
   if (dLon < 0) c.contactDLonRad2 = -c.contactDLonRad2;
-  c.leaveLon = LimitLongitude(Rad(line.destLon) - c.contactDLonRad2, true);
+  c.leaveLon = LimitLongitude(nt::Rad(line.destLon) - c.contactDLonRad2, true);
   // An end on the limit is its own point of contact.
   if (line.startLat == l3deg) c.reachLon = line.startLon;
   if (line.destLat == l3deg) c.leaveLon = line.destLon;
@@ -204,8 +211,8 @@ void PointsOfContact(const RouteLine &line, double l3deg, CompositeRoute &c) {
 
 // The longitudes' parts as printed, and the legs' totals.
 void Settle(CompositeRoute &c) {
-  numtext::SetParts(numtext::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
-  numtext::SetParts(numtext::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
+  nt::SetParts(nt::SplitMagnitudeUnrounded(c.reachLon), c.reachLonDeg, c.reachLonMin);
+  nt::SetParts(nt::SplitMagnitudeUnrounded(c.leaveLon), c.leaveLonDeg, c.leaveLonMin);
   Totals(c);
 }
 
@@ -215,7 +222,7 @@ void Settle(CompositeRoute &c) {
 void Method2Legs(const SailingsInputs &in, const HeldRoute &held, double limitRad,
                  SailingsState &s) {
   const RouteLine &h = held.line;
-  const double l3deg = Deg(limitRad);
+  const double l3deg = nt::Deg(limitRad);
   CompositeRoute &c = s.Composite;
   c.leg = 1;
   GCLeg(s.Leg, h, c.leg, limitRad, h.startLat, h.startLon, l3deg, c.reachLon);
@@ -223,7 +230,7 @@ void Method2Legs(const SailingsInputs &in, const HeldRoute &held, double limitRa
   c.firstDist = held.startOnLimit ? 0.0 : s.Leg.distance;
 
   c.leg = 2;
-  s.Leg.dLon = Normalise(c.leaveLon - c.reachLon);
+  s.Leg.dLon = detail::Normalise(c.leaveLon - c.reachLon);
   c.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
   c.leg = 3;
@@ -238,45 +245,49 @@ void Method2Legs(const SailingsInputs &in, const HeldRoute &held, double limitRa
 void CD(GreatCircleLeg &leg, double limitRad, double startLat, int compositeLeg,
         double initialCourse) {
   const double startL = leg.fromLat, endL = leg.toLat;
-  ReduceDLo(leg.fromLon, leg.toLon, leg.dLon, leg.dLonSign);
-  leg.fromLatSign = Sgn(leg.fromLat);
+  detail::ReduceDLo(leg.fromLon, leg.toLon, leg.dLon, leg.dLonSign);
+  leg.fromLatSign = nt::Sgn(leg.fromLat);
   const bool mirrored = leg.fromLat < 0 || (leg.fromLat == 0 && leg.toLat < 0);
-  leg.toLat =
-      (Sgn(leg.fromLat) * Sgn(leg.toLat) < 0) ? -std::fabs(leg.toLat) : std::fabs(leg.toLat);
+  leg.toLat = (nt::Sgn(leg.fromLat) * nt::Sgn(leg.toLat) < 0) ? -std::fabs(leg.toLat)
+                                                              : std::fabs(leg.toLat);
   leg.fromLat = std::fabs(leg.fromLat);
 
-  const double p1 = Rad(leg.fromLat), p2 = Rad(leg.toLat);
+  const double p1 = nt::Rad(leg.fromLat), p2 = nt::Rad(leg.toLat);
   const double cosd =
-      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(leg.dLon));
-  const double d = ArcCosTiny(UnitBounded(cosd));
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(nt::Rad(leg.dLon));
+  const double d = nt::ArcCosTiny(nt::UnitBounded(cosd));
   const double den = std::sin(d) * std::cos(p1);
   // A leg of no length (an end on the limit) has no course of its own: its cosine is 1.
   leg.courseAngleCos = den != 0 ? (std::sin(p2) - cosd * std::sin(p1)) / den : 1.0;
   const bool formed = leg.dLon != 0 && std::fabs(leg.dLon) != 180;
-  leg.courseAngleRad = formed ? ArcCosTiny(UnitBounded(leg.courseAngleCos)) : 0.0;
-  leg.courseAngleDeg = Deg(leg.courseAngleRad);
-  leg.distance = numtext::RoundHalfUp(Deg(d) * 60.0, 1);
+  leg.courseAngleRad = formed ? nt::ArcCosTiny(nt::UnitBounded(leg.courseAngleCos)) : 0.0;
+  leg.courseAngleDeg = nt::Deg(leg.courseAngleRad);
+  leg.distance = nt::RoundHalfUp(nt::Deg(d) * 60.0, 1);
 
   // Along a meridian no angle is formed: the quadrant rule takes the cosine's figure as it stands
   // (in degrees), and the course is set below for a leg along one meridian.
-  const double c = formed ? leg.courseAngleDeg : Deg(leg.courseAngleCos);
+  const double c = formed ? leg.courseAngleDeg : nt::Deg(leg.courseAngleCos);
   if (leg.dLonSign == 1) leg.course = mirrored ? c + 180.0 : 360.0 - c;
   if (leg.dLonSign == -1) leg.course = mirrored ? 180.0 - c : c;
   if (leg.fromLon == leg.toLon) leg.course = endL < startL ? 180.0 : 0.0;
-  if (std::fabs(Deg(limitRad) - startLat) < 1E-9 && compositeLeg == 1)
+  if (std::fabs(nt::Deg(limitRad) - startLat) < 1E-9 && compositeLeg == 1)
     leg.course = AlongParallelCourse(initialCourse);
 }
 
+namespace {
+
+// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit). True when the
+// great circle does not reach the limit, the option is dropped and the plain great circle worked.
 bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in), side = LimitSide(in);
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
-  const double limitRad = Rad(l3deg);
+  const double limitRad = nt::Rad(l3deg);
   const HeldRoute held = Held(s.Line, l3deg, side);
   const RouteLine &h = held.line;
 
   if (!StretchPassesLimit(h, l3deg, side) || !Crossings(held, limitRad, s.Composite)) {
-    NotCrossing(in, s, out);
+    DropComposite(kMsgNoCrossing, in, s, out);
     return true;
   }
   s.Composite.startOnLimit = held.startOnLimit;
@@ -287,13 +298,13 @@ bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   if (held.startOnLimit) s.Composite.firstCourse = AlongParallelCourse(h.course);
   s.Composite.firstDist = s.Leg.distance;
 
-  s.Leg.dLon = Normalise(s.Composite.leaveLon - s.Composite.reachLon);
+  s.Leg.dLon = detail::Normalise(s.Composite.leaveLon - s.Composite.reachLon);
   s.Composite.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
 
   GCLeg(s.Leg, h, s.Composite.leg, limitRad, l3deg, s.Composite.leaveLon, h.destLat, TypedLo2(in));
   s.Composite.lastDist = s.Leg.distance;
 
-  FinalGCCourse(in, s, out);
+  CompositeFinalCourse(in, s, out);
   s.Composite.finalCourse = s.GC.finalCourse;
   if (held.destOnLimit) s.Composite.finalCourse = AlongParallelCourse(h.course);
   Settle(s.Composite);
@@ -303,9 +314,10 @@ bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
 bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double side = LimitSide(in);
   // The latitude of the circle's vertices, north and south.
-  const double x = std::fabs(std::sin(Rad(s.Line.course)) * std::cos(Rad(s.Line.startLat)));
-  const double vertexLat = x == 1 ? std::fabs(s.Line.destLat) : Deg(ArcCos(UnitBounded(x)));
-  FinalGCCourse(in, s, out);
+  const double x = std::fabs(std::sin(nt::Rad(s.Line.course)) * std::cos(nt::Rad(s.Line.startLat)));
+  const double vertexLat =
+      x == 1 ? std::fabs(s.Line.destLat) : nt::Deg(nt::ArcCos(nt::UnitBounded(x)));
+  CompositeFinalCourse(in, s, out);
   // The highest latitude the stretch between the ends reaches on the limit's side of the equator
   // (negative when it stays on the other side). Where the course turns from one quadrant to
   // another the stretch passes a vertex, on the side of the end farther from the equator (a
@@ -323,7 +335,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in);
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
-  const double limitRad = Rad(l3deg);
+  const double limitRad = nt::Rad(l3deg);
   const HeldRoute held = Held(s.Line, l3deg, side);
   const RouteLine &h = held.line;
   // An end on the limit (or within 0.001 degree short of it) is at the limit already: the route
@@ -334,7 +346,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const bool endOnLimit = held.startOnLimit || held.destOnLimit || nearLimit(s.Line.startLat) ||
                           nearLimit(s.Line.destLat);
   if (std::fabs(l3deg) > highest || (endOnLimit && !StretchPassesLimit(h, l3deg, side))) {
-    NotCrossing(in, s, out);
+    DropComposite(kMsgNoCrossing, in, s, out);
     return true;
   }
   s.Composite.startOnLimit = held.startOnLimit;
@@ -342,7 +354,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   PointsOfContact(h, l3deg, s.Composite);
   Method2Legs(in, held, limitRad, s);
-  FinalGCCourse(in, s, out);
+  CompositeFinalCourse(in, s, out);
   if (held.destOnLimit)
     s.Composite.finalCourse =
         s.Composite.firstCourse > 0 && s.Composite.firstCourse < 180 ? 90.0 : 270.0;
@@ -350,22 +362,26 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   return false;
 }
 
+// Composite sailing, by the selected method, between ends on opposite meridians, whose great
+// circle runs over the pole of the end farther from the equator (its vertex in s.Vertex). True
+// when that pole lies on the other side of the equator from the limit: the option is dropped and
+// the plain great circle worked.
 bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double l3deg = LimitDegrees(in), side = LimitSide(in);
   s.BeyondLimit = !LimitAndEnds(s.Line, out, l3deg, side);
   if (s.BeyondLimit) return false;
   // Over the pole on the other side of the equator the route never nears the limit.
-  if (Sgn(s.Vertex.lat) != side) {
-    NotCrossing(in, s, out);
+  if (nt::Sgn(s.Vertex.lat) != side) {
+    DropComposite(kMsgNoCrossing, in, s, out);
     return true;
   }
-  const double limitRad = Rad(l3deg);
+  const double limitRad = nt::Rad(l3deg);
   HeldRoute held = Held(s.Line, l3deg, side);
   // Of the two ways round the limit, equally long, the one the difference of longitude of 180
   // names: west for +180, east for -180.
   double dLon = 0;
   int west = 1;
-  ReduceDLo(s.Line.startLon, s.Line.destLon, dLon, west);
+  detail::ReduceDLo(s.Line.startLon, s.Line.destLon, dLon, west);
   held.line.course = west > 0 ? 270.0 : 90.0;
   const RouteLine &h = held.line;
   CompositeRoute &c = s.Composite;
@@ -379,7 +395,7 @@ bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &
     GCLeg(s.Leg, h, c.leg, limitRad, h.startLat, h.startLon, l3deg, c.reachLon);
     c.firstCourse = held.startOnLimit ? h.course : s.Leg.course;
     c.firstDist = s.Leg.distance;
-    s.Leg.dLon = Normalise(c.leaveLon - c.reachLon);  // 180
+    s.Leg.dLon = detail::Normalise(c.leaveLon - c.reachLon);  // 180
     c.parallelDist = std::cos(limitRad) * std::fabs(s.Leg.dLon) * 60.0;
     GCLeg(s.Leg, h, c.leg, limitRad, l3deg, c.leaveLon, h.destLat, TypedLo2(in));
     c.lastDist = s.Leg.distance;
@@ -391,6 +407,70 @@ bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &
   }
   Settle(c);
   return false;
+}
+
+// A composite route between opposite meridians. Over the pole on the limit's side the route is
+// held below the limit, on the other side it never nears it. True when the option was dropped.
+bool CompositeAcrossThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
+  s.BeyondLimit = false;
+  const bool dropped = CompositeOverThePole(in, s, out);
+  if (s.BeyondLimit) {
+    out.Cls();
+    return false;
+  }
+  if (!dropped) detail::ShowCD(in, s, out);
+  return dropped;
+}
+
+// The general route: the great circle's initial course and distance and its final course, then
+// the composite route by the selected method, with the great circle's vertex. True when the
+// option was dropped: the route was then worked and printed as the plain great circle, all of
+// it, and that is the result (worked again here it would start from the course as printed, to
+// 0.01, and put the vertex off the route's own).
+bool CompositeGeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  InitialCourse(s.Line, s.GC);
+  CompositeFinalCourse(in, s, out);
+  s.BeyondLimit = false;
+  const bool dropped = in.byCrossings ? GCCrossings(in, s, out) : GCVertices(in, s, out);
+  if (s.BeyondLimit) {
+    out.Cls();
+    return false;
+  }
+  if (dropped) return true;
+  Vertex(s, s.Line.course, false);
+  detail::ShowCD(in, s, out);
+  return false;
+}
+
+}  // namespace
+
+bool CompositeSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (RouteWithoutCourse(s, out)) return false;
+  const RouteLine &line = s.Line;
+  if (detail::SameMeridian(line.startLon, line.destLon)) {
+    DropComposite(kMsgCompositeNotNeeded, in, s, out);
+    return true;
+  }
+  if (!in.byCrossings && !in.byVertices) {
+    out.Message(kMsgSelectMethod);
+    return false;
+  }
+  if (OppositeMeridians(line.startLon, line.destLon)) return CompositeAcrossThePole(in, s, out);
+  // None keeps below a limit from or to a pole.
+  if (std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90) {
+    out.Message(kMsgBeyondLimit);
+    s.BeyondLimit = true;
+    out.Cls();
+    return false;
+  }
+  return CompositeGeneralRoute(in, s, out);
+}
+
+SailingsInputs WithoutComposite(const SailingsInputs &in) {
+  SailingsInputs plain = in;
+  plain.composite = false;
+  return plain;
 }
 
 }  // namespace sailings

@@ -1,5 +1,6 @@
 // Composite sailing (composite.cpp): the great circles to and from a limiting latitude and the
-// stretch along it, by the crossings of the limit (method 1) or by vertices on it (method 2).
+// stretch along it, by the crossings of the limit (method 1) or by vertices on it (method 2),
+// worked with the great circle's steps (great_circle.h).
 #pragma once
 
 #include "sailings/core/inputs.h"
@@ -8,15 +9,13 @@
 
 namespace sailings {
 
-// Composite sailing by method 1 (crossings) and method 2 (vertices on the limit). True when the
-// great circle does not reach the limit, the option is dropped and the plain great circle worked.
-bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out);
-bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out);
-// Composite sailing, by the selected method, between ends on opposite meridians, whose great
-// circle runs over the pole of the end farther from the equator (its vertex in s.Vertex). True
-// when that pole lies on the other side of the equator from the limit: the option is dropped and
-// the plain great circle worked.
-bool CompositeOverThePole(const SailingsInputs &in, SailingsState &s, Printout &out);
+// Composite sailing, the initial course and distance with the composite option ticked: the route
+// held below the limit by the selected method. True when the option was dropped (the route did
+// not need it, or its great circle does not reach the limit) and the plain great circle worked
+// and printed; the printout then unticks the box.
+bool CompositeSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The inputs with the composite option dropped.
+SailingsInputs WithoutComposite(const SailingsInputs &in);
 // The course and distance of the great-circle leg `leg` from its ends (its start reflected into
 // the northern hemisphere in place): along the limit (`limitRad`) when the route starts on it
 // (`startLat`, degrees) and the leg is the composite route's first (`compositeLeg` 1), the course

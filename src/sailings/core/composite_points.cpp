@@ -13,28 +13,14 @@
 
 namespace sailings {
 
-using detail::Typed;
-using numtext::Int;
-using numtext::Rad;
-using numtext::Val;
-using points::Leg;
-using points::ListScale;
-using points::ListSpan;
-using points::Mod5;
-using points::PrintLeg;
-using points::PrintPoint;
-using points::PrintPosition;
-using points::PrintTotal;
-using points::RhumbLeg;
-using points::RouteOnListScale;
-using points::TotalRounded;
+namespace nt = numtext;
 
 namespace {
 
 // The first whole 5 degrees of longitude reached from `lo` sailing in the direction of `step`
 // (`lo` itself when it is a whole 5 degrees), for a longitude on either side of 0.
 int FirstWhole5(double lo, int step) {
-  const double m = Mod5(lo);
+  const double m = points::Mod5(lo);
   double first = lo - m;  // towards 0
   if (m != 0 && (step > 0) == (lo > 0)) first += step;
   return detail::WholeNumber(first);
@@ -44,7 +30,7 @@ int FirstWhole5(double lo, int step) {
 // typed; an end on the limit (or accepted a little beyond it) is its own point of contact. Read
 // from the route as the Calculate printed it.
 struct M2Route {
-  ListSpan span;
+  points::ListSpan span;
   int dir = 1;
   double destL = 0, destLo = 0;
   bool startOnLimit = false, destOnLimit = false;
@@ -56,10 +42,10 @@ M2Route ReadM2Route(const Route &route) {
   const RouteLine &line = route.line;
   const double latLimit = route.latLimit;
   M2Route r;
-  r.span = RouteOnListScale(route);
+  r.span = points::RouteOnListScale(route);
   r.dir = r.span.step > 0 ? 1 : -1;
-  r.destL = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
-  r.destLo = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+  r.destL = detail::Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+  r.destLo = detail::Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   r.startOnLimit = route.startOnLimit;
   r.destOnLimit = route.destOnLimit;
   r.startLat =
@@ -76,7 +62,7 @@ struct M2List {
   // Single-precision step: the running total is a single; each leg's distance is rounded to a
   // single and added in single precision, so the rounding accumulates leg by leg.
   float total = 0;
-  RhumbLeg last;
+  points::RhumbLeg last;
   bool open = false;  // a row has been printed and waits for its leg
   double fromL = 0, fromLo = 0;
 
@@ -85,11 +71,11 @@ struct M2List {
   void Add(double lat, double ptLo) {
     if (open) {
       if (ptLo == fromLo) return;
-      last = Leg(fromL, fromLo, lat, ptLo);
+      last = points::Leg(fromL, fromLo, lat, ptLo);
       total += static_cast<float>(last.distance);
-      PrintLeg(out, last.course, last.distance);
+      points::PrintLeg(out, last.course, last.distance);
     }
-    PrintPoint(out, lat, ptLo);
+    points::PrintPoint(out, lat, ptLo);
     open = true;
     fromL = lat;
     fromLo = ptLo;
@@ -99,10 +85,10 @@ struct M2List {
 // The start, from the boxes, when it is not on a whole 5 degrees; otherwise the first computed
 // row is the start.
 void ListStart(const RouteInputs &in, const M2Route &r, M2List &list) {
-  if (Mod5(r.span.Lo1) == 0) return;
-  PrintPosition(list.out, Val(in.start.lonDeg), Val(in.start.lonMin),
-                numtext::HemisphereText(in.start.lonSide), Val(in.start.latDeg),
-                Val(in.start.latMin), numtext::HemisphereText(in.start.latSide));
+  if (points::Mod5(r.span.Lo1) == 0) return;
+  points::PrintPosition(list.out, nt::Val(in.start.lonDeg), nt::Val(in.start.lonMin),
+                        nt::HemisphereText(in.start.lonSide), nt::Val(in.start.latDeg),
+                        nt::Val(in.start.latMin), nt::HemisphereText(in.start.latSide));
   list.open = true;
   list.fromL = r.startLat;
   list.fromLo = r.span.Lo1;
@@ -111,7 +97,7 @@ void ListStart(const RouteInputs &in, const M2Route &r, M2List &list) {
 // Leg 1: the great circle through the start touching the parallel, at every whole 5 degrees
 // before the first point of contact, then that point.
 void ListFirstGreatCircle(const M2Route &r, M2List &list) {
-  const ListSpan &p = r.span;
+  const points::ListSpan &p = r.span;
   if (!r.startOnLimit) {
     for (int lo5 = FirstWhole5(p.Lo1, p.step); (lo5 - p.Lim1) * r.dir < 0; lo5 += p.step)
       list.Add(GCLatitudeAt(r.startLat, p.Lo1, r.limitLat, p.Lim1, lo5), lo5);
@@ -121,18 +107,18 @@ void ListFirstGreatCircle(const M2Route &r, M2List &list) {
 
 // Leg 2: along the parallel as one leg, to the second point of contact.
 void ListParallel(const M2Route &r, M2List &list) {
-  const ListSpan &p = r.span;
+  const points::ListSpan &p = r.span;
   double dlo = std::fabs(p.Lim2 - p.Lim1);
   if (dlo > 180.0) dlo = 360.0 - dlo;
-  const double parallel = numtext::RoundHalfUp(dlo * 60.0 * std::cos(Rad(r.limitLat)), 1);
+  const double parallel = nt::RoundHalfUp(dlo * 60.0 * std::cos(nt::Rad(r.limitLat)), 1);
   list.total += static_cast<float>(parallel);
-  const RhumbLeg into = list.last;
-  list.last = RhumbLeg{};
+  const points::RhumbLeg into = list.last;
+  list.last = points::RhumbLeg{};
   list.last.dLon = dlo;
   list.last.course = into.course <= 0 || into.course >= 180 ? 270 : 90;
   list.last.distance = parallel;
-  PrintLeg(list.out, list.last.course, list.last.distance);
-  PrintPoint(list.out, r.limitLat, p.Lim2);
+  points::PrintLeg(list.out, list.last.course, list.last.distance);
+  points::PrintPoint(list.out, r.limitLat, p.Lim2);
   list.fromL = r.limitLat;
   list.fromLo = p.Lim2;
 }
@@ -141,8 +127,8 @@ void ListParallel(const M2Route &r, M2List &list) {
 // degrees beyond the second point of contact up to the destination. Returns the destination's
 // longitude on the list scale.
 double ListSecondGreatCircle(const M2Route &r, M2List &list) {
-  const ListSpan &p = r.span;
-  const double endLo = ListScale(r.destLo);
+  const points::ListSpan &p = r.span;
+  const double endLo = points::ListScale(r.destLo);
   double startLo = p.Lim2;
   if (std::fabs(endLo - startLo) > 180.0) startLo -= 360.0;
   list.fromLo = startLo;
@@ -155,21 +141,22 @@ double ListSecondGreatCircle(const M2Route &r, M2List &list) {
 
 // The destination, from the boxes, when no pass listed it; then the total.
 void ListDestination(const RouteInputs &in, const M2Route &r, double endLo, M2List &list) {
-  if (Mod5(endLo) != 0 && !r.destOnLimit) {
-    list.last = Leg(list.fromL, detail::Normalise(list.fromLo), r.destL, r.destLo);
+  if (points::Mod5(endLo) != 0 && !r.destOnLimit) {
+    list.last = points::Leg(list.fromL, detail::Normalise(list.fromLo), r.destL, r.destLo);
     list.total += static_cast<float>(list.last.distance);
-    list.total = TotalRounded(list.total);
-    PrintLeg(list.out, list.last.course, list.last.distance);
-    PrintPosition(list.out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
-                  detail::SideLetter(in.destination.lonSide), Val(in.destination.latDeg),
-                  Val(in.destination.latMin), numtext::HemisphereText(in.destination.latSide));
+    list.total = points::TotalRounded(list.total);
+    points::PrintLeg(list.out, list.last.course, list.last.distance);
+    points::PrintPosition(list.out, nt::Val(in.destination.lonDeg), nt::Val(in.destination.lonMin),
+                          detail::SideLetter(in.destination.lonSide),
+                          nt::Val(in.destination.latDeg), nt::Val(in.destination.latMin),
+                          nt::HemisphereText(in.destination.latSide));
   }
-  PrintTotal(list.out, list.total);
+  points::PrintTotal(list.out, list.total);
 }
 
 }  // namespace
 
-RhumbLeg PointsM2(const Route &route, Printout &out) {
+points::RhumbLeg PointsM2(const Route &route, Printout &out) {
   out.Cls();
   out.MoveY(490);
   const M2Route r = ReadM2Route(route);

@@ -12,34 +12,30 @@
 
 namespace sailings {
 
-using numtext::Deg;
-using numtext::Int;
-using numtext::kRadPerDeg;
-using numtext::kTiny;
-using numtext::Rad;
+namespace nt = numtext;
 
 namespace points {
 
-double Mod5(double y) { return y - 5.0 * numtext::Fix(y / 5.0); }
+double Mod5(double y) { return y - 5.0 * nt::Fix(y / 5.0); }
 
 RhumbLeg Leg(double fromL, double fromLo, double toL, double toLo) {
   RhumbLeg g;
   g.dLat = toL - fromL;
   g.dLon = toLo - fromLo;
-  if (std::fabs(g.dLon) > 180.0) g.dLon = -numtext::Sgn(g.dLon) * (360.0 - std::fabs(g.dLon));
-  g.dIsoLat = numtext::MeridionalDifference(Rad(fromL), Rad(toL));
+  if (std::fabs(g.dLon) > 180.0) g.dLon = -nt::Sgn(g.dLon) * (360.0 - std::fabs(g.dLon));
+  g.dIsoLat = nt::MeridionalDifference(nt::Rad(fromL), nt::Rad(toL));
   if (std::sqrt(1E-15) > std::fabs(g.dLat))
-    g.isoRatio = std::cos(Rad(fromL));
+    g.isoRatio = std::cos(nt::Rad(fromL));
   else
-    g.isoRatio = Rad(g.dLat) / g.dIsoLat;
+    g.isoRatio = nt::Rad(g.dLat) / g.dIsoLat;
   double distance = std::sqrt(g.isoRatio * g.isoRatio * g.dLon * g.dLon + g.dLat * g.dLat) * 60.0;
-  const double dlo = Rad(g.dLon);
+  const double dlo = nt::Rad(g.dLon);
   g.courseAngleRad = 2.0 * std::atan((std::sqrt(dlo * dlo + g.dIsoLat * g.dIsoLat) - g.dIsoLat) /
-                                     Rad(g.dLon + kTiny));
-  g.courseAngleDeg = Deg(g.courseAngleRad);
+                                     nt::Rad(g.dLon + nt::kTiny));
+  g.courseAngleDeg = nt::Deg(g.courseAngleRad);
   double course = g.dLon < 0 ? std::fabs(g.courseAngleDeg) : 360.0 - std::fabs(g.courseAngleDeg);
-  g.course = numtext::Finite(numtext::RoundHalfUp(course), numtext::kNotFinite);
-  g.distance = numtext::Finite(numtext::RoundHalfUp(distance, 1), numtext::kNotFinite);
+  g.course = nt::Finite(nt::RoundHalfUp(course), nt::kNotFinite);
+  g.distance = nt::Finite(nt::RoundHalfUp(distance, 1), nt::kNotFinite);
   return g;
 }
 
@@ -74,22 +70,20 @@ ListSpan RouteOnListScale(const Route &route) {
 
 void PrintPosition(Printout &out, double loDeg, double loMin, const std::string &loLetter,
                    double latDeg, double latMin, const std::string &latLetter) {
-  const std::string lo = numtext::Format(loDeg, "0");
-  const std::string lat = numtext::Format(latDeg, "0");
-  const std::string deg = numtext::kDegree;
-  out.Print(
-      {Tab(5 - numtext::Len(lo)), Txt(lo + deg + numtext::Format(loMin, "00.0") + "'" + loLetter),
-       Tab(16 - numtext::Len(lat)),
-       Txt(lat + deg + numtext::Format(latMin, "00.0") + "'" + latLetter)},
-      true);
+  const std::string lo = nt::Format(loDeg, "0");
+  const std::string lat = nt::Format(latDeg, "0");
+  const std::string deg = nt::kDegree;
+  out.Print({Tab(5 - nt::Len(lo)), Txt(lo + deg + nt::Format(loMin, "00.0") + "'" + loLetter),
+             Tab(16 - nt::Len(lat)), Txt(lat + deg + nt::Format(latMin, "00.0") + "'" + latLetter)},
+            true);
 }
 
 void PrintPoint(Printout &out, double lat, double lo) {
   // Whole turns of the list scale off: a longitude within 180 degrees.
   lo = std::remainder(lo, 360.0);
   if (lo == -180.0) lo = 180.0;
-  const numtext::DegMin a = numtext::SplitMagnitudeUnrounded(lat);
-  const numtext::DegMin o = numtext::SplitMagnitudeUnrounded(lo);
+  const nt::DegMin a = nt::SplitMagnitudeUnrounded(lat);
+  const nt::DegMin o = nt::SplitMagnitudeUnrounded(lo);
   const bool meridian180 = std::fabs(lo) == 180.0;
   const std::string loLetter = lo > 0 && !meridian180 ? "W" : lo < 0 && !meridian180 ? "E" : " ";
   const std::string latLetter = lat > 0 ? "N" : lat < 0 ? "S" : " ";
@@ -97,34 +91,20 @@ void PrintPoint(Printout &out, double lat, double lo) {
 }
 
 void PrintLeg(Printout &out, double course, double distance) {
-  const std::string d = numtext::Format(distance, "##0.0");
-  out.Print({Tab(30), Txt(numtext::Format(course, "000")), Tab(48 - numtext::Len(d)), Txt(d)});
+  const std::string d = nt::Format(distance, "##0.0");
+  out.Print({Tab(30), Txt(nt::Format(course, "000")), Tab(48 - nt::Len(d)), Txt(d)});
 }
 
 // Single-precision step: the total times ten is a product of singles, and its half-up
 // rounding to tenths runs in single precision too.
-float TotalRounded(float total) { return numtext::RoundHalfUpScaledSingle(total * 10.0f, 1); }
+float TotalRounded(float total) { return nt::RoundHalfUpScaledSingle(total * 10.0f, 1); }
 
 void PrintTotal(Printout &out, float total) {
   out.Print(
-      {Tab(14), Txt("Total rhumb line distance = " + numtext::FormatSingle(total, "0.0") + " nm")});
+      {Tab(14), Txt("Total rhumb line distance = " + nt::FormatSingle(total, "0.0") + " nm")});
 }
 
 }  // namespace points
-
-using detail::Typed;
-using numtext::HemisphereText;
-using numtext::Val;
-using points::Leg;
-using points::ListSpan;
-using points::Mod5;
-using points::PrintLeg;
-using points::PrintPoint;
-using points::PrintPosition;
-using points::PrintTotal;
-using points::RhumbLeg;
-using points::RouteOnListScale;
-using points::TotalRounded;
 
 std::string GCPointsCaption(const RouteInputs &in) {
   if (in.composite && in.byCrossings) return "Points on Composite Route, Method 1";
@@ -135,14 +115,15 @@ std::string GCPointsCaption(const RouteInputs &in) {
 bool GCPointLatitudeEnabled(const RouteInputs &in) { return !(in.composite && in.byVertices); }
 
 double GCLatitudeAt(double L1, double Lo1, double L2, double Lo2, double lo) {
+  using nt::kRadPerDeg;  // in every term
   const double den =
       std::cos(L1 * kRadPerDeg) * std::cos(L2 * kRadPerDeg) * std::sin((Lo1 - Lo2) * kRadPerDeg);
   if (den == 0.0)
-    throw numtext::ComputationFault("the great circle runs along a meridian or through a pole");
+    throw nt::ComputationFault("the great circle runs along a meridian or through a pole");
   const double num =
       std::sin(L1 * kRadPerDeg) * std::cos(L2 * kRadPerDeg) * std::sin((lo - Lo2) * kRadPerDeg) -
       std::sin(L2 * kRadPerDeg) * std::cos(L1 * kRadPerDeg) * std::sin((lo - Lo1) * kRadPerDeg);
-  return numtext::Finite(Deg(std::atan(num / den)), numtext::kNotFinite);
+  return nt::Finite(nt::Deg(std::atan(num / den)), nt::kNotFinite);
 }
 
 namespace {
@@ -158,8 +139,8 @@ Fix LastLegEnd(const RouteInputs &in, const RouteLine &line, const DisplayedPosi
     end.lon = arrival.lonDeg + arrival.lonMin / 60.0;
     if (line.destLon < 0) end.lon = -end.lon;
   } else {
-    end.lat = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
-    end.lon = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+    end.lat = detail::Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+    end.lon = detail::Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   }
   return end;
 }
@@ -168,13 +149,14 @@ void PrintDestination(const RouteInputs &in, const RouteLine &line,
                       const DisplayedPosition &arrival, Printout &out) {
   if (in.gcDestination) {
     const std::string loLetter = line.destLon < 0 ? "E " : line.destLon > 0 ? "W " : "";
-    PrintPosition(out, arrival.lonDeg, arrival.lonMin, loLetter, arrival.latDeg, arrival.latMin,
-                  line.destLat < 0 ? "S " : "N ");
+    points::PrintPosition(out, arrival.lonDeg, arrival.lonMin, loLetter, arrival.latDeg,
+                          arrival.latMin, line.destLat < 0 ? "S " : "N ");
   } else {
-    const double lo = numtext::ReadAngle(in.destination.lonDeg, in.destination.lonMin);
-    PrintPosition(out, Val(in.destination.lonDeg), Val(in.destination.lonMin),
-                  lo != 0 ? HemisphereText(in.destination.lonSide) : "", Val(in.destination.latDeg),
-                  Val(in.destination.latMin), HemisphereText(in.destination.latSide));
+    const double lo = nt::ReadAngle(in.destination.lonDeg, in.destination.lonMin);
+    points::PrintPosition(out, nt::Val(in.destination.lonDeg), nt::Val(in.destination.lonMin),
+                          lo != 0 ? nt::HemisphereText(in.destination.lonSide) : "",
+                          nt::Val(in.destination.latDeg), nt::Val(in.destination.latMin),
+                          nt::HemisphereText(in.destination.latSide));
   }
   out.Print({});
 }
@@ -192,7 +174,7 @@ struct ListWalk {
   // rounding accumulates leg by leg, up to the last leg added in FinishAtDestination.
   float total = 0;
   int prevCourse = 0;
-  RhumbLeg last;
+  points::RhumbLeg last;
   Stretch stretch = Stretch::BeforeLimit;
 };
 
@@ -207,72 +189,73 @@ struct LimitRun {
 // The last leg, from the last point listed to the destination (along the limiting parallel,
 // `parallelDist` nautical miles, when the destination is on it), and the total distance. Returns
 // the last leg, which the window keeps.
-RhumbLeg FinishAtDestination(const RouteInputs &in, const RouteLine &line,
-                             const DisplayedPosition &arrival, double parallelDist,
-                             bool destOnLimit, const ListWalk &walk, Printout &out) {
+points::RhumbLeg FinishAtDestination(const RouteInputs &in, const RouteLine &line,
+                                     const DisplayedPosition &arrival, double parallelDist,
+                                     bool destOnLimit, const ListWalk &walk, Printout &out) {
   const Fix end = LastLegEnd(in, line, arrival);
   const double toL = end.lat;
   double toLo = end.lon;
   if (toLo < 0) toLo = 360.0 - std::fabs(toLo);
-  RhumbLeg last = walk.last;
+  points::RhumbLeg last = walk.last;
   if (destOnLimit) {
     last.course = walk.prevCourse > 0 && walk.prevCourse < 180 ? 90 : 270;
     last.distance = parallelDist;
   } else {
-    last = Leg(walk.fromL, walk.fromLo, toL, toLo);
+    last = points::Leg(walk.fromL, walk.fromLo, toL, toLo);
   }
   float total = walk.total;
   total += static_cast<float>(last.distance);
-  PrintLeg(out, last.course, last.distance);
+  points::PrintLeg(out, last.course, last.distance);
   PrintDestination(in, line, arrival, out);
 
-  PrintTotal(out, TotalRounded(total));
+  points::PrintTotal(out, points::TotalRounded(total));
   return last;
 }
 
 // The start line: the start as typed.
 void PrintStart(const RouteInputs &in, const RouteLine &line, Printout &out) {
-  PrintPosition(out, Val(in.start.lonDeg), Val(in.start.lonMin), HemisphereText(in.start.lonSide),
-                Val(in.start.latDeg), Val(in.start.latMin),
-                line.startLat != 0 ? HemisphereText(in.start.latSide) : "");
+  points::PrintPosition(out, nt::Val(in.start.lonDeg), nt::Val(in.start.lonMin),
+                        nt::HemisphereText(in.start.lonSide), nt::Val(in.start.latDeg),
+                        nt::Val(in.start.latMin),
+                        line.startLat != 0 ? nt::HemisphereText(in.start.latSide) : "");
 }
 
 // The leg to the point (`lat`, `ptLo` on the list scale) and the point, unless the leg has no
 // length; the walk moves on to the point.
 void ListPoint(ListWalk &walk, double lat, double ptLo, Printout &out) {
-  walk.last = Leg(walk.fromL, walk.fromLo, lat, ptLo);
+  walk.last = points::Leg(walk.fromL, walk.fromLo, lat, ptLo);
   walk.total += static_cast<float>(walk.last.distance);
   walk.prevCourse = static_cast<int>(walk.last.course);
   if (walk.last.distance != 0) {
-    PrintLeg(out, walk.last.course, walk.last.distance);
-    PrintPoint(out, lat, ptLo);
+    points::PrintLeg(out, walk.last.course, walk.last.distance);
+    points::PrintPoint(out, lat, ptLo);
   }
   walk.fromL = lat;
   walk.fromLo = ptLo;
 }
 
 // The stretch along the limiting parallel as one leg, ending at the leaving point.
-void ListLeaving(const ListSpan &span, const LimitRun &run, ListWalk &walk, Printout &out) {
+void ListLeaving(const points::ListSpan &span, const LimitRun &run, ListWalk &walk, Printout &out) {
   const double course = span.step > 0 ? 270 : 90;
   walk.total += static_cast<float>(run.parallelDist);
   walk.prevCourse = static_cast<int>(course);
   walk.last.course = course;
   walk.last.distance = run.parallelDist;
-  PrintLeg(out, course, run.parallelDist);
-  PrintPoint(out, run.limit, span.Lim2);
+  points::PrintLeg(out, course, run.parallelDist);
+  points::PrintPoint(out, run.limit, span.Lim2);
   walk.fromL = run.limit;
   walk.fromLo = span.Lim2;
 }
 
 // Distance along the route from its start in the direction of travel, degrees of longitude.
-double AlongRoute(const ListSpan &span, double x) {
+double AlongRoute(const points::ListSpan &span, double x) {
   return (x - span.Lo1) * (span.step > 0 ? 1 : -1);
 }
 
 // A composite route at the meridian `lo5`: the points where it reaches and leaves the limit when
 // the meridian is at or past them. True when the meridian's own point is not to be listed: it is
 // one of those, or lies along the limit.
-bool ListedOnTheLimit(int lo5, const ListSpan &span, const LimitRun &run, ListWalk &walk,
+bool ListedOnTheLimit(int lo5, const points::ListSpan &span, const LimitRun &run, ListWalk &walk,
                       Printout &out) {
   bool listed = false;
   if (walk.stretch == Stretch::BeforeLimit &&
@@ -293,9 +276,9 @@ bool ListedOnTheLimit(int lo5, const ListSpan &span, const LimitRun &run, ListWa
 
 // The route's crossings of every whole 5 degrees of longitude between its ends (on a composite
 // route, with the points where it reaches and leaves the limit).
-void ListMeridians(const RouteLine &line, const ListSpan &span, const LimitRun &run, ListWalk &walk,
-                   Printout &out) {
-  const double m = Mod5(span.Lo1);
+void ListMeridians(const RouteLine &line, const points::ListSpan &span, const LimitRun &run,
+                   ListWalk &walk, Printout &out) {
+  const double m = points::Mod5(span.Lo1);
   const int first = detail::WholeNumber(span.Lo1 - m) + (span.step > 0 && m != 0 ? 5 : 0);
   const bool before = span.step > 0 ? first < span.Lo2 : first > span.Lo2;
   if (!before) return;
@@ -309,7 +292,8 @@ void ListMeridians(const RouteLine &line, const ListSpan &span, const LimitRun &
 
 // A composite route past its last meridian: where it reaches the limit, if not listed yet, and
 // where it leaves it unless it ends on it.
-void ListRestOfLimit(const ListSpan &span, const LimitRun &run, ListWalk &walk, Printout &out) {
+void ListRestOfLimit(const points::ListSpan &span, const LimitRun &run, ListWalk &walk,
+                     Printout &out) {
   if (!run.composite) return;
   if (walk.stretch == Stretch::BeforeLimit) {
     ListPoint(walk, run.limit, span.Lim1, out);
@@ -322,9 +306,10 @@ void ListRestOfLimit(const ListSpan &span, const LimitRun &run, ListWalk &walk, 
 // typed to its destination (as typed, or `arrival` as displayed), its longitudes `span` on the
 // list scale; a composite route runs `parallelDist` nautical miles along its limiting latitude
 // `limit` (degrees), from it when `startOn` and to it when `destOn`. Returns the last leg listed.
-RhumbLeg ListGreatCircle(const RouteInputs &in, const RouteLine &line, const ListSpan &span,
-                         double parallelDist, double limit, bool startOn, bool destOn,
-                         const DisplayedPosition &arrival, Printout &out) {
+points::RhumbLeg ListGreatCircle(const RouteInputs &in, const RouteLine &line,
+                                 const points::ListSpan &span, double parallelDist, double limit,
+                                 bool startOn, bool destOn, const DisplayedPosition &arrival,
+                                 Printout &out) {
   const bool composite = in.composite && in.byCrossings;
   const LimitRun run{composite, composite && startOn, composite && destOn, limit, parallelDist};
   ListWalk walk;
@@ -339,11 +324,11 @@ RhumbLeg ListGreatCircle(const RouteInputs &in, const RouteLine &line, const Lis
 
 }  // namespace
 
-RhumbLeg PointsOnGCR(const Route &route, Printout &out) {
+points::RhumbLeg PointsOnGCR(const Route &route, Printout &out) {
   if (route.in.composite && route.in.byVertices) return PointsM2(route, out);
   out.Cls();
   out.MoveY(490);
-  return ListGreatCircle(route.in, route.line, RouteOnListScale(route), route.parallelDist,
+  return ListGreatCircle(route.in, route.line, points::RouteOnListScale(route), route.parallelDist,
                          route.latLimit, route.startOnLimit, route.destOnLimit, route.arrival, out);
 }
 
@@ -355,19 +340,19 @@ GCPointAnswer GCPointLatitude(const RouteInputs &in, const RouteLine &line,
     a.lonTyped = false;
     return a;
   }
-  const double L1 = Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
-  const double Lo1 = Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
+  const double L1 = detail::Typed(in.start.latDeg, in.start.latMin, in.start.latSide);
+  const double Lo1 = detail::Typed(in.start.lonDeg, in.start.lonMin, in.start.lonSide);
   double L2 = line.destLat, Lo2 = line.destLon;
   if (!in.gcDestination) {
-    L2 = Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
-    Lo2 = Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
+    L2 = detail::Typed(in.destination.latDeg, in.destination.latMin, in.destination.latSide);
+    Lo2 = detail::Typed(in.destination.lonDeg, in.destination.lonMin, in.destination.lonSide);
   }
-  const double lo = Typed(lonDeg, lonMin, lonSide);
+  const double lo = detail::Typed(lonDeg, lonMin, lonSide);
   a.lat = GCLatitudeAt(L1, Lo1, L2, Lo2, lo);
-  const numtext::DegMin p = numtext::SplitMagnitudeUnrounded(a.lat);
+  const nt::DegMin p = nt::SplitMagnitudeUnrounded(a.lat);
   a.deg = static_cast<int>(p.deg);
   a.min = p.min;
-  a.text = numtext::Format(p.deg, "0") + numtext::kDegree + numtext::Format(p.min, "00.0") + "'" +
+  a.text = nt::Format(p.deg, "0") + nt::kDegree + nt::Format(p.min, "00.0") + "'" +
            (a.lat > 0   ? "N"
             : a.lat < 0 ? "S"
                         : " ");

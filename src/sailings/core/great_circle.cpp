@@ -1,6 +1,7 @@
 // Great-circle sailing on a sphere: initial course and distance with the vertex and the final
 // course, or the destination from an initial course and a distance. A minute of arc of a great
-// circle is one nautical mile.
+// circle is one nautical mile. Composite sailing (composite.cpp) works its route with the steps
+// declared in the header; nothing here reads the composite option.
 #include "sailings/core/great_circle.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@
 #include "numtext/angles.h"
 #include "numtext/deg_min.h"
 #include "numtext/numtext.h"
-#include "sailings/core/composite.h"
 #include "sailings/core/detail.h"
 #include "sailings/core/displays.h"
 #include "sailings/core/lat_long.h"
@@ -19,38 +19,24 @@
 
 namespace sailings {
 
-using detail::Normalise;
-using detail::OnLimit;
-using detail::ReduceDLo;
-using detail::SameMeridian;
-using numtext::ArcCos;
-using numtext::ArcCosTiny;
-using numtext::ArcSin;
-using numtext::ArcSinTiny;
-using numtext::Deg;
-using numtext::Int;
-using numtext::kPi;
-using numtext::Rad;
-using numtext::Sgn;
-using numtext::UnitBounded;
-using numtext::Val;
+namespace nt = numtext;
 
 double Atan2(double y, double x) {
   if (x > 0) return std::atan(y / x);
-  if (x == 0) return y == 0 ? 0.0 : Sgn(y) * kPi / 2.0;
-  return (kPi - std::atan(std::fabs(y / x))) * Sgn(y);
+  if (x == 0) return y == 0 ? 0.0 : nt::Sgn(y) * nt::kPi / 2.0;
+  return (nt::kPi - std::atan(std::fabs(y / x))) * nt::Sgn(y);
 }
 
-double ModFP(double y, double x) { return y - x * numtext::Fix(y / x); }
+double ModFP(double y, double x) { return y - x * nt::Fix(y / x); }
+
+bool OppositeMeridians(double lo1, double lo2) {
+  return std::fabs(lo1) + std::fabs(lo2) == 180 && nt::Sgn(lo1) != nt::Sgn(lo2);
+}
 
 namespace {
 
-bool OppositeMeridians(double lo1, double lo2) {
-  return std::fabs(lo1) + std::fabs(lo2) == 180 && Sgn(lo1) != Sgn(lo2);
-}
-
 void SplitLoVertex(GreatCircleVertex &v) {
-  const numtext::DegMin p = numtext::SplitMagnitude(v.lon);
+  const nt::DegMin p = nt::SplitMagnitude(v.lon);
   v.lonDeg = static_cast<int>(p.deg);
   v.lonMin = p.min;
 }
@@ -68,7 +54,7 @@ struct WorkedLeg {
   // The figures a route keeps of its leg, in this order: the start's sign, the distance (nm),
   // the course angle (radians, degrees) and the course.
   std::tuple<int, double, double, double, double> Figures() const {
-    return {l1Sign, Deg(d) * 60.0, courseAngle, Deg(courseAngle), course};
+    return {l1Sign, nt::Deg(d) * 60.0, courseAngle, nt::Deg(courseAngle), course};
   }
 };
 
@@ -89,19 +75,19 @@ double CourseByQuadrant(double c, int dloSign, bool mirrored, double previous) {
 
 void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCourse,
              WorkedLeg &leg) {
-  leg.l1Sign = Sgn(l1);
+  leg.l1Sign = nt::Sgn(l1);
   const bool mirrored = l1 < 0 || (l1 == 0 && l2 < 0);
-  l2 = (Sgn(l1) * Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
+  l2 = (nt::Sgn(l1) * nt::Sgn(l2) < 0) ? -std::fabs(l2) : std::fabs(l2);
   l1 = std::fabs(l1);
-  const double p1 = Rad(l1), p2 = Rad(l2);
+  const double p1 = nt::Rad(l1), p2 = nt::Rad(l2);
   const double cosd =
-      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(Rad(dlo));
-  leg.d = ArcCosTiny(UnitBounded(cosd));
+      std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(nt::Rad(dlo));
+  leg.d = nt::ArcCosTiny(nt::UnitBounded(cosd));
   const double den = std::sin(leg.d) * std::cos(p1);
   leg.courseAngleCos = den != 0 ? (std::sin(p2) - std::sin(p1) * std::cos(leg.d)) / den : 1.0;
   const bool formed = FormsAngle(dlo);
-  leg.courseAngle = formed ? ArcCosTiny(UnitBounded(leg.courseAngleCos)) : 0.0;
-  const double c = Deg(formed ? leg.courseAngle : leg.courseAngleCos);
+  leg.courseAngle = formed ? nt::ArcCosTiny(nt::UnitBounded(leg.courseAngleCos)) : 0.0;
+  const double c = nt::Deg(formed ? leg.courseAngle : leg.courseAngleCos);
   leg.course = CourseByQuadrant(c, dloSign, mirrored, previousCourse);
 }
 
@@ -109,7 +95,7 @@ void WorkLeg(double &l1, double &l2, double dlo, int dloSign, double previousCou
 // have different signs (a computed longitude below 0.00001 counts as 0).
 bool PassedOverPole(const RouteLine &line) {
   const double lo2 = std::fabs(line.destLon) < 0.00001 ? 0.0 : line.destLon;
-  return Sgn(line.startLon) != Sgn(lo2);
+  return nt::Sgn(line.startLon) != nt::Sgn(lo2);
 }
 
 // The latitude (degrees) of the end of `line` farther from the equator (the destination's when
@@ -122,11 +108,11 @@ double FartherEndLat(const RouteLine &line) {
 // initial course `c` (degrees) heads for: that of the end farther from the equator, and for ends
 // of equal latitude in opposite hemispheres that of the course.
 int VertexSide(const RouteLine &line, double c) {
-  int sign = std::fabs(line.startLat) > std::fabs(line.destLat)   ? Sgn(line.startLat)
-             : std::fabs(line.destLat) > std::fabs(line.startLat) ? Sgn(line.destLat)
-             : Sgn(line.startLat) == Sgn(line.destLat)            ? Sgn(line.startLat)
+  int sign = std::fabs(line.startLat) > std::fabs(line.destLat)   ? nt::Sgn(line.startLat)
+             : std::fabs(line.destLat) > std::fabs(line.startLat) ? nt::Sgn(line.destLat)
+             : nt::Sgn(line.startLat) == nt::Sgn(line.destLat)    ? nt::Sgn(line.startLat)
                                                                   : 0;
-  if (sign == 0) sign = std::cos(Rad(c)) >= 0 ? 1 : -1;
+  if (sign == 0) sign = std::cos(nt::Rad(c)) >= 0 ? 1 : -1;
   return sign;
 }
 
@@ -141,18 +127,17 @@ double VertexDLon(const RouteLine &line, int dLonSign, double c, double x, int s
   const auto onRoute =
       x > 0 ? detail::StretchVertex(line.startLat, line.startLon, line.destLat, line.destLon, sign)
             : std::nullopt;
-  if (onRoute) return Rad(std::remainder(onRoute->lon - line.startLon, 360.0));
-  const double dLonRad = ArcSinTiny(UnitBounded(std::cos(Rad(c)) / std::sin(vertexRad)));
+  if (onRoute) return nt::Rad(std::remainder(onRoute->lon - line.startLon, 360.0));
+  const double dLonRad =
+      nt::ArcSinTiny(nt::UnitBounded(std::cos(nt::Rad(c)) / std::sin(vertexRad)));
   return dLonSign == -1 ? -dLonRad : dLonRad;
 }
 
 // The vertex of the great circle off the equator on the initial course `c` (degrees, `x` =
-// |sin C cos L1|), after the final course: the farther end where both courses lie in one
-// quadrant, else the highest point of the circle.
-void VertexOffTheEquator(const SailingsInputs &in, SailingsState &s, Printout &out, double c,
-                         double x) {
-  const double lv = ArcCos(UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
-  FinalGCCourse(in, s, out);
+// |sin C cos L1|), by the final course: the farther end where both courses lie in one quadrant,
+// else the highest point of the circle.
+void VertexOffTheEquator(SailingsState &s, double c, double x) {
+  const double lv = nt::ArcCos(nt::UnitBounded(x));  // Clairaut: cos Lv = |sin C cos L1|
   if (s.GC.initialQuadrant == s.GC.finalQuadrant) {
     const bool start = std::fabs(s.Line.destLat) < std::fabs(s.Line.startLat);
     s.Vertex.lat = start ? s.Line.startLat : s.Line.destLat;
@@ -162,8 +147,8 @@ void VertexOffTheEquator(const SailingsInputs &in, SailingsState &s, Printout &o
   const int sign = VertexSide(s.Line, c);
   const double vertexRad = sign * lv;
   s.Vertex.dLonRad = VertexDLon(s.Line, s.GC.dLonSign, c, x, sign, vertexRad);
-  s.Vertex.lon = Normalise(Deg(s.Vertex.dLonRad) + s.Line.startLon);
-  s.Vertex.lat = Deg(vertexRad);
+  s.Vertex.lon = detail::Normalise(nt::Deg(s.Vertex.dLonRad) + s.Line.startLon);
+  s.Vertex.lat = nt::Deg(vertexRad);
 }
 
 // A destination run along a meridian (course `c` 000 or 180): its vertex's latitude, the pole
@@ -171,22 +156,6 @@ void VertexOffTheEquator(const SailingsInputs &in, SailingsState &s, Printout &o
 double MeridianRunVertexLat(const RouteLine &line, double c) {
   if (PassedOverPole(line)) return c == 0 ? 90.0 : -90.0;
   return FartherEndLat(line);
-}
-
-// The highest point of the route on the initial course `c` (degrees) and the final course.
-void Vertex(const SailingsInputs &in, SailingsState &s, Printout &out, double c, bool destination) {
-  const double x = std::fabs(std::sin(Rad(c)) * std::cos(Rad(s.Line.startLat)));
-  if (x == 1) {
-    // Along the equator: every point is the highest; the start stands for it.
-    s.Vertex.lat = s.Line.destLat;
-    s.Vertex.lon = s.Line.startLon;
-  } else {
-    VertexOffTheEquator(in, s, out, c, x);
-  }
-  SplitLoVertex(s.Vertex);
-  if (destination && (c == 0 || c == 180)) s.Vertex.lat = MeridianRunVertexLat(s.Line, c);
-  FinalGCCourse(in, s, out);
-  if (s.GC.initialQuadrant == s.GC.finalQuadrant) s.Vertex.lat = FartherEndLat(s.Line);
 }
 
 // A route along one meridian: its course and final course (degrees true), its distance (nautical
@@ -200,172 +169,12 @@ void AlongOneMeridian(RouteLine &line, double &finalCourse, GreatCircleVertex &v
   SplitLoVertex(vertex);
 }
 
-// A route between opposite meridians, over the pole of the end farther from the equator (the
-// start's when level): its courses, its vertex's latitude (the pole) and its distance.
-void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
-  const double decider =
-      std::fabs(line.destLat) > std::fabs(line.startLat) ? line.destLat : line.startLat;
-  const double p = decider > 0 ? 1.0 : -1.0;
-  line.course = p > 0 ? 0.0 : 180.0;
-  finalCourse = p > 0 ? 180.0 : 0.0;
-  vertex.lat = p * 90.0;
-  line.distance = (180.0 - p * line.startLat - p * line.destLat) * 60.0;
-}
-
 // A route from or to a pole: its courses, its distance and its vertex's latitude (the pole).
 void FromOrToAPole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
   if (line.startLat == 90 || line.destLat == -90) line.course = finalCourse = 180.0;
   if (line.startLat == -90 || line.destLat == 90) line.course = finalCourse = 0.0;
   line.distance = std::fabs(line.startLat - line.destLat) * 60.0;
   vertex.lat = std::fabs(line.startLat) == 90 ? line.startLat : line.destLat;
-}
-
-// The general route's initial course and distance from `line`'s ends: into `line` and `gc` (the
-// difference of longitude, its direction, the start's sign and the initial course's quadrant).
-void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
-  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
-  WorkedLeg leg;
-  WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
-  std::tie(gc.startLatSign, line.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
-           line.course) = leg.Figures();
-  gc.initialQuadrant = static_cast<int>(Int(line.course / 90.0)) + 1;
-}
-
-// The routes that have no course: the same two positions, antipodes, and a composite route
-// off one meridian with no method selected. True, after the message, for one of them.
-bool RefusedRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  const bool sameMeridian = SameMeridian(s.Line.startLon, s.Line.destLon);
-  if (s.Line.startLat == s.Line.destLat && sameMeridian) {
-    out.Message(kMsgSamePositions);
-    s.SamePositions = true;
-    return true;
-  }
-  if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
-    out.Cls();
-    out.Message(kMsgAntipodes);
-    return true;
-  }
-  if (!sameMeridian && in.composite && !in.byCrossings && !in.byVertices) {
-    out.Message(kMsgSelectMethod);
-    return true;
-  }
-  return false;
-}
-
-// A route along one meridian, worked and printed as a plain great circle. True when a ticked
-// composite option was dropped for it.
-bool RouteAlongOneMeridian(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  const bool dropped = in.composite;
-  if (dropped) {
-    out.Message(kMsgCompositeNotNeeded);
-    out.UntickComposite();
-  }
-  AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
-  detail::ShowCD(WithoutComposite(in), s, out);
-  return dropped;
-}
-
-// A composite route between opposite meridians. Over the pole on the limit's side the route is
-// held below the limit, on the other side it never nears it. True when the option was dropped
-// (the plain great circle was worked and printed: that is the result).
-bool CompositeAcrossThePole(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
-  s.BeyondLimit = false;
-  const bool dropped = CompositeOverThePole(in, s, out);
-  if (s.BeyondLimit) {
-    out.Cls();
-    return false;
-  }
-  if (!dropped) detail::ShowCD(in, s, out);
-  return dropped;
-}
-
-// A plain route between opposite meridians, over the pole, or one from or to a pole. An end at a
-// pole refuses a composite route: none keeps below a limit from there.
-void RouteOverOrToAPole(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
-    OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
-  } else {
-    if (in.composite) {
-      out.Message(kMsgBeyondLimit);
-      s.BeyondLimit = true;
-      out.Cls();
-      return;
-    }
-    FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
-  }
-  detail::ShowCD(in, s, out);
-}
-
-// The general route: the initial course and distance, the final course, then the composite route
-// by the selected method or the plain great circle's vertex. True when the composite option was
-// dropped: the route was then worked and printed as the plain great circle, all of it, and that
-// is the result (worked again here it would start from the course as printed, to 0.01, and put
-// the vertex off the route's own).
-bool GeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  InitialCourse(s.Line, s.GC);
-  FinalGCCourse(in, s, out);  // puts the typed L1, L2 back
-  if (in.composite) {
-    s.BeyondLimit = false;
-    bool dropped = false;
-    if (in.byCrossings)
-      dropped = GCCrossings(in, s, out);
-    else if (in.byVertices)
-      dropped = GCVertices(in, s, out);
-    if (s.BeyondLimit) {
-      out.Cls();
-      return false;
-    }
-    if (dropped) return true;
-  }
-  Vertex(in, s, out, s.Line.course, false);
-  detail::ShowCD(in, s, out);
-  return false;
-}
-
-// True when the composite option was dropped and the plain great circle worked.
-bool InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (RefusedRoute(in, s, out)) return false;
-  const RouteLine &line = s.Line;
-  if (SameMeridian(line.startLon, line.destLon)) return RouteAlongOneMeridian(in, s, out);
-  const bool opposite = OppositeMeridians(line.startLon, line.destLon);
-  if (opposite && in.composite) return CompositeAcrossThePole(in, s, out);
-  if (opposite || std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90) {
-    RouteOverOrToAPole(in, s, out);
-    return false;
-  }
-  return GeneralRoute(in, s, out);
-}
-
-// The destination from `line`'s start along the great circle on the typed initial course for the
-// typed distance: into `line`, with `gc`'s difference of longitude, its direction and the initial
-// course's quadrant.
-void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWorking &gc) {
-  const double dist = Val(in.distance);
-  const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
-  const double c = Val(in.course);
-  const double cr = Rad(c);
-  const double p1 = Rad(line.startLat);
-  const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
-  const double p2 = ArcSin(UnitBounded(x));
-  const double dlo =
-      Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
-  double lo2 = Rad(line.startLon) - dlo;
-  if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
-    lo2 = Rad(line.startLon);
-  line.destLat = Deg(p2);
-  line.destLon = Deg(lo2);
-  // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
-  if (c == 0 && dist > (90.0 - line.startLat) * 60.0) line.destLon = -(180.0 - line.destLon);
-  line.destLon = Normalise(line.destLon);
-  ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
-  gc.initialQuadrant = static_cast<int>(Int(c / 90.0)) + 1;
-}
-
-void DestinationGC(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  AlongGreatCircle(in, s.Line, s.GC);
-  Vertex(in, s, out, Val(in.course), true);
-  detail::ShowDestination(in, s, out);
 }
 
 // The final course of the great circle along `line`, worked back from the destination along the
@@ -378,13 +187,13 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
   reversed.fromLon = line.destLon;
   reversed.toLat = line.startLat;
   reversed.toLon = line.startLon;
-  ReduceDLo(line.destLon, line.startLon, reversed.dLon, reversed.dLonSign);
+  detail::ReduceDLo(line.destLon, line.startLon, reversed.dLon, reversed.dLonSign);
   if (std::fabs(reversed.dLon) < 1E-6) {
     reversed.dLon = 0;
     reversed.dLonSign = 0;
   }
   const bool destination = !in.gcInitialCourse;
-  const double c = Val(in.course);
+  const double c = nt::Val(in.course);
   // A destination function run of no length keeps the typed course.
   if (destination && reversed.dLonSign == 0) reversed.course = c + 180.0;
   WorkedLeg leg;
@@ -397,40 +206,148 @@ void ReversedRoute(const SailingsInputs &in, const RouteLine &line, GreatCircleL
 
   gc.finalCourse = reversed.course + 180.0;
   if (gc.finalCourse >= 360) gc.finalCourse -= 360.0;
-  gc.finalQuadrant = static_cast<int>(Int(gc.finalCourse / 90.0)) + 1;
+  gc.finalQuadrant = static_cast<int>(nt::Int(gc.finalCourse / 90.0)) + 1;
 }
 
 }  // namespace
 
-void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.gcInitialCourse) LatLong(in, s, out);
-  s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
-  // A destination on the limit (or accepted a little beyond it) is reached along the parallel:
-  // composite sailing sets that course.
-  const double side = in.latLimit.side == Hemisphere::S ? -1 : 1;
-  if (in.composite && OnLimit(s.Line.destLat, s.LatLimit, side)) return;
-  ReversedRoute(in, s.Line, s.Reversed, s.GC);
-  if (in.composite && in.byCrossings) s.Composite.finalCourse = s.GC.finalCourse;
+void Vertex(SailingsState &s, double c, bool destination) {
+  const double x = std::fabs(std::sin(nt::Rad(c)) * std::cos(nt::Rad(s.Line.startLat)));
+  if (x == 1) {
+    // Along the equator: every point is the highest; the start stands for it.
+    s.Vertex.lat = s.Line.destLat;
+    s.Vertex.lon = s.Line.startLon;
+  } else {
+    VertexOffTheEquator(s, c, x);
+  }
+  SplitLoVertex(s.Vertex);
+  if (destination && (c == 0 || c == 180)) s.Vertex.lat = MeridianRunVertexLat(s.Line, c);
+  if (s.GC.initialQuadrant == s.GC.finalQuadrant) s.Vertex.lat = FartherEndLat(s.Line);
 }
 
-bool GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  if (in.gcInitialCourse) return InitialCourseDistance(in, s, out);
-  if (in.gcDestination) DestinationGC(in, s, out);
+void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+  const double decider =
+      std::fabs(line.destLat) > std::fabs(line.startLat) ? line.destLat : line.startLat;
+  const double p = decider > 0 ? 1.0 : -1.0;
+  line.course = p > 0 ? 0.0 : 180.0;
+  finalCourse = p > 0 ? 180.0 : 0.0;
+  vertex.lat = p * 90.0;
+  line.distance = (180.0 - p * line.startLat - p * line.destLat) * 60.0;
+}
+
+void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
+  detail::ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  WorkedLeg leg;
+  WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
+  std::tie(gc.startLatSign, line.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
+           line.course) = leg.Figures();
+  gc.initialQuadrant = static_cast<int>(nt::Int(line.course / 90.0)) + 1;
+}
+
+bool RouteWithoutCourse(SailingsState &s, Printout &out) {
+  if (s.Line.startLat == s.Line.destLat && detail::SameMeridian(s.Line.startLon, s.Line.destLon)) {
+    out.Message(kMsgSamePositions);
+    s.SamePositions = true;
+    return true;
+  }
+  if (s.Line.startLat == -s.Line.destLat && OppositeMeridians(s.Line.startLon, s.Line.destLon)) {
+    out.Cls();
+    out.Message(kMsgAntipodes);
+    return true;
+  }
   return false;
 }
 
-SailingsInputs WithoutComposite(const SailingsInputs &in) {
-  SailingsInputs plain = in;
-  plain.composite = false;
-  return plain;
+void FinalGCCourse(const SailingsInputs &in, SailingsState &s) {
+  s.LatLimit = detail::Typed(in.latLimit.deg, in.latLimit.min, in.latLimit.side);
+  ReversedRoute(in, s.Line, s.Reversed, s.GC);
+}
+
+namespace {
+
+// A route between opposite meridians, over the pole, or one from or to a pole.
+void RouteOverOrToAPole(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (OppositeMeridians(s.Line.startLon, s.Line.destLon))
+    OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
+  else
+    FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
+  detail::ShowCD(in, s, out);
+}
+
+// The general route: the initial course and distance, the final course and the vertex.
+void GeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  InitialCourse(s.Line, s.GC);
+  LatLong(in, s, out);  // puts the typed L1, L2 back
+  FinalGCCourse(in, s);
+  Vertex(s, s.Line.course, false);
+  detail::ShowCD(in, s, out);
+}
+
+// The initial course and distance between the two positions, by the route they lie on: along one
+// meridian, over or to a pole, or the general route.
+void InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (RouteWithoutCourse(s, out)) return;
+  const RouteLine &line = s.Line;
+  if (detail::SameMeridian(line.startLon, line.destLon)) {
+    AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
+    detail::ShowCD(in, s, out);
+    return;
+  }
+  if (OppositeMeridians(line.startLon, line.destLon) || std::fabs(line.startLat) == 90 ||
+      std::fabs(line.destLat) == 90) {
+    RouteOverOrToAPole(in, s, out);
+    return;
+  }
+  GeneralRoute(in, s, out);
+}
+
+// The destination from `line`'s start along the great circle on the typed initial course for the
+// typed distance: into `line`, with `gc`'s difference of longitude, its direction and the initial
+// course's quadrant.
+void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWorking &gc) {
+  const double dist = nt::Val(in.distance);
+  const double d = dist / 3437.75;  // nautical miles to the radian, as the course takes it
+  const double c = nt::Val(in.course);
+  const double cr = nt::Rad(c);
+  const double p1 = nt::Rad(line.startLat);
+  const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
+  const double p2 = nt::ArcSin(nt::UnitBounded(x));
+  const double dlo =
+      Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
+  double lo2 = nt::Rad(line.startLon) - dlo;
+  if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
+    lo2 = nt::Rad(line.startLon);
+  line.destLat = nt::Deg(p2);
+  line.destLon = nt::Deg(lo2);
+  // Northward over the north pole: onto the opposite meridian (the arc tangent gave 0, not Pi).
+  if (c == 0 && dist > (90.0 - line.startLat) * 60.0) line.destLon = -(180.0 - line.destLon);
+  line.destLon = detail::Normalise(line.destLon);
+  detail::ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  gc.initialQuadrant = static_cast<int>(nt::Int(c / 90.0)) + 1;
+}
+
+void DestinationGC(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  AlongGreatCircle(in, s.Line, s.GC);
+  FinalGCCourse(in, s);
+  Vertex(s, nt::Val(in.course), true);
+  detail::ShowDestination(in, s, out);
+}
+
+}  // namespace
+
+void GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out) {
+  if (in.gcInitialCourse)
+    InitialCourseDistance(in, s, out);
+  else if (in.gcDestination)
+    DestinationGC(in, s, out);
 }
 
 bool GreatCircleListable(const SailingsInputs &in, const RouteLine &line) {
   const bool pole = std::fabs(line.startLat) == 90 || std::fabs(line.destLat) == 90;
-  const bool alongMeridians =
-      SameMeridian(line.startLon, line.destLon) || OppositeMeridians(line.startLon, line.destLon);
+  const bool alongMeridians = detail::SameMeridian(line.startLon, line.destLon) ||
+                              OppositeMeridians(line.startLon, line.destLon);
   if (pole || (!in.Rhumb() && in.gcInitialCourse && alongMeridians)) return false;
-  const double course = Val(in.course);
+  const double course = nt::Val(in.course);
   return !(!in.Rhumb() && in.gcDestination && (course == 0 || course == 180));
 }
 

@@ -1,6 +1,7 @@
 // Great-circle sailing on a sphere (great_circle.cpp): initial course and distance with the
-// vertex and the final course, or the destination from an initial course and a distance; and
-// whether the points along the route worked can be listed.
+// vertex and the final course, or the destination from an initial course and a distance; the
+// steps of the initial course and distance that composite sailing (composite.h) works its route
+// by; and whether the points along the route worked can be listed.
 #pragma once
 
 #include "sailings/core/inputs.h"
@@ -9,13 +10,32 @@
 
 namespace sailings {
 
-// Great-circle sailing, with composite sailing when ticked. True when it dropped the composite
-// option (the route did not need it or its great circle does not reach the limit) and worked the
-// plain great circle; the printout then unticks the box.
-bool GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
-// The inputs with the composite option dropped.
-SailingsInputs WithoutComposite(const SailingsInputs &in);
-void FinalGCCourse(const SailingsInputs &in, SailingsState &s, Printout &out);
+// Great-circle sailing by the selected function, on the plain great circle (the composite option
+// is composite sailing's: Calculate chooses between them).
+void GreatCircleSailing(const SailingsInputs &in, SailingsState &s, Printout &out);
+
+// The steps of the initial course and distance, on the route along s.Line:
+//
+// The routes that have no course: the same two positions, and antipodes. True, after the message,
+// for one of them.
+bool RouteWithoutCourse(SailingsState &s, Printout &out);
+// The two longitudes (degrees, west positive) are opposite meridians.
+bool OppositeMeridians(double lo1, double lo2);
+// A route between opposite meridians, over the pole of the end farther from the equator (the
+// start's when level): its courses, its vertex's latitude (the pole) and its distance.
+void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex);
+// The general route's initial course and distance from `line`'s ends: into `line` and `gc` (the
+// difference of longitude, its direction, the start's sign and the initial course's quadrant).
+// The ends are reflected into the northern hemisphere in place: LatLong puts them back as typed.
+void InitialCourse(RouteLine &line, GreatCircleWorking &gc);
+// The final course of the great circle (s.GC's, degrees true, and its quadrant), worked back from
+// the destination along the reversed route (s.Reversed) and turned about; beside it the limiting
+// latitude as typed, which the route hands on (s.LatLimit).
+void FinalGCCourse(const SailingsInputs &in, SailingsState &s);
+// The highest point of the route (s.Vertex) on the initial course `c` (degrees), by the final
+// course worked before; `destination` for a route worked to its destination.
+void Vertex(SailingsState &s, double c, bool destination);
+
 double Atan2(double y, double x);
 double ModFP(double y, double x);
 

@@ -57,10 +57,14 @@ struct SailingsInputs {
   bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }
 };
 
+// The course box's bound (degrees true).
+inline constexpr double kMaxCourse = 359.9;
 // The distance box's bound (nautical miles), half the Earth's circumference.
 inline constexpr double kMaxDistance = 10800;
 // The log boxes' bound (nautical miles): the highest reading of a log of four figures and tenths.
 inline constexpr double kMaxLogReading = 9999.9;
+// The speed box's bound (knots).
+inline constexpr double kMaxSpeed = 99.9;
 
 // The command that reads the inputs: Calculate, by the selected sailing and function, or the
 // simplified traverse table (a destination by mid-latitude sailing, from the start and the run).

@@ -146,14 +146,12 @@ std::optional<Input> MissingInput(const SailingsInputs &in, Command command) {
   return MissingRunInput(in, command);
 }
 
-bool CourseAndRunTyped(const SailingsInputs &in) {
-  if (in.course.empty()) return false;
-  if (!in.distance.empty()) return true;
-  if (!in.Rhumb()) return false;
+bool OutOfOrderPairWaits(const SailingsInputs &in) {
+  if (!in.Rhumb() || !in.rhumbDestination || !numtext::TypedPairOutOfOrder(SailingsRun(in)))
+    return false;
   const bool logs = !in.logStart.empty() && !in.logEnd.empty();
-  const bool runTime = !in.runHours.empty() || !in.runMinutes.empty();
-  const bool clockTimes = !in.clockStart.empty() && !in.clockEnd.empty();
-  return logs || (!in.speed.empty() && (runTime || clockTimes));
+  const bool distance = !in.distance.empty() || logs || !in.speed.empty();
+  return in.course.empty() || !distance;
 }
 
 bool DistanceRefused(const SailingsInputs &in) {

@@ -20,9 +20,12 @@ namespace sailings {
 // run, when the clock times or the log readings stand in the wrong order (the sailing refuses
 // them in its own words).
 std::optional<Input> MissingInput(const SailingsInputs &in, Command command);
-// The course and a distance run are typed, as a destination is worked from them: the distance,
-// or on a rhumb line both log readings, or the speed with the run time or with both clock times.
-bool CourseAndRunTyped(const SailingsInputs &in);
+// A rhumb line's destination has its log readings or its clock times typed in the wrong order
+// (numtext::TypedPairOutOfOrder), which Calculate refuses in its own words, before the rest of its
+// inputs: the course, and beside clock times a distance to run (the distance, both log readings
+// or the speed). Worked again at a change of sailing, such a destination waits for them, and
+// nothing is refused while the student may still be typing the run.
+bool OutOfOrderPairWaits(const SailingsInputs &in);
 
 // The selected function reads the typed distance (Destination L and Lo, rhumb line or great
 // circle) and the box holds more than kMaxDistance: a distance the box refuses. Calculate and the

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "sailings/core/composite.h"
 #include "sailings/core/great_circle.h"
 #include "sailings/core/lat_long.h"
 #include "sailings/core/messages.h"
@@ -41,7 +42,11 @@ Calculated Calculate(const SailingsInputs &in, SailingsState &s, Printout &out) 
     if (s.MidLatRefused) return {.refused = Input::ChosenMidLatitude};
     return {.refused = refused};
   }
-  return {.compositeDropped = GreatCircleSailing(in, s, out), .refused = std::nullopt};
+  // The composite option is one of the initial course and distance.
+  if (in.gcInitialCourse && in.composite)
+    return {.compositeDropped = CompositeSailing(in, s, out), .refused = std::nullopt};
+  GreatCircleSailing(in, s, out);
+  return {};
 }
 
 RouteInputs::RouteInputs(const SailingsInputs &in)
