@@ -8,6 +8,7 @@
 #include <string>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 
 namespace sailings {
 
@@ -61,8 +62,8 @@ struct SailingsInputs {
 inline constexpr double kMaxCourse = 359.9;
 // The distance box's bound (nautical miles), half the Earth's circumference.
 inline constexpr double kMaxDistance = 10800;
-// The log boxes' bound (nautical miles): the highest reading of a log of four figures and tenths.
-inline constexpr double kMaxLogReading = 9999.9;
+// The log boxes' bound (nautical miles), as every window with log boxes reads it.
+using numtext::kMaxLogReading;
 // The speed box's bound (knots).
 inline constexpr double kMaxSpeed = 99.9;
 
