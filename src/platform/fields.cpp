@@ -31,7 +31,6 @@
 namespace platform {
 namespace {
 
-int g_beeps = 0;
 // The selection a test stands in for the system's (SetSelectionText).
 std::optional<QString> g_selection;
 
@@ -194,7 +193,7 @@ FieldConfig WithoutChange(FieldConfig config) {
 // ---- The box ----------------------------------------------------------------------------------
 
 InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
-    : QLineEdit(parent), config_(std::move(config)) {
+    : QLineEdit(parent), config_(std::move(config)), hold_(new FocusHold(*this, *this)) {
   setObjectName(name);
   setBackColor(NormalBackColor());
   connect(this, &QLineEdit::textChanged, this, &InputBox::textWasChanged);
@@ -254,7 +253,7 @@ bool InputBox::completes(const QString &from, int depth) const {
 
 void InputBox::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
-  switch (hold_.FocusArrives(event->reason())) {
+  switch (hold_->FocusArrives(event->reason())) {
     case Arrival::SelectAll: SelectAllText(); break;
     case Arrival::SelectAfterPress: selectOnPress_ = true; break;
     case Arrival::KeepCaret: break;
@@ -269,11 +268,11 @@ void InputBox::mousePressEvent(QMouseEvent *event) {
 void InputBox::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
   selectOnPress_ = false;
-  hold_.FocusLeaves(event->reason());
+  hold_->FocusLeaves(event->reason());
 }
 
 void InputBox::FocusSelected() {
-  hold_.TakeFocusNamed();
+  hold_->TakeFocusNamed();
   SelectAllText();
 }
 
@@ -308,7 +307,7 @@ bool InputBox::keysShut() {
 
 bool InputBox::insertTyped(const QString &pasted) {
   if (isReadOnly() || pasted.isEmpty()) return false;
-  if (hold_.EditRefused() || keysShut()) return false;
+  if (hold_->EditRefused() || keysShut()) return false;
   QString t = text();
   int at = caret();
   int replaced = selectedText().length();
@@ -377,7 +376,7 @@ void InputBox::contextMenuEvent(QContextMenuEvent *event) {
     for (QObject *part : children())
       if (!part->isWidgetType()) a->disconnect(part);
     connect(a, &QAction::triggered, this, [this, edit = it->edit] {
-      if (!hold_.EditRefused()) edit();
+      if (!hold_->EditRefused()) edit();
     });
   }
   menu->exec(event->globalPos());
@@ -414,7 +413,7 @@ void InputBox::refuse() {
 }
 
 void InputBox::keyPressEvent(QKeyEvent *event) {
-  if (hold_.KeyRefused(event)) {
+  if (hold_->KeyRefused(event)) {
     event->accept();
     return;
   }
@@ -488,12 +487,12 @@ void InputBox::textWasChanged(const QString &text) {
 void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
   const std::function<void()> &windowCalls = after ? after : config_.afterChange;
   if (!config_.change) {
-    hold_.ValueChanged();
+    hold_->ValueChanged();
     return;
   }
   if (config_.afterChangeOnly) {
     // The window's handler comes last, so that the colour it gives stands.
-    hold_.ValueChanged();
+    hold_->ValueChanged();
     if (windowCalls) Guard(objectName(), windowCalls, window());
     return;
   }
@@ -514,7 +513,7 @@ void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
     });
   }
   ReleaseMessages(hold);
-  hold_.ValueChanged();
+  hold_->ValueChanged();
 }
 
 void InputBox::ShowRangeMessage() {
@@ -663,6 +662,18 @@ bool IsEditingKey(const QKeyEvent *event) {
   return false;
 }
 
+bool FailsValidation(const InputBox *box) { return box && box->focusHold().Fails(); }
+
+bool HoldFailingBox(InputBox *box) { return box && box->focusHold().HoldFailing(); }
+
+void FocusNamed(QWidget *control) {
+  if (!control) return;
+  if (auto *box = qobject_cast<InputBox *>(control))
+    box->FocusSelected();
+  else
+    control->setFocus(Qt::OtherFocusReason);
+}
+
 bool ShownBoxRed(const InputBox *box, const QWidget *window) {
   return box->isVisibleTo(window) && box->backColor() == ErrorBackColor();
 }
@@ -670,14 +681,6 @@ bool ShownBoxRed(const InputBox *box, const QWidget *window) {
 bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window) {
   return std::ranges::any_of(boxes, [window](const InputBox *b) { return ShownBoxRed(b, window); });
 }
-
-void Beep() {
-  ++g_beeps;
-  QApplication::beep();
-}
-
-int BeepCount() { return g_beeps; }
-void ResetBeepCount() { g_beeps = 0; }
 
 std::optional<QString> SelectionText() {
   if (g_selection) return g_selection;

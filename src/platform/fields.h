@@ -127,6 +127,7 @@
 // take a comma, numtext::ValComma (valueComma()).
 #pragma once
 
+#include "platform/beep.h"
 #include "platform/colours.h"
 #include "platform/focus_hold.h"
 
@@ -258,7 +259,7 @@ FieldConfig WithoutChange(FieldConfig config);
 
 // ---- The box ----------------------------------------------------------------------------------
 
-class InputBox : public QLineEdit {
+class InputBox : public QLineEdit, public HoldFace {
   Q_OBJECT
 
  public:
@@ -303,8 +304,8 @@ class InputBox : public QLineEdit {
   void TestRange(ChangeRun run = ChangeRun::Loud);
 
   // The box's focus hold (focus_hold.h).
-  FocusHold &focusHold() { return hold_; }
-  const FocusHold &focusHold() const { return hold_; }
+  FocusHold &focusHold() { return *hold_; }
+  const FocusHold &focusHold() const { return *hold_; }
 
   // The key filter's decision for one typed character (with the box's present text and
   // selection); true when the character is taken.
@@ -359,13 +360,22 @@ class InputBox : public QLineEdit {
   void ShowRangeMessage();
   // The degrees box whose lock holds this box now (its degrees at the lock's value), or null.
   const InputBox *lockHolder() const;
+  // The face the focus hold reads.
+  bool mayNotBeLeft() const override { return keepsFocus(); }
+  QColor shownColour() const override { return back_; }
+  void showColour(const QColor &color) override { setBackColor(color); }
+  bool beepsAtRefusal() const override { return config_.beep; }
+  void saysWhyHeld() override {
+    if (config_.held) config_.held();
+  }
+  bool colouredByItsChange() const override { return config_.change && !config_.afterChangeOnly; }
 
   FieldConfig config_;
   QColor back_;
   QString lastText_;
   QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
   bool selectOnPress_ = false;   // the focus came by a click: select once its press is handled
-  FocusHold hold_{*this};
+  FocusHold *hold_;              // a child of the box
   // While a change runs: the hold of its messages, where TestRange holds the range message.
   int rangeHold_ = 0;
 };
@@ -401,14 +411,20 @@ class TextBox : public InputBox {
 // it goes through the box's key filter), select all, copy, cut, undo and redo.
 bool IsEditingKey(const QKeyEvent *event);
 
+// True when `box` is shown, open and fails its validation: the focus may not leave it, and
+// nothing is to be worked from what it holds, whether or not it holds the focus now.
+bool FailsValidation(const InputBox *box);
+// Where `box` fails its validation, it takes the focus back and holds it, red, with the beep (no
+// message); true when it did.
+bool HoldFailingBox(InputBox *box);
+// A refusal (a command's, a change's) names `control`: it gets the focus, an input box with its
+// whole text selected (InputBox::FocusSelected).
+void FocusNamed(QWidget *control);
+
 // True when `box` is shown in `window` and stands in the error colour: its text was refused (or
 // is held for it), and nothing is to be worked from it. The list form: any of `boxes`.
 bool ShownBoxRed(const InputBox *box, const QWidget *window);
 bool AnyShownBoxRed(std::initializer_list<const InputBox *> boxes, const QWidget *window);
-// The system beep for a refused key; counted, so tests can see it.
-void Beep();
-int BeepCount();
-void ResetBeepCount();
 
 // The text of the system's selection, which the middle mouse button pastes (the X11 primary
 // selection); nothing where the system keeps no selection.

@@ -8,12 +8,14 @@
 // edit by any route, and a command refused for it beeps.
 #include "platform/focus_hold.h"
 
-#include "platform/fields.h"
+#include "platform/beep.h"
+#include "platform/colours.h"
 #include "platform/messages.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -27,37 +29,37 @@ namespace {
 // causes in the control the student went to is not taken for a leaving of that control.
 int g_refocusing = 0;
 
-// Per window, the box whose validation is in force: the box that has the focus, or the one the
+// Per window, the hold whose validation is in force: the box that has the focus, or the one the
 // focus is being taken back to. A window's entry goes with the window (a window is discarded when
 // it closes).
-QHash<const QWidget *, QPointer<InputBox>> &holders() {
-  static QHash<const QWidget *, QPointer<InputBox>> h;
+QHash<const QWidget *, QPointer<FocusHold>> &holders() {
+  static QHash<const QWidget *, QPointer<FocusHold>> h;
   return h;
 }
 
-QPointer<InputBox> &HolderOf(const QWidget *window) {
+QPointer<FocusHold> &HolderOf(const QWidget *window) {
   auto it = holders().find(window);
   if (it == holders().end()) {
     it = holders().insert(window, nullptr);
     // The window is only a key here: it is not reached while it is being destroyed.
     QObject::connect(window, &QObject::destroyed, qApp, [window] { holders().remove(window); });
   }
-  return it.value();
+  return *it;
 }
 
-// The box of `window` that holds the focus for its value now: its holder, where it fails its
-// validation; null when there is none.
-InputBox *HeldBoxOf(const QWidget *window) {
+// The hold of `window`'s box that holds the focus for its value now: its holder, where it fails
+// its validation; null when there is none.
+FocusHold *HeldBoxOf(const QWidget *window) {
   const auto it = holders().constFind(window);
-  if (it == holders().constEnd() || !FailsValidation(it.value())) return nullptr;
-  return it.value();
+  if (it == holders().constEnd() || !*it || !(*it)->Fails()) return nullptr;
+  return *it;
 }
 
 // Whether the focus taken back from `to` is a refusal, with the beep: a move to another box (Tab,
 // a click in it) is one. A click or an access key on any other control gives the focus back
 // silently: the control acts on it, or refuses it with the beep itself (a command button).
 bool LeavingRefused(Qt::FocusReason reason, const QWidget *to) {
-  if (qobject_cast<const InputBox *>(to)) return true;
+  if (FocusHold::Of(to)) return true;
   return reason != Qt::MouseFocusReason && reason != Qt::ShortcutFocusReason;
 }
 
@@ -100,8 +102,8 @@ bool MovesTheFocus(const QKeyEvent *event) {
 bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event) {
   // Only where the key arrives: a key a control ignores goes on to its parents.
   if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
-  InputBox *held = HeldBoxOf(to->window());
-  return held && held->focusHold().TakeKey(to, event);
+  FocusHold *held = HeldBoxOf(to->window());
+  return held && held->TakeKey(to, event);
 }
 
 // The application's watch of the keys (see WatchFocusChanges).
@@ -135,34 +137,43 @@ void WatchFocusChanges() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
     if (!now || IsOwnFocusChange(Qt::OtherFocusReason)) return;
     const auto it = holders().constFind(now->window());
-    if (it == holders().constEnd() || !it.value() || it.value() == now) return;
-    it.value()->focusHold().HoldLater(LeavingRefused(Qt::MouseFocusReason, now));
+    if (it == holders().constEnd() || !*it || *it == FocusHold::Of(now)) return;
+    (*it)->HoldLater(LeavingRefused(Qt::MouseFocusReason, now));
   });
   qApp->installEventFilter(new KeyWatch(qApp));
 }
 
 // ---- The hold of one box ----------------------------------------------------------------------
 
+FocusHold::FocusHold(QLineEdit &box, HoldFace &face) : QObject(&box), box_(box), face_(face) {}
+
+FocusHold *FocusHold::Of(const QWidget *control) {
+  return control ? control->findChild<FocusHold *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool FocusHold::Fails() const {
+  return box_.isVisible() && box_.isEnabled() && face_.mayNotBeLeft();
+}
+
 Arrival FocusHold::FocusArrives(Qt::FocusReason reason) {
   // The window's holder stays the box that lost the focus while its value may not be left, with
   // the focus on its way back or gone by a way the box lets pass (a message box, the window made
   // inactive): this box takes no edit, and gives the focus back to it.
   awayUnseen_ = false;
-  const InputBox *held = HeldBoxOf(box_.window());
-  if (!held || held == &box_ || !(held->focusHold().returnQueued_ || held->focusHold().awayUnseen_))
-    HolderOf(box_.window()) = &box_;
+  const FocusHold *held = HeldBoxOf(box_.window());
+  if (!held || held == this || !(held->returnQueued_ || held->awayUnseen_))
+    HolderOf(box_.window()) = this;
   // The box the student was typing in goes on where the caret was when the focus comes back to
   // it with its window or from the validation (a popup closed sends the focus-in again, to the
   // box that has the focus already). Any other arrival selects the whole text now, before a key
   // typed after it can reach the box; a click once its press has put the caret.
-  const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-  if ((comesBack || g_refocusing > 0) && caretKept_) return Arrival::KeepCaret;
+  if ((ComesBack(reason) || g_refocusing > 0) && caretKept_) return Arrival::KeepCaret;
   caretKept_ = false;
   return reason == Qt::MouseFocusReason ? Arrival::SelectAfterPress : Arrival::SelectAll;
 }
 
 void FocusHold::FocusLeaves(Qt::FocusReason reason) {
-  const bool holds = box_.keepsFocus();
+  const bool holds = face_.mayNotBeLeft();
   if (IsOwnFocusChange(reason)) {
     if (ComesBack(reason) || MsgBoxShowing()) caretKept_ = true;
     awayUnseen_ = holds;
@@ -171,7 +182,7 @@ void FocusHold::FocusLeaves(Qt::FocusReason reason) {
   caretKept_ = false;
   if (!holds) {
     const auto it = holders().find(box_.window());
-    if (it != holders().end() && it.value() == &box_) it.value() = nullptr;
+    if (it != holders().end() && *it == this) *it = nullptr;
     return;
   }
   // Keep the focus: take it back once the focus change in progress has finished (the focus
@@ -184,29 +195,28 @@ void FocusHold::TakeFocusNamed() {
   box_.setFocus(Qt::OtherFocusReason);
   // The box named is the one to mend now: a hold of another box is let go (that box stays red,
   // and its window refuses its value at the next command).
-  InputBox *held = HeldBoxOf(box_.window());
-  HolderOf(box_.window()) = &box_;
-  if (held && held != &box_) held->focusHold().ShowHeldColour();
+  FocusHold *held = HeldBoxOf(box_.window());
+  HolderOf(box_.window()) = this;
+  if (held && held != this) held->ShowHeldColour();
 }
 
 void FocusHold::ValueChanged() {
   if (!held_) return;
-  if (box_.keepsFocus()) {
-    box_.setBackColor(ErrorBackColor());
+  if (face_.mayNotBeLeft()) {
+    face_.showColour(ErrorBackColor());
     return;
   }
   held_ = false;
   // The change handler has given the colour of the new value; a box without one (or whose
   // window's own handler is still to run) gets back the colour it had before it was held.
-  const FieldConfig &config = box_.config();
-  if (!config.change || config.afterChangeOnly) box_.setBackColor(backBeforeHeld_);
+  if (!face_.colouredByItsChange()) face_.showColour(backBeforeHeld_);
 }
 
 void FocusHold::HoldLater(bool refused) {
   returnLoud_ = returnLoud_ || refused;
   if (returnQueued_) return;
   returnQueued_ = true;
-  QTimer::singleShot(0, &box_, [this] { ReturnFocus(); });
+  QTimer::singleShot(0, this, [this] { ReturnFocus(); });
 }
 
 void FocusHold::ReturnFocus() {
@@ -214,12 +224,12 @@ void FocusHold::ReturnFocus() {
   // button that loses the focus before then is no longer down, and the click would be lost.
   // The focus comes back once every mouse button is up.
   if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    QTimer::singleShot(kMouseUpPollMs, &box_, [this] { ReturnFocus(); });
+    QTimer::singleShot(kMouseUpPollMs, this, [this] { ReturnFocus(); });
     return;
   }
   returnQueued_ = false;
   // Let go meanwhile (a refusal named another box), or back already: nothing more to do.
-  if (box_.hasFocus() || HolderOf(box_.window()) != &box_)
+  if (box_.hasFocus() || HolderOf(box_.window()) != this)
     returnLoud_ = false;
   else
     Hold(false);
@@ -229,7 +239,7 @@ void FocusHold::Hold(bool refused) {
   // A refused leaving still on its way back beeps now, and a refusal of its own beeps again: Tab
   // and a key refused at once beep as they do a moment apart.
   const bool leavingRefused = std::exchange(returnLoud_, false);
-  if (!FailsValidation(&box_)) return;
+  if (!Fails()) return;
   // The student goes on where the caret was.
   caretKept_ = true;
   if (!box_.hasFocus()) {
@@ -240,14 +250,24 @@ void FocusHold::Hold(bool refused) {
   for (const bool beeps : {leavingRefused, refused}) {
     if (!beeps) continue;
     Beep();
-    if (box_.config().held) box_.config().held();
+    face_.saysWhyHeld();
   }
 }
 
 void FocusHold::ShowHeldColour() {
-  if (!held_) backBeforeHeld_ = box_.backColor();
+  if (!held_) backBeforeHeld_ = face_.shownColour();
   held_ = true;
-  box_.setBackColor(ErrorBackColor());
+  face_.showColour(ErrorBackColor());
+}
+
+bool FocusHold::HoldFailing() {
+  if (!Fails()) return false;
+  // The box becomes its window's holder as if the focus had been refused on leaving it: a
+  // command refused for it beeps, and says nothing more.
+  HolderOf(box_.window()) = this;
+  Hold(false);
+  Beep();
+  return true;
 }
 
 bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
@@ -265,7 +285,7 @@ bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
     // The control pressed keeps the focus until the release, where it acts: the key is refused
     // with the beep alone (another box refuses its edits itself and keeps its other keys), and
     // the focus comes back after the release.
-    if (qobject_cast<const InputBox *>(to)) return false;
+    if (Of(to)) return false;
     Beep();
     return true;
   }
@@ -283,11 +303,10 @@ bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
 }
 
 bool FocusHold::EditRefused() {
-  InputBox *held = HeldBoxOf(box_.window());
-  if (!held || held == &box_) return false;
+  FocusHold *held = HeldBoxOf(box_.window());
+  if (!held || held == this) return false;
   // An edit that comes with the click that was refused (the middle button's paste) beeps once.
-  FocusHold &hold = held->focusHold();
-  hold.Hold(box_.config().beep && !hold.returnLoud_);
+  held->Hold(face_.beepsAtRefusal() && !held->returnLoud_);
   return true;
 }
 
@@ -297,40 +316,20 @@ bool FocusHold::KeyRefused(const QKeyEvent *event) {
 
 // ---- What the windows ask ---------------------------------------------------------------------
 
-bool FailsValidation(const InputBox *box) {
-  return box && box->isVisible() && box->isEnabled() && box->keepsFocus();
-}
-
 bool CommandBlocked(const QWidget *anyWidget) {
   return anyWidget && HeldBoxOf(anyWidget->window());
 }
 
 bool CommandRefused(const QWidget *anyWidget) {
-  InputBox *held = anyWidget ? HeldBoxOf(anyWidget->window()) : nullptr;
+  FocusHold *held = anyWidget ? HeldBoxOf(anyWidget->window()) : nullptr;
   if (!held) return false;
   // The focus may have left by a way the box lets pass (the window made active again after a
   // message box, say), or be on its way back from the button: the refused command gives it
   // back, so the student sees why, and beeps.
-  held->focusHold().Hold(true);
+  held->Hold(true);
   return true;
-}
-
-bool HoldFailingBox(InputBox *box) {
-  if (!FailsValidation(box)) return false;
-  // The box becomes its window's holder as if the focus had been refused on leaving it: a
-  // command refused for it beeps, and says nothing more.
-  HolderOf(box->window()) = box;
-  box->focusHold().Hold(false);
-  Beep();
-  return true;
-}
-
-void FocusNamed(QWidget *control) {
-  if (!control) return;
-  if (auto *box = qobject_cast<InputBox *>(control))
-    box->FocusSelected();
-  else
-    control->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace platform
+
+#include "moc_focus_hold.cpp"
