@@ -414,8 +414,8 @@ bool IsEditingKey(const QKeyEvent *event);
 // True when `box` is shown, open and fails its validation: the focus may not leave it, and
 // nothing is to be worked from what it holds, whether or not it holds the focus now.
 bool FailsValidation(const InputBox *box);
-// Where `box` fails its validation, it takes the focus back and holds it, red, with the beep (no
-// message); true when it did.
+// Where `box` fails its validation, a command refuses it: the box gets the focus with its whole
+// text selected and holds it, red, with the beep (no message); true when it did.
 bool HoldFailingBox(InputBox *box);
 // A refusal (a command's, a change's) names `control`: it gets the focus, an input box with its
 // whole text selected (InputBox::FocusSelected).

@@ -262,10 +262,15 @@ void FocusHold::ShowHeldColour() {
 
 bool FocusHold::HoldFailing() {
   if (!Fails()) return false;
-  // The box becomes its window's holder as if the focus had been refused on leaving it: a
-  // command refused for it beeps, and says nothing more.
+  // The command's refusal names the box, which the student may have left: it comes up with its
+  // whole text selected, its window's holder as if the focus had been refused on leaving it,
+  // red; the refusal beeps, and says nothing more.
+  returnLoud_ = false;
+  caretKept_ = false;
+  box_.setFocus(Qt::OtherFocusReason);
   HolderOf(box_.window()) = this;
-  Hold(false);
+  box_.selectAll();
+  ShowHeldColour();
   Beep();
   return true;
 }

@@ -700,6 +700,7 @@ TEST_F(Fields, AFailingBoxIsHeldForARefusedCommand) {
   EXPECT_EQ(BeepCount(), 1);
   EXPECT_TRUE(messages().isEmpty());
   EXPECT_EQ(focused(), w->txtTime);
+  EXPECT_EQ(w->txtTime->selectedText(), "24");  // named by the refusal, the student left it
   EXPECT_EQ(w->txtTime->backColor(), ErrorBackColor());
   EXPECT_TRUE(CommandBlocked(w.get()));
   EXPECT_FALSE(moveFocus(*w, "txtLDeg"));

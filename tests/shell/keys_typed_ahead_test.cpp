@@ -343,10 +343,13 @@ TEST_F(KeysTypedAhead, AChangeOfSailingGivesTheFocusToTheBoxItsMessageNames) {
     EXPECT_EQ(messages().value(messages().size() - 1), "Out of Range");
     EXPECT_EQ(box(*w, "txtTime2")->backColor(), platform::ErrorBackColor());
     typeKeys(*w, "txtL1Deg", "15");
-    // The clock time's hold was let go; Calculate refuses it, and holds it again.
+    // The clock time's hold was let go; Calculate refuses it, names it and holds it again: its
+    // text comes up selected, so that the time typed again replaces it.
     click(*w, "cmdCalculate");
     EXPECT_EQ(focused(), box(*w, "txtTime2"));
-    EXPECT_EQ(box(*w, "txtTime2")->text(), "10");
+    EXPECT_EQ(box(*w, "txtTime2")->selectedText(), "10");
+    typeKeys(*w, "txtTime2", "0930");
+    EXPECT_EQ(box(*w, "txtTime2")->text(), "0930");
   }
 }
 
