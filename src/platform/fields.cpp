@@ -664,7 +664,15 @@ bool IsEditingKey(const QKeyEvent *event) {
 
 bool FailsValidation(const InputBox *box) { return box && box->focusHold().Fails(); }
 
-bool HoldFailingBox(InputBox *box) { return box && box->focusHold().HoldFailing(); }
+bool HoldFailingBox(InputBox *box) {
+  if (!FailsValidation(box)) return false;
+  // The command's refusal names the box, which the student may have left: it comes up selected,
+  // its window's holder, red; the refusal beeps, and says nothing more.
+  box->FocusSelected();
+  box->focusHold().ShowHeldColour();
+  Beep();
+  return true;
+}
 
 void FocusNamed(QWidget *control) {
   if (!control) return;

@@ -80,8 +80,7 @@ bool ComesBack(Qt::FocusReason reason) {
 }
 
 bool IsOwnFocusChange(Qt::FocusReason reason) {
-  return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-         MsgBoxShowing() || g_refocusing > 0;
+  return ComesBack(reason) || MsgBoxShowing() || g_refocusing > 0;
 }
 
 // A key that only changes the modifiers held with the next one.
@@ -258,21 +257,6 @@ void FocusHold::ShowHeldColour() {
   if (!held_) backBeforeHeld_ = face_.shownColour();
   held_ = true;
   face_.showColour(ErrorBackColor());
-}
-
-bool FocusHold::HoldFailing() {
-  if (!Fails()) return false;
-  // The command's refusal names the box, which the student may have left: it comes up with its
-  // whole text selected, its window's holder as if the focus had been refused on leaving it,
-  // red; the refusal beeps, and says nothing more.
-  returnLoud_ = false;
-  caretKept_ = false;
-  box_.setFocus(Qt::OtherFocusReason);
-  HolderOf(box_.window()) = this;
-  box_.selectAll();
-  ShowHeldColour();
-  Beep();
-  return true;
 }
 
 bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {

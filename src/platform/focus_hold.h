@@ -73,11 +73,6 @@ class FocusHold : public QObject {
   bool EditRefused();
   // The same for a key that reached the box: only a key that edits its text is refused.
   bool KeyRefused(const QKeyEvent *event);
-  // Where the box fails its validation, a command refuses it: the box becomes its window's holder
-  // and gets the focus with its whole text selected, red, with the beep (no word of its own);
-  // true when it did.
-  bool HoldFailing();
-
   // The hold of a box whose value may not be left: the focus taken back (with the caret kept),
   // the error colour shown, and for a refusal the beep (and the box's word). A leaving refused
   // and still on its way back beeps here too.

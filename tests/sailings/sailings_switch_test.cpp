@@ -681,6 +681,21 @@ void ExpectNothingWorked(Form12 &w, const InputBox *clock) {
   EXPECT_FALSE(w.cmdRhumbPoints->isEnabled());
 }
 
+// The window under `sailing` with `clock` typed, after a change or a look that says nothing: a
+// clock time its box refuses has worked nothing, a complete one the run, as a fresh window does.
+void ExpectClockJudged(Form12 &w, const ClockFunction &f, const ClockTime &clock,
+                       const std::string &sailing, const std::string &trace) {
+  const InputBox *typed = box(w, clock.box);
+  EXPECT_EQ(typed->text(), clock.text);
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
+  if (!clock.Complete()) {
+    ExpectNothingWorked(w, typed);
+    return;
+  }
+  ExpectPrinted(w, PrintedOfTheRun(f.setAndDrift, sailing));
+  ExpectAsFresh(w, trace);
+}
+
 // A clock time its own box refuses (neither empty nor four digits) works nothing at a change of
 // sailing, which says nothing; a complete clock time is worked by the new sailing, under each
 // function that shows the clock times.
@@ -698,15 +713,7 @@ TEST_F(SailingsSwitch, AClockTimeItsBoxRefusesWorksNothingAtAChangeOfSailing) {
         SCOPED_TRACE(trace);
         FreshWindow(ClockRun(from, f, clock));
         Do(to);
-        const InputBox *typed = box(*w, clock.box);
-        EXPECT_EQ(typed->text(), clock.text);
-        EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
-        if (!clock.Complete()) {
-          ExpectNothingWorked(*w, typed);
-          continue;
-        }
-        ExpectPrinted(*w, PrintedOfTheRun(f.setAndDrift, to));
-        ExpectAsFresh(*w, trace);
+        ExpectClockJudged(*w, f, clock, to, trace);
       }
     }
   }
@@ -741,15 +748,7 @@ TEST_F(SailingsSwitch, AClockTimeItsBoxRefusesWorksNothingAfterALook) {
         SCOPED_TRACE(trace);
         FreshWindow(ClockRun("optMidLat", f, clock));
         for (const std::string &step : look->steps) Do(step);
-        const InputBox *typed = box(*w, clock.box);
-        EXPECT_EQ(typed->text(), clock.text);
-        EXPECT_TRUE(messages().isEmpty()) << messages().join("; ").toStdString();
-        if (!clock.Complete()) {
-          ExpectNothingWorked(*w, typed);
-          continue;
-        }
-        ExpectPrinted(*w, PrintedOfTheRun(f.setAndDrift, "optMidLat"));
-        ExpectAsFresh(*w, trace);
+        ExpectClockJudged(*w, f, clock, "optMidLat", trace);
       }
     }
   }
