@@ -87,6 +87,30 @@ inline bool moveFocus(const QWidget &w, const char *name) {
   return focused() == c;
 }
 
+// The tab chain from the control `start`: the names of the controls that Tab (Shift+Tab, as the
+// keyboard sends it, when `backward`) reaches one after the other, until the focus comes back to
+// `start`. A chain that does not come back within `limit` stops fails the test.
+inline QStringList tabChain(const QWidget &w, const char *start, bool backward = false,
+                            int limit = 150) {
+  QStringList names;
+  QWidget *first = find<QWidget>(w, start);
+  if (!first || !moveFocus(w, start)) {
+    ADD_FAILURE() << "the focus did not reach " << start;
+    return names;
+  }
+  for (int i = 0; i < limit; ++i) {
+    if (backward)
+      QTest::keyClick(focused(), Qt::Key_Backtab, Qt::ShiftModifier);
+    else
+      QTest::keyClick(focused(), Qt::Key_Tab);
+    processEvents();
+    if (focused() == first) return names;
+    names << (focused() ? focused()->objectName() : QStringLiteral("(none)"));
+  }
+  ADD_FAILURE() << "Tab did not come back to " << start;
+  return names;
+}
+
 // Types `keys` into the box without moving the focus first (the keys go where the caret is).
 inline void typeKeys(const QWidget &w, const char *name, const QString &keys) {
   QWidget *c = find<QWidget>(w, name);
