@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <map>
+#include <string>
 
 using namespace wtest;
 using sailings::Form12;
@@ -19,10 +20,12 @@ using sailings::Form12;
 namespace {
 
 // Every box's text and list's choice of the window.
-std::map<QString, QString> Shown(const QWidget &w) {
-  std::map<QString, QString> shown;
-  for (const auto *b : w.findChildren<platform::InputBox *>()) shown[b->objectName()] = b->text();
-  for (const auto *l : w.findChildren<QComboBox *>()) shown[l->objectName()] = l->currentText();
+std::map<std::string, std::string> Shown(const QWidget &w) {
+  std::map<std::string, std::string> shown;
+  for (const auto *b : w.findChildren<platform::InputBox *>())
+    shown[b->objectName().toStdString()] = b->text().toStdString();
+  for (const auto *l : w.findChildren<QComboBox *>())
+    shown[l->objectName().toStdString()] = l->currentText().toStdString();
   return shown;
 }
 
@@ -56,7 +59,7 @@ class SailingsKeys : public ProgramTest {
 // Course and Distance, L1 40, L2 30: Clear But Use held down for nine auto-repeats copies L2 into
 // L1 once, as a tap does (a repeat would copy the emptied L2 over it).
 TEST_F(SailingsKeys, ClearButUseHeldDownActsAsATap) {
-  std::map<QString, QString> tapped;
+  std::map<std::string, std::string> tapped;
   for (const int repeats : {0, 9}) {
     SCOPED_TRACE(repeats);
     Form12 &w = Open();
@@ -82,7 +85,7 @@ TEST_F(SailingsKeys, KeysTypedWithTheMouseHeldOnAnotherBoxAreRefused) {
   platform::InputBox *pressed = box(w, "txtL2Min");
   ASSERT_EQ(focused(), held);
   ASSERT_EQ(messages(), QStringList{"Out of Range"});
-  const std::map<QString, QString> before = Shown(w);
+  const std::map<std::string, std::string> before = Shown(w);
   platform::ResetBeepCount();
   const QPoint at(3, pressed->height() / 2);
   QTest::mousePress(pressed, Qt::LeftButton, {}, at);

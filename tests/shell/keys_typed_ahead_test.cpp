@@ -55,8 +55,8 @@ bool Perform(QWidget &w, const Act &a) {
   }
   QWidget *c = w.findChild<QWidget *>(QString::fromLatin1(a.click));
   if (!c) {
-    ADD_FAILURE() << "the case clicks " << a.click << ", which " << w.objectName().toStdString()
-                  << " does not show";
+    ADD_FAILURE() << "the case clicks " << a.click << ", which the window \""
+                  << w.windowTitle().toStdString() << "\" does not show";
     return false;
   }
   const QPoint at = qobject_cast<platform::InputBox *>(c) ? QPoint(3, c->height() / 2) : QPoint();
