@@ -5,7 +5,7 @@
 namespace platform {
 
 // Installs the one application-wide watch that keeps an access key's auto-repeats from acting:
-// once, where the platform starts, after the QApplication is made (WatchFocusChanges installs it).
+// once, where the platform starts, after the QApplication is made (WatchFocusChanges calls it).
 void WatchAccessKeyRepeats();
 
 }  // namespace platform

@@ -118,10 +118,11 @@ class KeyWatch : public QObject {
 //
 // Keys are looked at the same way, before the control they reach sees them. A key typed ahead of
 // the focus's return reaches the control the focus went to: it is taken back with the focus and
-// handled in the held box. A key that reaches the control pressed with the mouse (which keeps the
-// focus until the release) is refused with the beep, as a key that reaches another box is. And
+// handled in the held box. Every key that reaches the control pressed with the mouse (which keeps
+// the focus until the release), another box or any other, is refused with the beep. And
 // while the window is not active, Tab and Shift+Tab in the held box move the window's focus
-// child with no focus-out: the box refuses them itself.
+// child with no focus-out: the box refuses them itself. The same start installs the watch that
+// lets an access key act once for each press (access_keys.h).
 void WatchFocusChanges() {
   FocusHold::Watch();
   WatchAccessKeyRepeats();
