@@ -31,9 +31,11 @@ void Form5::cboLo_Click() {
   AutoZDCalc();
 }
 void Form5::cboZDm_Click() { ClearNoonResults(); }
+// The minutes of a longitude refused red come back white; minutes locked by the degrees (180)
+// keep the locked colour: they stay shut.
 void Form5::chkDST_Click() {
   ClearNoonResults();
-  txtLoMin->setBackColor(platform::NormalBackColor());
+  if (txtLoMin->isEnabled()) txtLoMin->setBackColor(platform::NormalBackColor());
 }
 
 void Form5::optZDAuto_Click() {

@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
+#include "platform/focus_hold.h"
 #include "platform/guard.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
@@ -54,10 +55,7 @@ void HeadingBox::keyPressEvent(QKeyEvent *event) {
 
 void HeadingBox::focusOutEvent(QFocusEvent *event) {
   InputBox::focusOutEvent(event);
-  const Qt::FocusReason r = event->reason();
-  if (!left || r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason ||
-      platform::MsgBoxShowing())
-    return;
+  if (!left || platform::FocusHold::IsOwnFocusChange(event->reason())) return;
   left();
 }
 

@@ -193,7 +193,9 @@ FieldConfig WithoutChange(FieldConfig config) {
 // ---- The box ----------------------------------------------------------------------------------
 
 InputBox::InputBox(QWidget *parent, const QString &name, FieldConfig config)
-    : QLineEdit(parent), config_(std::move(config)), hold_(new FocusHold(*this, *this)) {
+    : QLineEdit(parent),
+      config_(std::move(config)),
+      hold_(std::make_unique<FocusHold>(*this, *this)) {
   setObjectName(name);
   setBackColor(NormalBackColor());
   connect(this, &QLineEdit::textChanged, this, &InputBox::textWasChanged);
@@ -646,13 +648,6 @@ void TextBox::keyPressEvent(QKeyEvent *event) {
   } else {
     QLineEdit::keyPressEvent(event);  // up to the length
   }
-}
-
-void TextBox::focusInEvent(QFocusEvent *event) {
-  if (selectAllOnFocus_)
-    InputBox::focusInEvent(event);
-  else
-    QLineEdit::focusInEvent(event);
 }
 
 bool IsEditingKey(const QKeyEvent *event) {

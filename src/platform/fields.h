@@ -138,6 +138,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class QKeyEvent;
@@ -375,9 +376,15 @@ class InputBox : public QLineEdit, public HoldFace {
   QString lastText_;
   QPointer<InputBox> lockedBy_;  // the degrees box that last ran its lock over this box
   bool selectOnPress_ = false;   // the focus came by a click: select once its press is handled
-  FocusHold *hold_;              // a child of the box
+  bool keepsCaretOnFocus() const override { return keepCaretOnFocus_; }
+  // A child of the box that ends with it: destroyed with the box's own members, while the face
+  // it reads is whole (a child left to Qt would outlive ~InputBox until ~QObject deletes it).
+  std::unique_ptr<FocusHold> hold_;
   // While a change runs: the hold of its messages, where TestRange holds the range message.
   int rangeHold_ = 0;
+
+ protected:
+  bool keepCaretOnFocus_ = false;  // the focus arrives with the caret where it was (TextBox)
 };
 
 // A box of free text (a place's name, a zone description, a tide station): every printable
@@ -395,16 +402,14 @@ class TextBox : public InputBox {
   // pasted or dropped text holding one, whole.
   void RefuseWideCharacters();
   // Getting the focus leaves the caret where it was instead of selecting the whole text.
-  void KeepCaretOnFocus() { selectAllOnFocus_ = false; }
+  void KeepCaretOnFocus() { keepCaretOnFocus_ = true; }
 
  protected:
   bool takesKey(QChar c, const QString &text, int caret) const override;
   void keyPressEvent(QKeyEvent *event) override;
-  void focusInEvent(QFocusEvent *event) override;
 
  private:
   bool singleByte_ = false;
-  bool selectAllOnFocus_ = true;
 };
 
 // True for the standard editing keys every box takes as they are: a paste (Ctrl+V, Shift+Insert;

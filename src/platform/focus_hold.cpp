@@ -8,6 +8,7 @@
 // edit by any route, and a command refused for it beeps.
 #include "platform/focus_hold.h"
 
+#include "platform/access_keys.h"
 #include "platform/beep.h"
 #include "platform/colours.h"
 #include "platform/messages.h"
@@ -79,10 +80,6 @@ bool ComesBack(Qt::FocusReason reason) {
   return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-bool IsOwnFocusChange(Qt::FocusReason reason) {
-  return ComesBack(reason) || MsgBoxShowing() || g_refocusing > 0;
-}
-
 // A key that only changes the modifiers held with the next one.
 bool IsModifierKey(int key) {
   return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
@@ -96,23 +93,19 @@ bool MovesTheFocus(const QKeyEvent *event) {
   return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
-// True, the key taken from `to`, when `event` reaching `to` belongs to the window's held box (see
-// WatchFocusChanges below).
-bool KeyKeptFromHeldBox(QWidget *to, const QKeyEvent *event) {
-  // Only where the key arrives: a key a control ignores goes on to its parents.
-  if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
-  FocusHold *held = HeldBoxOf(to->window());
-  return held && held->TakeKey(to, event);
-}
-
-// The application's watch of the keys (see WatchFocusChanges).
+// The application's watch of the keys (see WatchFocusChanges): `kept` says whether a key is
+// taken from the control it reaches.
 class KeyWatch : public QObject {
  public:
-  using QObject::QObject;
+  KeyWatch(QObject *parent, bool (*kept)(QWidget *, const QKeyEvent *))
+      : QObject(parent), kept_(kept) {}
   bool eventFilter(QObject *to, QEvent *event) override {
     return event->type() == QEvent::KeyPress && to->isWidgetType() &&
-           KeyKeptFromHeldBox(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
+           kept_(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
   }
+
+ private:
+  bool (*kept_)(QWidget *, const QKeyEvent *);
 };
 }  // namespace
 
@@ -125,21 +118,41 @@ class KeyWatch : public QObject {
 //
 // Keys are looked at the same way, before the control they reach sees them. A key typed ahead of
 // the focus's return reaches the control the focus went to: it is taken back with the focus and
-// handled in the held box. A key that reaches the control pressed with the mouse (which keeps the
-// focus until the release) is refused with the beep, as a key that reaches another box is. And
+// handled in the held box. Every key that reaches the control pressed with the mouse (which keeps
+// the focus until the release), another box or any other, is refused with the beep. And
 // while the window is not active, Tab and Shift+Tab in the held box move the window's focus
-// child with no focus-out: the box refuses them itself.
+// child with no focus-out: the box refuses them itself. The same start installs the watch that
+// lets an access key act once for each press (access_keys.h).
 void WatchFocusChanges() {
+  FocusHold::Watch();
+  WatchAccessKeyRepeats();
+}
+
+void FocusHold::Watch() {
   static bool watching = false;
   if (watching || !qApp) return;
   watching = true;
-  QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget *, QWidget *now) {
-    if (!now || IsOwnFocusChange(Qt::OtherFocusReason)) return;
-    const auto it = holders().constFind(now->window());
-    if (it == holders().constEnd() || !*it || *it == FocusHold::Of(now)) return;
-    (*it)->HoldLater(LeavingRefused(Qt::MouseFocusReason, now));
-  });
-  qApp->installEventFilter(new KeyWatch(qApp));
+  QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                   [](QWidget *, QWidget *now) { FocusChanged(now); });
+  qApp->installEventFilter(new KeyWatch(qApp, &FocusHold::KeyKept));
+}
+
+void FocusHold::FocusChanged(QWidget *now) {
+  if (!now || IsOwnFocusChange(Qt::OtherFocusReason)) return;
+  const auto it = holders().constFind(now->window());
+  if (it == holders().constEnd() || !*it || *it == FocusHold::Of(now)) return;
+  (*it)->HoldLater(LeavingRefused(Qt::MouseFocusReason, now));
+}
+
+bool FocusHold::KeyKept(QWidget *to, const QKeyEvent *event) {
+  // Only where the key arrives: a key a control ignores goes on to its parents.
+  if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
+  FocusHold *held = HeldBoxOf(to->window());
+  return held && held->TakeKey(to, event);
+}
+
+bool FocusHold::IsOwnFocusChange(Qt::FocusReason reason) {
+  return ComesBack(reason) || MsgBoxShowing() || g_refocusing > 0;
 }
 
 // ---- The hold of one box ----------------------------------------------------------------------
@@ -168,6 +181,7 @@ Arrival FocusHold::FocusArrives(Qt::FocusReason reason) {
   // typed after it can reach the box; a click once its press has put the caret.
   if ((ComesBack(reason) || g_refocusing > 0) && caretKept_) return Arrival::KeepCaret;
   caretKept_ = false;
+  if (face_.keepsCaretOnFocus()) return Arrival::KeepCaret;
   return reason == Qt::MouseFocusReason ? Arrival::SelectAfterPress : Arrival::SelectAll;
 }
 
@@ -271,11 +285,12 @@ bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
     return true;
   }
   if (mouseDown) {
-    // The control pressed keeps the focus until the release, where it acts: the key is refused
-    // with the beep alone (another box refuses its edits itself and keeps its other keys), and
-    // the focus comes back after the release.
-    if (Of(to)) return false;
+    // The control pressed keeps the focus until the release, where it acts: every key is refused
+    // with the beep alone, another box's too (its refusal of an edit would give the focus back
+    // now, under the button, and the next keys would edit the held box), and the focus comes
+    // back after the release.
     Beep();
+    HoldLater(false);
     return true;
   }
   // The focus is on its way back here: the key lands as it would a moment later, once back.
@@ -289,6 +304,13 @@ bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
                   event->isAutoRepeat(), event->count());
   QApplication::sendEvent(&box_, &again);
   return true;
+}
+
+void FocusHold::RefuseCommand() {
+  // The focus may have left by a way the box lets pass (the window made active again after a
+  // message box, say), or be on its way back from the button: the refused command gives it
+  // back, so the student sees why, and beeps.
+  Hold(true);
 }
 
 bool FocusHold::EditRefused() {
@@ -312,10 +334,7 @@ bool CommandBlocked(const QWidget *anyWidget) {
 bool CommandRefused(const QWidget *anyWidget) {
   FocusHold *held = anyWidget ? HeldBoxOf(anyWidget->window()) : nullptr;
   if (!held) return false;
-  // The focus may have left by a way the box lets pass (the window made active again after a
-  // message box, say), or be on its way back from the button: the refused command gives it
-  // back, so the student sees why, and beeps.
-  held->Hold(true);
+  held->RefuseCommand();
   return true;
 }
 

@@ -1,10 +1,10 @@
 // The focus hold of the input boxes (see the validation handler in fields.h): a box whose value
 // may not be left is its window's holder, and keeps the focus until its value may be left.
 //
-// Each input box owns a FocusHold, a child object, and calls it from its focus events, its
-// change and its edits. The hold reads the box as a line edit and through the face below (its
-// validation, its colour, its settings); it knows nothing more of the box. One table keeps, per
-// window, the hold whose validation is in force.
+// Each input box owns a FocusHold, a child object that ends with the box, and calls it from its
+// focus events, its change and its edits. The hold reads the box as a line edit and through the
+// face below (its validation, its colour, its settings); it knows nothing more of the box. One
+// table keeps, per window, the hold whose validation is in force.
 #pragma once
 
 #include <QColor>
@@ -32,6 +32,8 @@ class HoldFace {
   // The box's change gives it the colour of its value (a box without a change of its own, or
   // whose window's handler colours it, does not).
   virtual bool colouredByItsChange() const = 0;
+  // The box takes the focus with its caret where it was, never selecting its text.
+  virtual bool keepsCaretOnFocus() const = 0;
 
  protected:
   ~HoldFace() = default;
@@ -41,7 +43,8 @@ class HoldFace {
 enum class Arrival {
   SelectAll,         // the whole text selected now, so that a value typed again replaces it
   SelectAfterPress,  // a click: selected once its press has put the caret
-  KeepCaret,         // the student goes on where the caret was
+  KeepCaret,         // the student goes on where the caret was (and always, in a box that
+                     // keeps its caret)
 };
 
 class FocusHold : public QObject {
@@ -73,6 +76,21 @@ class FocusHold : public QObject {
   bool EditRefused();
   // The same for a key that reached the box: only a key that edits its text is refused.
   bool KeyRefused(const QKeyEvent *event);
+  // A command refused while this box holds: the focus taken back (where the box has lost it),
+  // the error colour shown, the beep and the box's word.
+  void RefuseCommand();
+  // The error colour of a held box, until its value may be left.
+  void ShowHeldColour();
+
+  // True when a focus change for `reason` is none of the student's leavings: the focus goes with
+  // the window or to a popup and comes back with it, our message box takes it, or a held box is
+  // being given it back. A box's own handling of its leaving skips these, as the hold does.
+  static bool IsOwnFocusChange(Qt::FocusReason reason);
+
+  // Installs the application-wide watch of the focus changes and the keys (WatchFocusChanges).
+  static void Watch();
+
+ private:
   // The hold of a box whose value may not be left: the focus taken back (with the caret kept),
   // the error colour shown, and for a refusal the beep (and the box's word). A leaving refused
   // and still on its way back beeps here too.
@@ -80,16 +98,16 @@ class FocusHold : public QObject {
   // Hold once the focus change in progress has finished, where the box has not got the focus
   // back by then; `refused`: the leaving was refused, and beeps then.
   void HoldLater(bool refused);
-  // A key that reached the control `to` of the window while this box holds: handled in this box,
-  // as it would be a moment later once the focus is back (a key while a mouse button is down, or
-  // Tab in an inactive window, refused with the beep). False where the key is another box's to
-  // refuse.
-  bool TakeKey(QWidget *to, const QKeyEvent *event);
-  // The error colour of a held box, until its value may be left.
-  void ShowHeldColour();
-
- private:
   void ReturnFocus();  // HoldLater's return, after the mouse is up
+  // A key that reached the control `to` of the window while this box holds: handled in this box,
+  // as it would be a moment later once the focus is back (a key while a mouse button is held on
+  // a control, or Tab in an inactive window, refused with the beep). False for a key the held box
+  // takes as any key typed in it.
+  bool TakeKey(QWidget *to, const QKeyEvent *event);
+  // The watch's steps (see Watch): a change of the focus, and a key before its control sees it
+  // (true: taken from that control).
+  static void FocusChanged(QWidget *now);
+  static bool KeyKept(QWidget *to, const QKeyEvent *event);
 
   static constexpr int kMouseUpPollMs = 15;  // how often a pressed mouse button is looked at
 
@@ -112,7 +130,8 @@ bool CommandBlocked(const QWidget *anyWidget);
 bool CommandRefused(const QWidget *anyWidget);
 
 // Installs the one application-wide watch of the focus changes and the keys that gives a held
-// box the focus back: once, where the platform starts, after the QApplication is made.
+// box the focus back, and the watch of the access keys' repeats (access_keys.h): once, where the
+// platform starts, after the QApplication is made.
 void WatchFocusChanges();
 
 }  // namespace platform

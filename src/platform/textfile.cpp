@@ -214,19 +214,34 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, 
 
 namespace {
 
+// True when `bytes` begin as ReadTextLines takes the head of a file to be a byte-order mark:
+// UTF-8's, which it drops, or UTF-16's or UTF-32's, which it refuses the file for.
+bool BeginsWithAMark(const QByteArray &bytes) {
+  return bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFE\xFF") ||
+         bytes.startsWith("\xFF\xFE");
+}
+
 // The file's bytes: every line followed by CR LF, in ISO 8859-1, or the whole file in UTF-8 when
-// a line holds a character beyond it, so that no character is ever lost.
+// a line holds a character beyond it, so that no character is ever lost. A first line whose
+// single bytes would begin as a mark ("þÿ", "ÿþ" or "ï»¿") would not be read back as it stands:
+// the file is then written in UTF-8 after the UTF-8 mark, which the reading drops, and every line
+// reads back as it was written.
 QByteArray EncodeLines(const QStringList &lines) {
   bool singleByte = true;
   for (const QString &line : lines)
     for (const QChar c : line)
       if (c.unicode() > 0xFF) singleByte = false;
-  QByteArray bytes;
-  for (const QString &line : lines) {
-    bytes += singleByte ? line.toLatin1() : line.toUtf8();
-    bytes += "\r\n";
-  }
-  return bytes;
+  const auto encode = [&lines](bool latin1) {
+    QByteArray bytes;
+    for (const QString &line : lines) {
+      bytes += latin1 ? line.toLatin1() : line.toUtf8();
+      bytes += "\r\n";
+    }
+    return bytes;
+  };
+  const QByteArray bytes = encode(singleByte);
+  if (!BeginsWithAMark(bytes)) return bytes;
+  return QByteArray("\xEF\xBB\xBF") + encode(false);
 }
 
 // No file is written that the program would refuse to read back for its size.

@@ -16,7 +16,10 @@
 // lines.
 //
 // WriteTextLines writes every line followed by CR LF, in ISO 8859-1; only when a line holds a
-// character beyond it is the whole file written in UTF-8, so that no character is ever lost. It
+// character beyond it is the whole file written in UTF-8, so that no character is ever lost. A
+// file whose single bytes would begin as a byte-order mark (a first line beginning "þÿ", "ÿþ" or
+// "ï»¿") is written in UTF-8 after the UTF-8 mark, so that ReadTextLines reads every line back as
+// written, where it would refuse the file or drop the line's first characters. It
 // replaces only a regular file that the user may write (access() answers for the real user), or
 // creates the file where the name is free: a link is followed, and a device, a pipe or a folder
 // in the file's place (or at the end of the link) is refused and left alone, as is a link whose

@@ -1149,3 +1149,46 @@ TEST_F(Fields, ABoxThatTakesNoKeysYet) {
   EXPECT_EQ(w->txtLMin->text(), "12");
   EXPECT_EQ(refused, 3);
 }
+
+// A box that keeps its caret when the focus arrives (a free text typed on where it stands) still
+// arrives through the hold: given a validation, it takes the focus back as every box does.
+TEST_F(Fields, ABoxThatKeepsItsCaretHoldsTheFocusForItsValidation) {
+  FieldConfig config;
+  config.keepFocus = [](const QString &text) { return text.endsWith('x'); };
+  auto *zd = new TextBox(w.get(), "txtZD", config);
+  zd->KeepCaretOnFocus();
+  zd->setGeometry(10, 400, 200, 20);
+  zd->show();
+  zd->setText("+5");
+  ASSERT_TRUE(moveFocus(*w, "txtLDeg"));
+  // A click puts the caret where it lands, selecting nothing.
+  QTest::mouseClick(zd, Qt::LeftButton, {}, QPoint(2, 10));
+  processEvents();
+  ASSERT_EQ(focused(), zd);
+  EXPECT_FALSE(zd->hasSelectedText());
+  zd->end(false);
+  QTest::keyClick(zd, Qt::Key_X);
+  QTest::keyClick(zd, Qt::Key_Tab);
+  processEvents();
+  EXPECT_EQ(focused(), zd);
+  EXPECT_EQ(zd->backColor(), ErrorBackColor());
+  EXPECT_EQ(zd->text(), "+5x");
+  // Back with its caret at the end, where the student left it.
+  QTest::keyClick(zd, Qt::Key_Backspace);
+  QTest::keyClick(zd, Qt::Key_Tab);
+  processEvents();
+  EXPECT_EQ(zd->text(), "+5");
+  EXPECT_NE(focused(), zd);
+}
+
+// A box's hold ends with the box, while the box it reads is still whole: no return of the
+// focus queued for it can run on a box half gone.
+TEST_F(Fields, AFocusHoldEndsWithItsBox) {
+  auto *gone = new InputBox(w.get(), "txtGone", MinutesField());
+  bool boxWhole = false;
+  QObject::connect(&gone->focusHold(), &QObject::destroyed, [gone, &boxWhole] {
+    boxWhole = qobject_cast<InputBox *>(static_cast<QObject *>(gone)) != nullptr;
+  });
+  delete gone;
+  EXPECT_TRUE(boxWhole);
+}

@@ -85,6 +85,40 @@ TEST(TextFile, WritesEveryLineWithCrLfAndReportsFailures) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"t.txt"}));
 }
 
+// Every list written reads back as it was, and written again gives the same file: also one whose
+// first line begins with characters whose single bytes are a byte-order mark's, which the
+// reading would take for a UTF-16 file ("þÿ", "ÿþ") or drop ("ï»¿"). The file is then UTF-8
+// after the UTF-8 mark; any other stays single-byte.
+TEST(TextFile, AListWrittenReadsBackAsItWas) {
+  QTemporaryDir dir;
+  const QString name = dir.filePath("t.txt");
+  const QString rest = QString::fromLatin1("  Cadiz\t36\xB0 32.0' N");
+  struct Case {
+    QString first;
+    QByteArray head;  // the file's first bytes
+  };
+  const Case cases[] = {
+      {QString::fromLatin1("\xFE\xFF") + rest, "\xEF\xBB\xBF\xC3\xBE\xC3\xBF"},
+      {QString::fromLatin1("\xFF\xFE") + rest, "\xEF\xBB\xBF\xC3\xBF\xC3\xBE"},
+      {QString::fromLatin1("\xEF\xBB\xBF") + rest, "\xEF\xBB\xBF\xC3\xAF\xC2\xBB"},
+      {QString::fromLatin1("\xFE") + rest, "\xFE  Cadiz"},
+      {QString::fromLatin1("a\xFE\xFF"), "a\xFE\xFF\r\n"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.first.toStdString());
+    const QStringList lines{c.first, QString::fromLatin1("\xFE\xFF second")};
+    QString error;
+    ASSERT_TRUE(platform::WriteTextLines(name, lines, &error)) << error.toStdString();
+    const QByteArray first = Bytes(name);
+    EXPECT_TRUE(first.startsWith(c.head)) << first.toHex().toStdString();
+    QStringList read;
+    ASSERT_TRUE(platform::ReadTextLines(name, read, &error)) << error.toStdString();
+    EXPECT_EQ(read, lines);
+    ASSERT_TRUE(platform::WriteTextLines(name, read, &error)) << error.toStdString();
+    EXPECT_EQ(Bytes(name), first);
+  }
+}
+
 TEST(TextFile, OnlyRegularTextFilesOfBoundedSizeAreRead) {
   QTemporaryDir dir;
   const QString fifo = dir.filePath("fifo.txt");

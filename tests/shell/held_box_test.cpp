@@ -33,6 +33,7 @@ struct HeldWindow {
   std::vector<std::pair<const char *, const char *>> typed = {};
   const char *held = nullptr;   // the box held
   const char *bad = nullptr;    // for the text typed into it last
+  bool room = false;            // the held box takes one more digit after `bad`
   const char *other = nullptr;  // the box Tab reaches from it
   bool optionsRefused = false;  // the window's options refuse a click while a box holds
   // The control of each kind clicked, shown and enabled (an option not chosen, a list of two
@@ -125,6 +126,7 @@ const HeldWindow kWindows[] = {
      .typed = {{"txtZDh1", "5"}},
      .held = "txtTime1",
      .bad = "99",
+     .room = true,
      .other = "txtZDh1",
      .option = "optSubtract1",
      .check = "chkDST1",
@@ -134,6 +136,7 @@ const HeldWindow kWindows[] = {
      .typed = {{"txtTime", "30"}},
      .held = "txtSpeed",
      .bad = "999",
+     .room = true,
      .other = "txtTime",
      .command = "cmdPrint"},
     {.window = "Form17",
@@ -174,6 +177,7 @@ const HeldWindow kWindows[] = {
      .typed = {{"txtBearing1", "45"}},
      .held = "txtTime1",
      .bad = "99",
+     .room = true,
      .other = "txtBearing1",
      .optionsRefused = true,
      .option = "optIntercept",
@@ -182,6 +186,7 @@ const HeldWindow kWindows[] = {
      .typed = {{"txtBearing2", "30"}},
      .held = "txtBearing1",
      .bad = "99",
+     .room = true,
      .other = "txtBearing2",
      .optionsRefused = true,
      .option = "optTrue",
@@ -192,6 +197,7 @@ const HeldWindow kWindows[] = {
      .typed = {{"txtHtHigh", "2.5"}},
      .held = "txtTimeHigh",
      .bad = "99",
+     .room = true,
      .other = "txtHtHigh",
      .option = "optTable3",
      .list = "cboDay",
@@ -200,6 +206,7 @@ const HeldWindow kWindows[] = {
      .typed = {{"txtSetFlood", "45"}},
      .held = "txtTimeSlackBeforeFlood",
      .bad = "99",
+     .room = true,
      .other = "txtSetFlood",
      .option = "optA",
      .list = "cboMonth",
@@ -208,6 +215,7 @@ const HeldWindow kWindows[] = {
      .typed = {{"txtCH", "10"}},
      .held = "txtHeight",
      .bad = "999",
+     .room = true,
      .other = "txtCH",
      .command = "cmdCalcVert"},
     {.window = "frmPointsOnGCR",
@@ -305,13 +313,25 @@ TEST_F(HeldBox, AKeyTypedAheadOfTheFocusReturnLandsInTheHeldBox) {
     int beeps;
     std::string messages;  // shown from the hold on
   };
-  const std::pair<const char *, std::vector<Key>> kKeys[] = {
-      {"Tab and a digit", {{Qt::Key_Tab}, {Qt::Key_6}}},
-      {"Tab and Backspace", {{Qt::Key_Tab}, {Qt::Key_Backspace}}},
-      {"Tab, Home and a digit", {{Qt::Key_Tab}, {Qt::Key_Home}, {Qt::Key_1}}},
+  // The keys, and the held box's text after them (from its text and whether it has room for
+  // one more digit): the caret is at its end, where the student left it.
+  const struct {
+    const char *what;
+    std::vector<Key> keys;
+    QString (*held)(const QString &bad, bool room);
+  } kKeys[] = {
+      {"Tab and a digit",
+       {{Qt::Key_Tab}, {Qt::Key_6}},
+       [](const QString &bad, bool room) { return room ? bad + '6' : bad; }},
+      {"Tab and Backspace",
+       {{Qt::Key_Tab}, {Qt::Key_Backspace}},
+       [](const QString &bad, bool) { return bad.chopped(1); }},
+      {"Tab, Home and a digit",
+       {{Qt::Key_Tab}, {Qt::Key_Home}, {Qt::Key_1}},
+       [](const QString &bad, bool room) { return room ? '1' + bad : bad; }},
   };
   for (const HeldWindow &c : kWindows) {
-    for (const auto &[what, keys] : kKeys) {
+    for (const auto &[what, keys, heldText] : kKeys) {
       SCOPED_TRACE(std::string(c.window) + ", " + what);
       const auto typed = [&](void (*type)(QWidget &, const std::vector<Key> &)) {
         Hold(c);
@@ -327,6 +347,8 @@ TEST_F(HeldBox, AKeyTypedAheadOfTheFocusReturnLandsInTheHeldBox) {
       EXPECT_EQ(atOnce.texts, oneByOne.texts);
       EXPECT_EQ(atOnce.focus, oneByOne.focus);
       EXPECT_EQ(oneByOne.focus, QString::fromLatin1(c.held));
+      EXPECT_EQ(oneByOne.texts.at(held->objectName()),
+                heldText(QString::fromLatin1(c.bad), c.room));
       EXPECT_EQ(atOnce.heldColour, oneByOne.heldColour);
       EXPECT_EQ(atOnce.beeps, oneByOne.beeps);
       EXPECT_EQ(atOnce.messages, oneByOne.messages);

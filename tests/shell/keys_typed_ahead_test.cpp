@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -46,15 +47,21 @@ std::vector<Act> operator+(std::vector<Act> a, const std::vector<Act> &b) {
   return a;
 }
 
-void Perform(QWidget &w, const Act &a) {
+// The act performed; false, failing the test, where it names no control of the window.
+bool Perform(QWidget &w, const Act &a) {
   if (!a.click) {
     pressInFocus(w, a.key);
-    return;
+    return true;
   }
-  QWidget *c = find<QWidget>(w, a.click);
-  if (!c) return;
+  QWidget *c = w.findChild<QWidget *>(QString::fromLatin1(a.click));
+  if (!c) {
+    ADD_FAILURE() << "the case clicks " << a.click << ", which the window \""
+                  << w.windowTitle().toStdString() << "\" does not show";
+    return false;
+  }
   const QPoint at = qobject_cast<platform::InputBox *>(c) ? QPoint(3, c->height() / 2) : QPoint();
   QTest::mouseClick(c, Qt::LeftButton, {}, at.isNull() ? c->rect().center() : at);
+  return true;
 }
 
 struct Case {
@@ -110,11 +117,13 @@ class KeysTypedAhead : public ProgramTest {
     {
       std::optional<KeysInBoxes> boxes;
       if (!c.answers.empty()) boxes.emplace(c.answers);
-      for (const Act &a : c.acts) {
-        Perform(*w, a);
-        if (!atOnce) processEvents();
-      }
-      processEvents();
+      // A case that names a control the window lacks stops there.
+      bool performing = true;
+      const auto take = [&](const Act &a) { performing = performing && Perform(*w, a); };
+      if (atOnce)
+        stepsAtOnce(c.acts, take);
+      else
+        stepsOneByOne(c.acts, take);
       if (boxes) {
         EXPECT_TRUE(boxes->allPressed()) << boxes->texts().join('|').toStdString();
         EXPECT_EQ(boxes->unexpected(), 0) << boxes->texts().join('|').toStdString();
@@ -188,7 +197,7 @@ TEST_F(KeysTypedAhead, AKeyTypedAtOnceAfterTheFocusArrivesIsNeverReplaced) {
        .window = "Form15",
        .focus = "txtC1",
        .acts = Keys("10\t5\t20\t7\t30\t9"),
-       .expect = {{"txtC1", "10"}}},
+       .expect = {{"txtC1", "10"}, {"txtC3", "20"}}},
       {.what = "navigation math: a click into a box with a text",
        .window = "Form15",
        .typed = {{"txtC2", "15"}, {"txtC1", "10"}},
@@ -229,7 +238,7 @@ TEST_F(KeysTypedAhead, AKeyTypedAtOnceAfterARefusedTabGoesToTheHeldBox) {
                 .focusAfter = "txtL1Min"};
   };
   const Case cases[] = {
-      heldL1Min("sailings: 3 and 0", Keys("30"), "7530"),
+      heldL1Min("sailings: 3", Keys("3"), "753"),
       heldL1Min("sailings: Backspace and 3", Press(Qt::Key_Backspace) + Keys("3"), "73"),
       heldL1Min("sailings: Home and 1", Press(Qt::Key_Home) + Keys("1"), "175"),
       heldL1Min("sailings: another Tab", Press(Qt::Key_Tab) + Keys("1"), "751"),
@@ -253,6 +262,43 @@ TEST_F(KeysTypedAhead, AKeyTypedAtOnceAfterARefusedTabGoesToTheHeldBox) {
        .focusAfter = "txtTime"},
   };
   for (const Case &c : cases) Check(c);
+}
+
+// L1 minutes 75 held; Tab, 3 and 0 typed at once. The 3 lands in L1 minutes, "753", still out of
+// range: its real message box comes up, and the 0, typed while the box is up, reaches the box and
+// not the window. The student reads "753" beside "Out of Range"; after Enter, L1 minutes keeps
+// "753", red, with the focus.
+TEST_F(KeysTypedAhead, AKeyTypedWhileTheRangeMessageIsUpStaysOutOfTheHeldBox) {
+  for (const bool atOnce : {true, false}) {
+    SCOPED_TRACE(atOnce ? "at once" : "one by one");
+    restartRun();
+    QWidget *w = &platform::ShowForm(QStringLiteral("Form12"));
+    showForTest(*w);
+    ASSERT_TRUE(typeInto(*w, "txtL1Deg", "40"));
+    ASSERT_TRUE(typeInto(*w, "txtL1Min", "75"));
+    platform::InputBox *held = box(*w, "txtL1Min");
+    QStringList seen;  // each box's text, and L1 minutes while it is up after the 0
+    {
+      platform::StopScriptingMessages();  // real message boxes
+      BoxesAnswered boxes([&](QMessageBox &m) {
+        const auto press = [&m](Qt::Key key) {
+          QTest::keyClick(m.focusWidget() ? m.focusWidget() : &m, key);
+        };
+        press(Qt::Key_0);
+        seen << m.text() << held->text() << (m.isVisible() ? "up" : "gone");
+        press(Qt::Key_Return);
+      });
+      (atOnce ? typeAtOnce : typeOneByOne)(*w, KeysOf("\t3"));
+      EXPECT_TRUE(QTest::qWaitFor([w] { return w->isActiveWindow(); }, 1000));
+      processEvents();
+      EXPECT_EQ(boxes.unexpected(), 0);
+      platform::ScriptMessages();
+    }
+    EXPECT_EQ(seen, (QStringList{"Out of Range", "753", "up"}));
+    EXPECT_EQ(held->text(), "753");
+    EXPECT_EQ(focused(), held);
+    EXPECT_EQ(held->backColor(), platform::ErrorBackColor());
+  }
 }
 
 // A command's refusal that names a box gives it the focus with its whole text selected, by the

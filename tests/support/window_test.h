@@ -170,19 +170,31 @@ inline void pressInFocus(QWidget &w, const Key &k) {
   QTest::keyClick(to, k.key, k.modifiers);
 }
 
-// Keys typed faster than the program handles its queued work: each one reaches the control that
-// has the focus when it arrives, nothing queued (a selection, the focus's return) running between.
-inline void typeAtOnce(QWidget &w, const std::vector<Key> &keys) {
-  for (const Key &k : keys) pressInFocus(w, k);
+// The student's steps (keys, clicks) taken faster than the program handles its queued work: `take`
+// performs each one, nothing queued (a selection, the focus's return) running between.
+template <class Step, class Take>
+void stepsAtOnce(const std::vector<Step> &steps, Take take) {
+  for (const Step &s : steps) take(s);
   processEvents();
 }
 
-// The same keys typed a moment apart: the queued work handled after each.
-inline void typeOneByOne(QWidget &w, const std::vector<Key> &keys) {
-  for (const Key &k : keys) {
-    pressInFocus(w, k);
+// The same steps taken a moment apart: the queued work handled after each.
+template <class Step, class Take>
+void stepsOneByOne(const std::vector<Step> &steps, Take take) {
+  for (const Step &s : steps) {
+    take(s);
     processEvents();
   }
+}
+
+// Keys typed at once: each one reaches the control that has the focus when it arrives.
+inline void typeAtOnce(QWidget &w, const std::vector<Key> &keys) {
+  stepsAtOnce(keys, [&w](const Key &k) { pressInFocus(w, k); });
+}
+
+// The same keys typed a moment apart.
+inline void typeOneByOne(QWidget &w, const std::vector<Key> &keys) {
+  stepsOneByOne(keys, [&w](const Key &k) { pressInFocus(w, k); });
 }
 
 // Presses one key in the control (Backspace, Delete, Enter, an arrow...).
