@@ -55,37 +55,37 @@ Layout SailingRows() {
                              .top = 450,
                              .width = 1200,
                              .text = "Mid-Latitude",
-                             .tab = 1},
+                             .tab = 41},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optMercatorE),
                              .left = 1380,
                              .top = 330,
                              .width = 2700,
                              .text = "Mercator (WGS72 ellipsoid)",
-                             .tab = 2},
+                             .tab = 42},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optMercatorS),
                              .left = 1380,
                              .top = 570,
                              .width = 2700,
                              .text = "Mercator (Clarke 1866 spheroid)",
-                             .tab = 3},
+                             .tab = 43},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optAccurateRhumb),
                              .left = 4140,
                              .top = 450,
                              .width = 1620,
                              .text = "  Accurate Rhumb Line",
-                             .tab = 4},
+                             .tab = 44},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optGreatCircle),
                              .left = 5760,
                              .top = 450,
                              .width = 1050,
                              .text = "Great Circle",
-                             .tab = 5},
+                             .tab = 45},
                         }),
-      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7905, .top = 0, .tab = 6},
+      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7905, .top = 0, .tab = 51},
        {.kind = K::Frame,
         ZEN_NAMED(Form12, frameCalculate),
         .left = 480,
@@ -101,21 +101,21 @@ Layout SailingRows() {
                              .top = 330,
                              .width = 2100,
                              .text = "Course and Distance",
-                             .tab = 30},
+                             .tab = 46},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optL2Lo2),
                              .left = 2640,
                              .top = 330,
                              .width = 2100,
                              .text = "Destination L and Lo",
-                             .tab = 31},
+                             .tab = 47},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optSD),
                              .left = 5040,
                              .top = 330,
                              .width = 1600,
                              .text = "Set and Drift",
-                             .tab = 32},
+                             .tab = 48},
                         }),
       {{.kind = K::Frame,
         ZEN_NAMED(Form12, frameCalculateGC),
@@ -132,14 +132,14 @@ Layout SailingRows() {
                              .top = 330,
                              .width = 2500,
                              .text = "Initial Course and Distance",
-                             .tab = 33},
+                             .tab = 49},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optL2Lo2GC),
                              .left = 2880,
                              .top = 330,
                              .width = 2100,
                              .text = "Destination L and Lo",
-                             .tab = 34},
+                             .tab = 50},
                         }),
   });
 }
@@ -357,7 +357,7 @@ void Form12::optGreatCircle_Click() {
   cmdPoints->setVisible(true);
   ShowAll({optL2Lo2, optCD, optSD}, false);
   ShowAll({optL2Lo2GC, optICD}, true);
-  surface_->Cls();
+  ClearPage();
   cmdClearSwap->setVisible(true);
   ShowAll({chkML, txtMLDeg, Label4, cboMLmin, Label1, cboML}, false);
   RecalculateFromShownInputs();
@@ -386,6 +386,11 @@ void Form12::optL2Lo2GC_Click() {
   FunctionSelected(kDestinationGC);
 }
 
+void Form12::PlaceRunTimeStops(bool afterFix) {
+  setTabOrder(afterFix ? static_cast<QWidget *>(cboLo2) : txtSpeed, txtTimeh);
+  setTabOrder(txtTimeh, txtTimem);
+}
+
 // What each function shows and hides; a function chosen by the student empties every input.
 void Form12::FunctionSelected(int function) {
   DropResults();
@@ -411,7 +416,9 @@ void Form12::FunctionSelected(int function) {
   ShowAll({Shape1, Line2, Line3, Line4, Line6}, function == kDestination);
   Line5->setVisible(in({kDestination, kSetDrift}));
   ShowAll({lblDRL, lblDRLo, lblFixL, lblFixLo}, function == kSetDrift);
+  PlaceRunTimeStops(function == kSetDrift);
   cmdClearSwap->setVisible(function != kSetDrift);
+  ShowClearSwapState();
 
   const std::initializer_list<QWidget *> priorFix = {Label14,    Label13,    Label12,   Label11,
                                                      Label10,    Label9,     txtFix1LD, txtFix1LM,

@@ -44,7 +44,7 @@ Layout CommandRows() {
        .width = 1560,
        .height = kHeight,
        .text = "&Calculate",
-       .tab = 24},
+       .tab = 35},
       {.kind = K::Button,
        ZEN_NAMED(Form12, cmdTraverse),
        .left = 4560,
@@ -52,7 +52,7 @@ Layout CommandRows() {
        .width = 3480,
        .height = kHeight,
        .text = "Calculate with \"Simplified &Traverse Table\"",
-       .tab = 25},
+       .tab = 36},
       {.kind = K::Line, ZEN_NAMED(Form12, Line1), .left = 0, .top = 4560, .width = 8250},
       {.kind = K::Button,
        ZEN_NAMED(Form12, cmdClearAll),
@@ -61,7 +61,7 @@ Layout CommandRows() {
        .width = 1800,
        .height = kHeight,
        .text = "Clear &All",
-       .tab = 26},
+       .tab = 37},
       {.kind = K::Button,
        ZEN_NAMED(Form12, cmdPoints),
        .left = 2040,
@@ -69,7 +69,7 @@ Layout CommandRows() {
        .width = 2760,
        .height = kHeight,
        .text = "&Points on Great Circle Route",
-       .tab = 27},
+       .tab = 38},
       {.kind = K::Button,
        ZEN_NAMED(Form12, cmdRhumbPoints),
        .left = 2040,
@@ -77,7 +77,7 @@ Layout CommandRows() {
        .width = 2760,
        .height = kHeight,
        .text = "Points on &Rhumb Line",
-       .tab = 28},
+       .tab = 39},
       {.kind = K::Button,
        ZEN_NAMED(Form12, cmdClearSwap),
        .left = 4920,
@@ -85,7 +85,7 @@ Layout CommandRows() {
        .width = 3240,
        .height = kHeight,
        .text = "Clear But &Use L2, Lo2 For New L1, Lo1",
-       .tab = 29},
+       .tab = 40},
 
       {.kind = K::Label, ZEN_NAMED(Form12, lblDRL), .left = 120, .top = 1950, .text = "DR L"},
       {.kind = K::Label, ZEN_NAMED(Form12, lblDRLo), .left = 120, .top = 2310, .text = "DR Lo"},
@@ -138,7 +138,7 @@ void Form12::DropResults() {
   resultSailing->drop();
   resultTraverse->drop();
   data_.LastRoute.reset();
-  surface_->Cls();
+  ClearPage();
 }
 
 // ---- Calculate --------------------------------------------------------------------------------
@@ -191,6 +191,10 @@ void Form12::cmdCalculate_Click() {
   }
   gcListable_ = GreatCircleListable(in, data_.State.LastWorked());
   resultSailing->shown();
+  if (DestinationFunction() && data_.LastRoute) {
+    arrivalOnPage_ = data_.LastRoute->arrival;
+    ShowClearSwapState();
+  }
 }
 
 void Form12::FocusOn(Input input) {
@@ -228,6 +232,11 @@ void Form12::cmdTraverse_Click() {
     return;
   }
   resultTraverse->shown();
+  // A table stopped by its message (the arrival too high for it) printed no answer.
+  if (out.Messages().empty()) {
+    arrivalOnPage_ = data_.State.Arrival;
+    ShowClearSwapState();
+  }
 }
 
 // ---- Clearing ---------------------------------------------------------------------------------
@@ -254,20 +263,21 @@ void Form12::cmdClearAll_Click() {
 }
 
 void Form12::cmdClearSwap_Click() {
+  // Under Destination L and Lo only the destination on the page is handed on.
+  const std::optional<DisplayedPosition> arrival = arrivalOnPage_;
+  const bool destination = DestinationFunction();
+  if (destination && !arrival) return;
   DropResults();
   LetKeptTextsGo();
-  const SailingsState &s = data_.State;
-  const bool destination =
-      optGreatCircle->isChecked() ? optL2Lo2GC->isChecked() : optL2Lo2->isChecked();
   const bool typed = optGreatCircle->isChecked() ? optICD->isChecked() : optCD->isChecked();
   if (destination) {
-    // The destination as last printed becomes the start.
-    txtL1Deg->setText(Q(numtext::Format(s.Arrival.latDeg, "#0")));
-    txtL1Min->setText(Q(numtext::Format(s.Arrival.latMin, "00.0")));
-    txtLo1Deg->setText(Q(numtext::Format(s.Arrival.lonDeg, "##0")));
-    txtLo1Min->setText(Q(numtext::Format(s.Arrival.lonMin, "00.0")));
-    platform::SelectListText(cboL1, s.Arrival.south ? QStringLiteral("S ") : QStringLiteral("N "));
-    platform::SelectListText(cboLo1, s.Arrival.east ? QStringLiteral("E ") : QStringLiteral("W "));
+    // The destination as printed becomes the start.
+    txtL1Deg->setText(Q(numtext::Format(arrival->latDeg, "#0")));
+    txtL1Min->setText(Q(numtext::Format(arrival->latMin, "00.0")));
+    txtLo1Deg->setText(Q(numtext::Format(arrival->lonDeg, "##0")));
+    txtLo1Min->setText(Q(numtext::Format(arrival->lonMin, "00.0")));
+    platform::SelectListText(cboL1, arrival->south ? QStringLiteral("S ") : QStringLiteral("N "));
+    platform::SelectListText(cboLo1, arrival->east ? QStringLiteral("E ") : QStringLiteral("W "));
   } else if (typed) {
     txtL1Deg->setText(txtL2Deg->text());
     txtL1Min->setText(txtL2Min->text());

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "numtext/print_page.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -76,11 +77,11 @@ Form12::Form12(Form12Data &data) : FormWith(data) {
   // Every box, list and tick of the route; the sailing and function options clear the results
   // themselves (and a sailing works them anew).
   resultSailing = new platform::Result(this, QStringLiteral("resultSailing"), [this] {
-    surface_->Cls();
+    ClearPage();
     data_.LastRoute.reset();
   });
   resultTraverse =
-      new platform::Result(this, QStringLiteral("resultTraverse"), [this] { surface_->Cls(); });
+      new platform::Result(this, QStringLiteral("resultTraverse"), [this] { ClearPage(); });
   for (platform::Result *r : {resultSailing, resultTraverse})
     r->watchAll(this, {Frame1, frameCalculate, frameCalculateGC});
   resultSailing->handOn(cmdRhumbPoints, [this] {
@@ -281,11 +282,31 @@ void PrintOn(platform::Surface &surface, const Printout &out) {
 void Form12::Perform(const Printout &out) {
   for (const PrintoutStep &step : out.Steps()) {
     switch (step.kind) {
-      case PrintoutStep::Kind::Print: surface_->PrintPage(step.page); break;
+      case PrintoutStep::Kind::Print:
+        if (std::ranges::any_of(step.page.Ops(), [](const numtext::PrintOp &op) {
+              return op.kind == numtext::PrintOp::Kind::Cls;
+            }))
+          ClearPage();
+        surface_->PrintPage(step.page);
+        break;
       case PrintoutStep::Kind::Message: platform::MsgBox(Q(step.text)); break;
       case PrintoutStep::Kind::UntickComposite: chkComposite->setChecked(false); break;
     }
   }
+}
+
+void Form12::ClearPage() {
+  surface_->Cls();
+  arrivalOnPage_.reset();
+  ShowClearSwapState();
+}
+
+bool Form12::DestinationFunction() const {
+  return optGreatCircle->isChecked() ? optL2Lo2GC->isChecked() : optL2Lo2->isChecked();
+}
+
+void Form12::ShowClearSwapState() {
+  cmdClearSwap->setEnabled(!DestinationFunction() || arrivalOnPage_.has_value());
 }
 
 void Form12::LatLong() {

@@ -134,6 +134,15 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
 
   void RhumbSailingSelected(Sailing sailing);
   void FunctionSelected(int function);
+  // The run time in the tab order: after the speed, where the run boxes stand together; under Set
+  // and Drift, the time from the DR to the fix, after the fix.
+  void PlaceRunTimeStops(bool afterFix);
+  // Clears the page, and with it the destination printed there.
+  void ClearPage();
+  // Clear But Use is open when it has something to hand on: under Destination L and Lo the
+  // destination on the page, under the other functions the typed second position.
+  void ShowClearSwapState();
+  bool DestinationFunction() const;
   // The boxes of the second position and of the course and the run, which the function shows or
   // hides: each degrees box before its minutes and the run's hours before its minutes, the order
   // their rules read each other in.
@@ -241,6 +250,9 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
   platform::Result *resultSailing = nullptr;
   platform::Result *resultTraverse = nullptr;
   bool gcListable_ = false;
+  // The destination as printed by the standing Calculate or traverse table: none once the page
+  // is cleared or the result taken off.
+  std::optional<DisplayedPosition> arrivalOnPage_;
   bool FlagSailing = false;  // a sailing handler is re-running the function handler
   QHash<platform::InputBox *, KeptText> kept_;
   QHash<const platform::InputBox *, quint64> changed_;

@@ -471,7 +471,8 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
        {},
        0},
       {"the swap clear lets the kept texts go",
-       then({"txtSpeed=10", "txtTimeh=2", "optGreatCircle", "cmdClearSwap", "optMercatorE"}),
+       then({"txtSpeed=10", "txtTimeh=2", "optGreatCircle", "txtDist=50", "cmdCalculate",
+             "cmdClearSwap", "optMercatorE"}),
        {},
        0},
       {"a function chosen lets the kept texts go",
@@ -512,7 +513,7 @@ TEST_F(SailingsSwitch, KeptTextsComeBackUnlessAShownTextExcludesThem) {
           "Lo2" + QString::fromStdString(sailtest::DegreesMinutes(60 + dLon)) + "E"))
           << printed.toStdString();
     }
-    if (w->txtSpeed->value() > sailings::kMaxSpeed) {
+    if (w->txtSpeed->value() > 99.9) {  // the speed box's published bound
       EXPECT_EQ(w->txtSpeed->backColor(), platform::ErrorBackColor());
       EXPECT_EQ(focused(), w->txtSpeed);
     }

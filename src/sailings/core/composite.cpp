@@ -74,12 +74,11 @@ void DropComposite(const char *why, const SailingsInputs &in, SailingsState &s, 
   GreatCircleSailing(WithoutComposite(in), s, out);
 }
 
-// The composite route's final course, after the typed ends are put back (the working reflects
-// them): the great circle's (FinalGCCourse), the route's own by method 1. A destination on the
-// limit (or accepted a little beyond it) is reached along the parallel: the great circle gives
-// it no final course, and the composite sailing sets that course.
-void CompositeFinalCourse(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  LatLong(in, s, out);
+// The composite route's final course: the great circle's (FinalGCCourse), the route's own by
+// method 1. A destination on the limit (or accepted a little beyond it) is reached along the
+// parallel: the great circle gives it no final course, and the composite sailing sets that
+// course.
+void CompositeFinalCourse(const SailingsInputs &in, SailingsState &s) {
   const double l3deg = LimitDegrees(in);
   if (detail::OnLimit(s.Line.destLat, l3deg, LimitSide(in))) {
     s.LatLimit = l3deg;
@@ -304,7 +303,7 @@ bool GCCrossings(const SailingsInputs &in, SailingsState &s, Printout &out) {
   GCLeg(s.Leg, h, s.Composite.leg, limitRad, l3deg, s.Composite.leaveLon, h.destLat, TypedLo2(in));
   s.Composite.lastDist = s.Leg.distance;
 
-  CompositeFinalCourse(in, s, out);
+  CompositeFinalCourse(in, s);
   s.Composite.finalCourse = s.GC.finalCourse;
   if (held.destOnLimit) s.Composite.finalCourse = AlongParallelCourse(h.course);
   Settle(s.Composite);
@@ -317,7 +316,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
   const double x = std::fabs(std::sin(nt::Rad(s.Line.course)) * std::cos(nt::Rad(s.Line.startLat)));
   const double vertexLat =
       x == 1 ? std::fabs(s.Line.destLat) : nt::Deg(nt::ArcCos(nt::UnitBounded(x)));
-  CompositeFinalCourse(in, s, out);
+  CompositeFinalCourse(in, s);
   // The highest latitude the stretch between the ends reaches on the limit's side of the equator
   // (negative when it stays on the other side). Where the course turns from one quadrant to
   // another the stretch passes a vertex, on the side of the end farther from the equator (a
@@ -354,7 +353,7 @@ bool GCVertices(const SailingsInputs &in, SailingsState &s, Printout &out) {
 
   PointsOfContact(h, l3deg, s.Composite);
   Method2Legs(in, held, limitRad, s);
-  CompositeFinalCourse(in, s, out);
+  CompositeFinalCourse(in, s);
   if (held.destOnLimit)
     s.Composite.finalCourse =
         s.Composite.firstCourse > 0 && s.Composite.firstCourse < 180 ? 90.0 : 270.0;
@@ -419,7 +418,7 @@ bool CompositeAcrossThePole(const SailingsInputs &in, SailingsState &s, Printout
     out.Cls();
     return false;
   }
-  if (!dropped) detail::ShowCD(in, s, out);
+  if (!dropped) detail::ShowCD(in, WorkedRoute::Composite, s, out);
   return dropped;
 }
 
@@ -429,8 +428,10 @@ bool CompositeAcrossThePole(const SailingsInputs &in, SailingsState &s, Printout
 // it, and that is the result (worked again here it would start from the course as printed, to
 // 0.01, and put the vertex off the route's own).
 bool CompositeGeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  InitialCourse(s.Line, s.GC);
-  CompositeFinalCourse(in, s, out);
+  const InitialLeg initial = InitialCourse(s.Line, s.GC);
+  s.Line.course = initial.course;
+  s.Line.distance = initial.distance;
+  CompositeFinalCourse(in, s);
   s.BeyondLimit = false;
   const bool dropped = in.byCrossings ? GCCrossings(in, s, out) : GCVertices(in, s, out);
   if (s.BeyondLimit) {
@@ -439,7 +440,7 @@ bool CompositeGeneralRoute(const SailingsInputs &in, SailingsState &s, Printout 
   }
   if (dropped) return true;
   Vertex(s, s.Line.course, false);
-  detail::ShowCD(in, s, out);
+  detail::ShowCD(in, WorkedRoute::Composite, s, out);
   return false;
 }
 

@@ -178,11 +178,10 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
   return true;
 }
 
-void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double worked,
-              RouteLine &line, double &finalCourse, GreatCircleVertex &vertex) {
+void SettleCD(WorkedRoute route, const CompositeRoute &composite, double worked, RouteLine &line,
+              double &finalCourse, GreatCircleVertex &vertex) {
   line.distance = std::fabs(numtext::RoundHalfUp(worked, 1));
-  const bool gc = in.sailing == Sailing::GreatCircle;
-  if (gc && in.composite) {
+  if (route == WorkedRoute::Composite) {
     line.course = composite.firstCourse;
     finalCourse = composite.finalCourse;
   }
@@ -190,7 +189,7 @@ void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double 
     *c = numtext::RoundHalfUp(*c, 2);
     if (*c >= 360) *c -= 360.0;
   }
-  if (gc && !in.composite)
+  if (route == WorkedRoute::GreatCircle)
     SetParts(numtext::SplitMagnitude(vertex.lat), vertex.latDeg, vertex.latMin);
 }
 
@@ -198,8 +197,8 @@ namespace {
 
 // The title of a great-circle or composite result (none for a composite route with no method
 // chosen), then the print position below it.
-void PrintGreatCircleTitle(const SailingsInputs &in, Printout &out) {
-  if (!in.composite)
+void PrintGreatCircleTitle(const SailingsInputs &in, WorkedRoute route, Printout &out) {
+  if (route == WorkedRoute::GreatCircle)
     out.Print({LeftMargin(), Txt("Great Circle Sailing results:")});
   else if (in.byCrossings)
     out.Print({LeftMargin(), Txt("Composite Sailing results, Method 1:")});
@@ -209,9 +208,11 @@ void PrintGreatCircleTitle(const SailingsInputs &in, Printout &out) {
 }
 
 // The course line: "Initial Course" on a great circle (further right on a composite route).
-void PrintCourseLine(const SailingsInputs &in, bool gc, const RouteLine &line, Printout &out) {
-  if (gc) out.Print({Tab(in.composite ? 35 : 26), Txt("Initial ")}, true);
-  if (!gc) out.Print({Tab(26)}, true);
+void PrintCourseLine(WorkedRoute route, const RouteLine &line, Printout &out) {
+  if (route == WorkedRoute::RhumbLine)
+    out.Print({Tab(26)}, true);
+  else
+    out.Print({Tab(route == WorkedRoute::Composite ? 35 : 26), Txt("Initial ")}, true);
   out.Print({Txt("Course"), Tab(52), Txt(CourseText(line.course))});
 }
 
@@ -252,19 +253,17 @@ void PrintCompositeLegs(const CompositeRoute &composite, double finalCourse, Pri
 
 }  // namespace
 
-bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
-               double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
-               const CompositeRoute &composite, Printout &out) {
+bool DisplayCD(const SailingsInputs &in, WorkedRoute route, bool midLatRefused,
+               const RouteLine &line, double finalCourse, const MeridionalPartsOf &parts,
+               const GreatCircleVertex &vertex, const CompositeRoute &composite, Printout &out) {
   if (!StartResults(midLatRefused, out)) return false;
-  const bool gc = in.sailing == Sailing::GreatCircle;
-  const bool compositeRoute = gc && in.composite;
-  if (gc) PrintGreatCircleTitle(in, out);
-  PrintCourseLine(in, gc, line, out);
-  if (!compositeRoute)
+  if (route != WorkedRoute::RhumbLine) PrintGreatCircleTitle(in, route, out);
+  PrintCourseLine(route, line, out);
+  if (route != WorkedRoute::Composite)
     out.Print({Tab(26), Txt("Distance"), Tab(52), Txt(Format(line.distance, "0.0")), Txt(" nm")});
   if (in.Mercator()) MeridionalPartsLines(parts, false, out);
-  if (gc && !in.composite) PrintVertexAndFinalCourse(vertex, finalCourse, out);
-  if (compositeRoute) PrintCompositeLegs(composite, finalCourse, out);
+  if (route == WorkedRoute::GreatCircle) PrintVertexAndFinalCourse(vertex, finalCourse, out);
+  if (route == WorkedRoute::Composite) PrintCompositeLegs(composite, finalCourse, out);
   return true;
 }
 
@@ -326,12 +325,13 @@ void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGo
 
 namespace detail {
 
-void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out) {
+void ShowCD(const SailingsInputs &in, WorkedRoute route, SailingsState &s, Printout &out) {
   if (!s.MidLatRefused)
-    SettleCD(in, s.Composite, in.Rhumb() ? s.Rhumb.distance : s.Line.distance, s.Line,
+    SettleCD(route, s.Composite,
+             route == WorkedRoute::RhumbLine ? s.Rhumb.distance : s.Line.distance, s.Line,
              s.GC.finalCourse, s.Vertex);
-  if (DisplayCD(in, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex, s.Composite,
-                out))
+  if (DisplayCD(in, route, s.MidLatRefused, s.Line, s.GC.finalCourse, s.Meridional, s.Vertex,
+                s.Composite, out))
     s.PrintedLine = {s.Line, WorkedRhumbAngle(in, s.Rhumb)};
 }
 

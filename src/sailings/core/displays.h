@@ -9,6 +9,10 @@
 
 namespace sailings {
 
+// The route a course-and-distance working worked, which its results print: a rhumb line, the
+// plain great circle, or the composite route.
+enum class WorkedRoute { RhumbLine, GreatCircle, Composite };
+
 // The figures as the results print them, worked before the displays print them and kept in the
 // state (the route line the route-point windows are handed, the vertex, the arrival).
 //
@@ -17,12 +21,13 @@ namespace sailings {
 // great circle (`greatCircle`) the vertex's printed latitude parts likewise, its latitude set to 0.
 void SettleDestination(bool greatCircle, RouteLine &line, GreatCircleVertex &vertex,
                        DisplayedPosition &arrival);
-// Course and distance: `line`'s distance, the distance as worked (`worked`, nautical miles: signed
-// on a rhumb line, RhumbWorking::distance), to its size to 0.1 nm (rounded half up as signed, then
-// taken positive), its course and `finalCourse` to 0.01 degree below 360 (on a composite route its
-// first and final courses), and on a plain great circle the vertex's printed latitude parts.
-void SettleCD(const SailingsInputs &in, const CompositeRoute &composite, double worked,
-              RouteLine &line, double &finalCourse, GreatCircleVertex &vertex);
+// Course and distance on `route`: `line`'s distance, the distance as worked (`worked`, nautical
+// miles: signed on a rhumb line, RhumbWorking::distance), to its size to 0.1 nm (rounded half up
+// as signed, then taken positive), its course and `finalCourse` to 0.01 degree below 360 (on a
+// composite route its first and final courses), and on a plain great circle the vertex's printed
+// latitude parts.
+void SettleCD(WorkedRoute route, const CompositeRoute &composite, double worked, RouteLine &line,
+              double &finalCourse, GreatCircleVertex &vertex);
 // Set and drift: the total drift, `line`'s distance, from the distance as worked (signed) to its
 // size to 0.1 nm as SettleCD takes it.
 void SettleSD(double worked, RouteLine &line);
@@ -42,11 +47,12 @@ bool DisplayDestination(const SailingsInputs &in, bool midLatRefused, const Rout
                         double typedCourseAngle, const RunTime &run, const MeridionalPartsOf &parts,
                         const GreatCircleVertex &vertex, double finalCourse,
                         const DisplayedPosition &arrival, Printout &out);
-// The course and distance, with the meridional parts, the vertex and the final course (degrees
-// true) of a great circle, or the composite route's legs (none to or from an end on the limit).
-bool DisplayCD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
-               double finalCourse, const MeridionalPartsOf &parts, const GreatCircleVertex &vertex,
-               const CompositeRoute &composite, Printout &out);
+// The course and distance of `route`, with the meridional parts, the vertex and the final course
+// (degrees true) of a great circle, or the composite route's legs (none to or from an end on the
+// limit) under the title of its method.
+bool DisplayCD(const SailingsInputs &in, WorkedRoute route, bool midLatRefused,
+               const RouteLine &line, double finalCourse, const MeridionalPartsOf &parts,
+               const GreatCircleVertex &vertex, const CompositeRoute &composite, Printout &out);
 // Set (`line`'s course) and drift: the total drift (`line`'s distance), the drift in knots over
 // the run, the drift angle from a prior fix and the meridional parts.
 bool DisplaySD(const SailingsInputs &in, bool midLatRefused, const RouteLine &line,
@@ -58,9 +64,9 @@ void DisplayCMGSMG(const RouteLine &line, const RunTime &run, double speedMadeGo
 
 namespace detail {
 
-// The results of the route worked, printed from the state; a printed result is kept as the line
-// the route-point windows are handed.
-void ShowCD(const SailingsInputs &in, SailingsState &s, Printout &out);
+// The results of the route worked (`route`, for the course and distance), printed from the
+// state; a printed result is kept as the line the route-point windows are handed.
+void ShowCD(const SailingsInputs &in, WorkedRoute route, SailingsState &s, Printout &out);
 void ShowDestination(const SailingsInputs &in, SailingsState &s, Printout &out);
 
 }  // namespace detail

@@ -235,13 +235,16 @@ void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex
   line.distance = (180.0 - p * line.startLat - p * line.destLat) * 60.0;
 }
 
-void InitialCourse(RouteLine &line, GreatCircleWorking &gc) {
+InitialLeg InitialCourse(const RouteLine &line, GreatCircleWorking &gc) {
   detail::ReduceDLo(line.startLon, line.destLon, gc.dLon, gc.dLonSign);
+  double l1 = line.startLat, l2 = line.destLat;  // reflected by the working
   WorkedLeg leg;
-  WorkLeg(line.startLat, line.destLat, gc.dLon, gc.dLonSign, line.course, leg);
-  std::tie(gc.startLatSign, line.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
-           line.course) = leg.Figures();
-  gc.initialQuadrant = static_cast<int>(nt::Int(line.course / 90.0)) + 1;
+  WorkLeg(l1, l2, gc.dLon, gc.dLonSign, line.course, leg);
+  InitialLeg initial;
+  std::tie(gc.startLatSign, initial.distance, gc.initialCourseAngle.rad, gc.initialCourseAngle.deg,
+           initial.course) = leg.Figures();
+  gc.initialQuadrant = static_cast<int>(nt::Int(initial.course / 90.0)) + 1;
+  return initial;
 }
 
 bool RouteWithoutCourse(SailingsState &s, Printout &out) {
@@ -271,16 +274,17 @@ void RouteOverOrToAPole(const SailingsInputs &in, SailingsState &s, Printout &ou
     OverThePole(s.Line, s.GC.finalCourse, s.Vertex);
   else
     FromOrToAPole(s.Line, s.GC.finalCourse, s.Vertex);
-  detail::ShowCD(in, s, out);
+  detail::ShowCD(in, WorkedRoute::GreatCircle, s, out);
 }
 
 // The general route: the initial course and distance, the final course and the vertex.
 void GeneralRoute(const SailingsInputs &in, SailingsState &s, Printout &out) {
-  InitialCourse(s.Line, s.GC);
-  LatLong(in, s, out);  // puts the typed L1, L2 back
+  const InitialLeg initial = InitialCourse(s.Line, s.GC);
+  s.Line.course = initial.course;
+  s.Line.distance = initial.distance;
   FinalGCCourse(in, s);
   Vertex(s, s.Line.course, false);
-  detail::ShowCD(in, s, out);
+  detail::ShowCD(in, WorkedRoute::GreatCircle, s, out);
 }
 
 // The initial course and distance between the two positions, by the route they lie on: along one
@@ -290,7 +294,7 @@ void InitialCourseDistance(const SailingsInputs &in, SailingsState &s, Printout 
   const RouteLine &line = s.Line;
   if (detail::SameMeridian(line.startLon, line.destLon)) {
     AlongOneMeridian(s.Line, s.GC.finalCourse, s.Vertex);
-    detail::ShowCD(in, s, out);
+    detail::ShowCD(in, WorkedRoute::GreatCircle, s, out);
     return;
   }
   if (OppositeMeridians(line.startLon, line.destLon) || std::fabs(line.startLat) == 90 ||

@@ -24,10 +24,17 @@ bool OppositeMeridians(double lo1, double lo2);
 // A route between opposite meridians, over the pole of the end farther from the equator (the
 // start's when level): its courses, its vertex's latitude (the pole) and its distance.
 void OverThePole(RouteLine &line, double &finalCourse, GreatCircleVertex &vertex);
-// The general route's initial course and distance from `line`'s ends: into `line` and `gc` (the
-// difference of longitude, its direction, the start's sign and the initial course's quadrant).
-// The ends are reflected into the northern hemisphere in place: LatLong puts them back as typed.
-void InitialCourse(RouteLine &line, GreatCircleWorking &gc);
+// The initial course (degrees true, 0 to below 360) and the distance (nautical miles) of a
+// great circle.
+struct InitialLeg {
+  double course = 0;
+  double distance = 0;
+};
+// The general route's initial course and distance from `line`'s ends (worked on a copy of them
+// reflected into the northern hemisphere; `line` is only read, its course the one kept where the
+// route forms no course angle), with `gc`'s difference of longitude, its direction, the start's
+// sign and the initial course's quadrant.
+InitialLeg InitialCourse(const RouteLine &line, GreatCircleWorking &gc);
 // The final course of the great circle (s.GC's, degrees true, and its quadrant), worked back from
 // the destination along the reversed route (s.Reversed) and turned about; beside it the limiting
 // latitude as typed, which the route hands on (s.LatLimit).

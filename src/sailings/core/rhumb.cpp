@@ -219,7 +219,7 @@ void CourseAndDistance(const SailingsInputs &in, SailingsState &s, Printout &out
   RhumbCourseDistance(in, s, out);
   if (s.SamePositions) return;
   s.Line.course = numtext::RoundHalfUp(s.Line.course, 1);
-  detail::ShowCD(in, s, out);
+  detail::ShowCD(in, WorkedRoute::RhumbLine, s, out);
 }
 
 std::optional<Input> SetAndDrift(const SailingsInputs &in, SailingsState &s, Printout &out) {
