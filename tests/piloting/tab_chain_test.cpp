@@ -2,6 +2,9 @@
 // put a window in: each problem, type and bearing type, and the boxes that lock one another.
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 #include "piloting/bearings_window.h"
 #include "piloting/deviation_window.h"
 #include "piloting/maneuvering_board_window.h"

@@ -2,6 +2,9 @@
 // method and with the current window's choice boxes shown.
 #include <QStringList>
 
+#include <utility>
+#include <vector>
+
 #include "support/chain_walk.h"
 #include "support/program_test.h"
 #include "tides/clearance_window.h"
