@@ -12,12 +12,20 @@
 // run time, logs, distance, speed) drawn from short lists of texts, blank about two times in three,
 // true or relative bearings; the cross bearings' ten boxes each blank one time in four; the
 // maneuvering board's twelve boxes each blank one time in three, under each of its problems.
+// Then, drawn apart so that the spread above stays as it was, 200,000 fixes by cross bearings:
+// two objects up to half a degree apart anywhere from 80 S to 80 N (also either side of the 180th
+// meridian), with the bearings a vessel up to half a degree from the first object would take of
+// them (to the tenth), each replaced one time in three by a cardinal or intercardinal point,
+// taken from the objects one time in four; each fix's texts, position, warning, message or
+// fault.
 //
 // Figures (x86-64, GCC 12):
 //   two bearings   9ababf99af674043
 //   cross bearings f38dd4b9e6c0d31b
 //   board          80e0114f6139e61e
+//   cross fixes    e45d056ca1370610
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -33,8 +41,11 @@ namespace {
 using piloting::BlankCrossBearingsInput;
 using piloting::BlankMoBoardInput;
 using piloting::ClockBoxMinutes;
+using piloting::CrossBearingsFix;
+using piloting::CrossBearingsInput;
 using piloting::CrossBearingsTexts;
 using piloting::DistanceByTwoBearings;
+using piloting::FixByCrossBearings;
 using piloting::MoBoardProblem;
 using piloting::MoBoardTexts;
 using piloting::TwoBearingsInput;
@@ -112,10 +123,55 @@ int main(int argc, char **argv) {
     }
     board.add(G(ClockBoxMinutes(Pick(d, kClock, nClock))));
   }
+
+  Digest fixes;
+  fixes.tag = "F";
+  fixes.list = list;
+  wtest::Seeded f(7202);
+  const double kPoints[] = {0, 45, 90, 135, 180, 225, 270, 315};
+  for (int i = 0; i < 200000; ++i) {
+    CrossBearingsInput in;
+    in.L1 = f(-80.0, 80.0);
+    in.Lo1 = f(3) == 0 ? f(179.5, 180.0) * (f(2) == 0 ? 1 : -1) : f(-180.0, 180.0);
+    in.L2 = in.L1 + f(-0.5, 0.5);
+    in.Lo2 = in.Lo1 + f(-0.5, 0.5);
+    if (in.Lo2 > 180) in.Lo2 -= 360;
+    if (in.Lo2 < -180) in.Lo2 += 360;
+    // Mostly the bearings a vessel near the objects would take (on a plane chart, to the tenth);
+    // else a cardinal or intercardinal point.
+    const double vl = in.L1 + f(-0.5, 0.5), vlo = in.Lo1 + f(-0.5, 0.5);
+    const double k = std::cos(vl * 3.141592653589793 / 180);
+    auto toward = [&](double l, double lo) {
+      double dlo = vlo - lo;  // west positive: the object's easting, in degrees of longitude
+      if (dlo > 180) dlo -= 360;
+      if (dlo < -180) dlo += 360;
+      const double b = std::atan2(dlo * k, l - vl) * 180 / 3.141592653589793;
+      return std::round(10 * (b < 0 ? b + 360 : b)) / 10;
+    };
+    in.Bg1 = f(3) == 0 ? kPoints[f(8)] : toward(in.L1, in.Lo1);
+    in.Bg2 = f(3) == 0 ? kPoints[f(8)] : toward(in.L2, in.Lo2);
+    in.Reciprocal = f(4) == 0;
+    if (in.Reciprocal) {
+      in.Bg1 = in.Bg1 >= 180 ? in.Bg1 - 180 : in.Bg1 + 180;
+      in.Bg2 = in.Bg2 >= 180 ? in.Bg2 - 180 : in.Bg2 + 180;
+    }
+    std::string s = G(in.L1) + "|" + G(in.Lo1) + "|" + G(in.L2) + "|" + G(in.Lo2) + "|" +
+                    G(in.Bg1) + "|" + G(in.Bg2) + "|" + (in.Reciprocal ? "R" : "T") + ": ";
+    try {
+      const CrossBearingsFix r = FixByCrossBearings(in);
+      s += r.Message + ";" + r.FixL + ";" + r.FixLo + ";" + std::to_string(r.Warning) + ";" +
+           G(r.Lat) + ";" + G(r.Lon);
+    } catch (const std::exception &e) {
+      s += std::string("fault ") + e.what();
+    }
+    fixes.add(s);
+  }
+
   if (!list) {
     std::printf("two bearings   %016" PRIx64 " (%ld lines)\n", two.h, two.lines);
     std::printf("cross bearings %016" PRIx64 " (%ld lines)\n", cross.h, cross.lines);
     std::printf("board          %016" PRIx64 " (%ld lines)\n", board.h, board.lines);
+    std::printf("cross fixes    %016" PRIx64 " (%ld lines)\n", fixes.h, fixes.lines);
   }
   return 0;
 }

@@ -106,7 +106,6 @@ platform::Layout CourseRows() {
        .top = 5670,
        .width = 720,
        .height = kBoxHeight,
-       .tab = 44,
        .make = MakeFigure},
   };
 }

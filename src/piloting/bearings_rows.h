@@ -3,6 +3,7 @@
 // the tool's own file.
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 
 #include "platform/build.h"
@@ -14,9 +15,13 @@ namespace piloting::bearings {
 
 inline constexpr int kCommand = 360;  // the height of the command buttons
 
-// A figure the window writes that the student may still tab to and copy (a custom row's maker).
+// A figure the window writes (a custom row's maker): no stop of the tab chain, which runs from
+// one tool's inputs and commands to the next tool's, but a click still puts the caret in it, so
+// that the student may select and copy the figure.
 inline QWidget *MakeFigure(QWidget *parent, const QString &name, const QString &) {
-  return platform::ReadOnlyBox(parent, name, 0, 0, 0);
+  QLineEdit *figure = platform::ReadOnlyBox(parent, name, 0, 0, 0);
+  figure->setFocusPolicy(Qt::ClickFocus);
+  return figure;
 }
 
 // The rows of each tool, in the order they are built.

@@ -13,7 +13,6 @@
 #include <algorithm>
 
 #include "piloting/bearings_rows.h"
-#include "piloting/core/bearings.h"
 #include "platform/build.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
@@ -81,8 +80,6 @@ void Form21::Form_Load() {
 }
 
 void Form21::cmdPrint_Click() { platform::PrintActiveWindow(this); }
-
-double Form21::Atan2(double y, double x) const { return piloting::Atan2(y, x); }
 
 // A description at least as tall as its wrapped lines, so that the last one shows whole.
 void Form21::FitHeight(QLabel *label) {

@@ -24,8 +24,6 @@ class Form21 : public platform::Form {
   // Reads the two charted positions of the fix tool into L1, Lo1, L2, Lo2 (degrees; south
   // latitude and east longitude negative).
   void LatLong();
-  // Direction of the point (x, y) in radians.
-  double Atan2(double y, double x) const;
 
   // Handlers (also run by code).
   void optRel_Click();

@@ -86,8 +86,12 @@ platform::FieldConfig AfterChange(platform::FieldConfig config) {
   return config;
 }
 
+// A time box held above its maximum, and out of range above it by the box's own range test,
+// which the window's change handler runs (RangeTest) after its rules for the two forms of the
+// time.
 platform::FieldConfig HeldAbove(platform::FieldConfig config, double maximum) {
   config.keepFocus = platform::Above(maximum);
+  config.outOfRange = platform::Above(maximum);
   return config;
 }
 
@@ -246,13 +250,9 @@ void Form16::connectHandlers() {
 
 // ---- The time boxes ---------------------------------------------------------------------------
 
-void Form16::RangeTest(InputBox *box, double maximum) {
+void Form16::RangeTest(InputBox *box) {
   box->setBackColor(platform::NormalBackColor());
-  if (box->value() > maximum) {
-    box->setBackColor(platform::ErrorBackColor());
-    platform::MsgBox(QStringLiteral("Out of Range"), platform::MsgButtons::Ok,
-                     platform::MsgIcon::None, QString(), this);
-  }
+  box->TestRange();
 }
 
 void Form16::txtTime_Change() {
@@ -264,7 +264,7 @@ void Form16::txtTime_Change() {
     b->setBackColor(typed ? platform::InactiveBackColor() : platform::NormalBackColor());
     if (typed) b->setText(QString());
   }
-  RangeTest(txtTime, kTimeLimit);
+  RangeTest(txtTime);
   TimeUpdateFlag = false;
 }
 
@@ -293,7 +293,7 @@ void Form16::txth_Change() {
 void Form16::txtM_Change() {
   if (CalcFlag || TimeUpdateFlag) return;
   DayHourMinuteChanged();
-  RangeTest(txtM, 59);
+  RangeTest(txtM);
 }
 
 double Form16::TimeMinutes() const {

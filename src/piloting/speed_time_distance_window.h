@@ -52,8 +52,9 @@ class Form16 : public platform::Form {
   void connectHandlers();
   // A change of days, hours or minutes (the rules of the two forms of the time).
   void DayHourMinuteChanged();
-  // The range test of a time box: above `maximum` ErrorBackColor and "Out of Range".
-  void RangeTest(platform::InputBox *box, double maximum);
+  // The range test of a time box, in its window's change handler: NormalBackColor, then the
+  // box's own test (above its maximum ErrorBackColor and "Out of Range").
+  void RangeTest(platform::InputBox *box);
   // Empties the four time boxes and opens them again (the computed time taken off).
   void EmptyTime();
   // A command starts: its own earlier figure goes; the figures of the others are now inputs.

@@ -77,12 +77,11 @@ FieldConfig TrueField() {
   return config;
 }
 
-// Magnetic and Compass test their range in the window's own handlers, which the deviation
-// table's interpolation guards against writing back.
+// Magnetic and Compass keep True's bound, but the box's range test runs in the window's own
+// handlers (RangeTest), which the deviation table's interpolation guards against writing back.
 FieldConfig HandledHeadingField() {
-  FieldConfig config = HeadingField(3);
+  FieldConfig config = TrueField();
   config.afterChangeOnly = true;
-  config.keepFocus = platform::Above(359);
   return config;
 }
 

@@ -205,11 +205,7 @@ float Form17::SignedBox(Box which) const {
 
 void Form17::RangeTest(InputBox *box) {
   box->setBackColor(platform::NormalBackColor());
-  if (box->value() > 359) {
-    box->setBackColor(platform::ErrorBackColor());
-    platform::MsgBox(QStringLiteral("Out of Range"), platform::MsgButtons::Ok,
-                     platform::MsgIcon::None, QString(), this);
-  }
+  box->TestRange();
 }
 
 // ---- Keys -------------------------------------------------------------------------------------

@@ -106,6 +106,8 @@ class Form17 : public platform::Form, public DeviationTableUser {
   // The key handling of the five boxes.
   bool TakesKey(Box which, QKeyEvent *event) const;
   void KeyDone(Box which);
+  // The range test of Magnetic or Compass, in its window's change handler: NormalBackColor,
+  // then the box's own test (above 359 ErrorBackColor and "Out of Range").
   void RangeTest(platform::InputBox *box);
   void Empty(std::initializer_list<HeadingBox *> boxes);
   void ShowInterpolation(const DeviationInterpolation &r, bool &guard, HeadingBox *other);

@@ -30,12 +30,12 @@ TwoBearingsInput Relative(const char *b1, const char *b2) {
 }  // namespace
 
 TEST(BearingsAtan2, Quadrants) {
-  EXPECT_EQ(Atan2(0, 0), 0);
-  EXPECT_DOUBLE_EQ(Atan2(0, -1), numtext::kPi);
-  EXPECT_DOUBLE_EQ(Atan2(1, 0), numtext::kPi / 2);
-  EXPECT_DOUBLE_EQ(Atan2(-1, 0), -numtext::kPi / 2);
-  EXPECT_DOUBLE_EQ(Atan2(-1, -1), -3 * numtext::kPi / 4);
-  EXPECT_DOUBLE_EQ(Atan2(1, 1), numtext::kPi / 4);
+  EXPECT_EQ(Atan2PiAtNegativeX(0, 0), 0);
+  EXPECT_DOUBLE_EQ(Atan2PiAtNegativeX(0, -1), numtext::kPi);
+  EXPECT_DOUBLE_EQ(Atan2PiAtNegativeX(1, 0), numtext::kPi / 2);
+  EXPECT_DOUBLE_EQ(Atan2PiAtNegativeX(-1, 0), -numtext::kPi / 2);
+  EXPECT_DOUBLE_EQ(Atan2PiAtNegativeX(-1, -1), -3 * numtext::kPi / 4);
+  EXPECT_DOUBLE_EQ(Atan2PiAtNegativeX(1, 1), numtext::kPi / 4);
 }
 
 TEST(DistanceByTwoBearings, RunFromSpeedAndRunTime) {

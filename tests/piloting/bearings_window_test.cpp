@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -73,6 +74,35 @@ TEST_F(BearingsWindow, StartStateAndBearingTypes) {
   click(*w, "optRel");
   EXPECT_FALSE(visible("txtCourse"));
   EXPECT_EQ(find<QLabel>(*w, "lblB1")->text(), D + " Relative (off the bow)");
+}
+
+// The student types the bearings and the run with Tab between them and calculates with the
+// access key: each value lands in the box the window shows next, whether the keys come one by
+// one or at once. Under a type with a course, the chosen type is the stop before the course.
+TEST_F(BearingsWindow, ValuesTypedWithTabLandInTheBoxesShownNext) {
+  struct Case {
+    const char *type, *keys;
+  };
+  const Case cases[] = {{"optRel", "30\t60\t4.2"}, {"optTrue", "\t350\t20\t50\t4.2"}};
+  for (const Case &c : cases) {
+    for (const bool atOnce : {false, true}) {
+      SCOPED_TRACE(std::string(c.type) + (atOnce ? " at once" : " one by one"));
+      click(*w, c.type);
+      if (std::string(c.type) == "optRel") {
+        ASSERT_TRUE(moveFocus(*w, "txtBearing1"));
+      }
+      std::vector<Key> keys = KeysOf(c.keys);
+      keys.push_back({Qt::Key_D, Qt::AltModifier});
+      atOnce ? typeAtOnce(*w, keys) : typeOneByOne(*w, keys);
+      processEvents();
+      EXPECT_EQ(text("txtDist"), "4.2");
+      EXPECT_TRUE(messages().isEmpty()) << lastMessage().toStdString();
+      EXPECT_EQ(printed(), (QStringList{"Distance of object at second bearing 4.20 nm",
+                                        "Distance of object when abeam 3.64 nm",
+                                        "Distance until object is abeam 2.10 nm"}));
+      click(*w, "cmdClearD");
+    }
+  }
 }
 
 TEST_F(BearingsWindow, BearingRangesFollowTheType) {

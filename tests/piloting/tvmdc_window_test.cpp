@@ -224,6 +224,10 @@ TEST_F(TvmdcWindow, AHeadingAbove359IsReportedAndNotCarried) {
       {"txtTrue", "400", {"400", "7", "", "3", ""}, {"40", "7", "047", "3", "044"}},
       {"txtMagnetic", "999", {"", "7", "999", "3", ""}, {"092", "7", "99", "3", "096"}},
       {"txtCompass", "999", {"", "7", "", "3", "999"}, {"095", "7", "102", "3", "99"}},
+      // At the bound: 360 is the first heading out.
+      {"txtTrue", "360", {"360", "7", "", "3", ""}, {"36", "7", "043", "3", "040"}},
+      {"txtMagnetic", "360", {"", "7", "360", "3", ""}, {"029", "7", "36", "3", "033"}},
+      {"txtCompass", "360", {"", "7", "", "3", "360"}, {"032", "7", "039", "3", "36"}},
   };
   for (const Case &c : cases) {
     ASSERT_TRUE(retype(c.box, QString()));

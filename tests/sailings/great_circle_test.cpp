@@ -35,10 +35,10 @@ struct Sail {
 };
 
 TEST(GreatCircle, ArcTangentAndRemainder) {
-  EXPECT_EQ(Atan2(0, -1), 0);
-  EXPECT_EQ(Atan2(1, 0), numtext::kPi / 2);
-  EXPECT_EQ(Atan2(0, 0), 0);
-  EXPECT_NEAR(Atan2(1, -1), 3 * numtext::kPi / 4, 1e-15);
+  EXPECT_EQ(Atan2ZeroAtNegativeX(0, -1), 0);
+  EXPECT_EQ(Atan2ZeroAtNegativeX(1, 0), numtext::kPi / 2);
+  EXPECT_EQ(Atan2ZeroAtNegativeX(0, 0), 0);
+  EXPECT_NEAR(Atan2ZeroAtNegativeX(1, -1), 3 * numtext::kPi / 4, 1e-15);
   EXPECT_EQ(ModFP(7, 3), 1);
   EXPECT_EQ(ModFP(-7, 3), -1);
 }

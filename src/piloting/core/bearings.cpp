@@ -61,7 +61,7 @@ int Apart(int a, int b) {
 
 }  // namespace
 
-double Atan2(double y, double x) {
+double Atan2PiAtNegativeX(double y, double x) {
   if (x > 0) return std::atan(y / x);
   if (x < 0) {
     const double a = kPi - std::atan(std::fabs(y / x));
@@ -364,10 +364,10 @@ ArcsToCrossing ToCrossing(const ObjectsApart &o, const BearingLines &b) {
   const double ang3 = ArcCos(Bounded(-std::cos(b.ang1) * std::cos(b.ang2) +
                                      std::sin(b.ang1) * std::sin(b.ang2) * std::cos(o.d12)));
   ArcsToCrossing a;
-  a.dst13 = Atan2(std::sin(o.d12) * std::sin(b.ang1) * std::sin(b.ang2),
-                  std::cos(b.ang2) + std::cos(b.ang1) * std::cos(ang3));
-  a.dst23 = Atan2(std::sin(o.d12) * std::sin(b.ang1) * std::sin(b.ang2),
-                  std::cos(b.ang1) + std::cos(b.ang2) * std::cos(ang3));
+  a.dst13 = Atan2PiAtNegativeX(std::sin(o.d12) * std::sin(b.ang1) * std::sin(b.ang2),
+                               std::cos(b.ang2) + std::cos(b.ang1) * std::cos(ang3));
+  a.dst23 = Atan2PiAtNegativeX(std::sin(o.d12) * std::sin(b.ang1) * std::sin(b.ang2),
+                               std::cos(b.ang1) + std::cos(b.ang2) * std::cos(ang3));
   return a;
 }
 
@@ -387,8 +387,8 @@ void Crossing(const ObjectsApart &o, const BearingLines &b, const ArcsToCrossing
               CrossBearingsFix &fix) {
   double lat3 = ArcSinTiny(Bounded(std::sin(o.phi1) * std::cos(a.dst13) +
                                    std::cos(o.phi1) * std::sin(a.dst13) * std::cos(b.crs13)));
-  const double dlon = Atan2(std::sin(b.crs13) * std::sin(a.dst13) * std::cos(o.phi1),
-                            std::cos(a.dst13) - std::sin(o.phi1) * std::sin(lat3));
+  const double dlon = Atan2PiAtNegativeX(std::sin(b.crs13) * std::sin(a.dst13) * std::cos(o.phi1),
+                                         std::cos(a.dst13) - std::sin(o.phi1) * std::sin(lat3));
   double lon3 = o.lam1 - dlon + kPi;
   if (lon3 > 2 * kPi) lon3 -= 2 * kPi;
   lon3 -= kPi;

@@ -15,8 +15,9 @@
 namespace piloting {
 
 // Direction (radians, -pi to pi) of the point (x, y), built on the arc tangent: 0 at the origin,
-// +-pi/2 on the y axis.
-double Atan2(double y, double x);
+// +-pi/2 on the y axis, and pi on the negative x axis, where the sailings' Atan2ZeroAtNegativeX
+// gives 0 (a y of 0 counts as the upper half here).
+double Atan2PiAtNegativeX(double y, double x);
 
 // ---- Distance by two bearings ---------------------------------------------------------------
 

@@ -148,7 +148,7 @@ bool Crossings(const HeldRoute &held, double limitRad, CompositeRoute &c) {
   c.crossB = std::sin(p1) * std::cos(p2) * std::cos(p3) * std::cos(l12) -
              std::sin(p2) * std::cos(p1) * std::cos(p3);
   c.crossC = std::cos(p1) * std::cos(p2) * std::sin(p3) * std::sin(l12);
-  c.crossLonRad = Atan2(c.crossB, c.crossA);
+  c.crossLonRad = Atan2ZeroAtNegativeX(c.crossB, c.crossA);
   const double r = std::sqrt(c.crossA * c.crossA + c.crossB * c.crossB);
   if (r < std::fabs(c.crossC) || r == 0) return false;
   c.crossRatio = c.crossC / r;

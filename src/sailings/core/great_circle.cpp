@@ -21,7 +21,7 @@ namespace sailings {
 
 namespace nt = numtext;
 
-double Atan2(double y, double x) {
+double Atan2ZeroAtNegativeX(double y, double x) {
   if (x > 0) return std::atan(y / x);
   if (x == 0) return y == 0 ? 0.0 : nt::Sgn(y) * nt::kPi / 2.0;
   return (nt::kPi - std::atan(std::fabs(y / x))) * nt::Sgn(y);
@@ -316,8 +316,8 @@ void AlongGreatCircle(const SailingsInputs &in, RouteLine &line, GreatCircleWork
   const double p1 = nt::Rad(line.startLat);
   const double x = std::sin(p1) * std::cos(d) + std::sin(d) * std::cos(p1) * std::cos(cr);
   const double p2 = nt::ArcSin(nt::UnitBounded(x));
-  const double dlo =
-      Atan2(std::sin(cr) * std::sin(d) * std::cos(p1), std::cos(d) - std::sin(p1) * std::sin(p2));
+  const double dlo = Atan2ZeroAtNegativeX(std::sin(cr) * std::sin(d) * std::cos(p1),
+                                          std::cos(d) - std::sin(p1) * std::sin(p2));
   double lo2 = nt::Rad(line.startLon) - dlo;
   if ((c == 0 && line.startLat == -90) || (c == 180 && line.startLat == 90))
     lo2 = nt::Rad(line.startLon);

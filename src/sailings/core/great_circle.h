@@ -43,7 +43,10 @@ void FinalGCCourse(const SailingsInputs &in, SailingsState &s);
 // course worked before; `destination` for a route worked to its destination.
 void Vertex(SailingsState &s, double c, bool destination);
 
-double Atan2(double y, double x);
+// The four-quadrant arc tangent of the sailings (radians): the angle takes the sign of y (Sgn), so
+// that on the negative x axis it is 0, not pi as Atan2PiAtNegativeX of the bearings gives;
+// the destination's difference of longitude relies on it.
+double Atan2ZeroAtNegativeX(double y, double x);
 double ModFP(double y, double x);
 
 // Whether the points along a great circle can be listed for the route worked: not with an end at

@@ -16,12 +16,10 @@ using numtext::FormatSingle;
 using numtext::Val;
 using numtext::WholeClockMinutes;
 
-// A time difference of Table 2 applied to a Table 1 time: the sign typed before the hours goes
-// with the hours and the minutes together; the result is the clock time of the day, however
+// A time difference of Table 2 applied to a Table 1 time: the clock time of the day, however
 // many days the difference carries it (its hours box takes up to 99).
 int LocalizeInDay(int eventTime, const std::string &hourBox, const std::string &minuteBox) {
-  const int d = static_cast<int>(std::lround(60 * std::fabs(Val(hourBox)) + Val(minuteBox)));
-  return numtext::DayMinutes(!hourBox.empty() && hourBox[0] == '-' ? eventTime - d : eventTime + d);
+  return numtext::DayMinutes(eventTime + Table2Difference(hourBox, minuteBox));
 }
 
 // A localized maximum velocity: ratio times velocity, stored as a Single, then to hundredths

@@ -30,15 +30,6 @@ MethodKind KindOf(TideMethod method) {
   return {method == TideMethod::Table3, rule, altRule, rule || altRule};
 }
 
-// Minutes of a Table 2 time difference applied to a reference time: the sign typed before the
-// hours goes with the hours and the minutes together ("-0" with 30 minutes is half an hour
-// earlier).
-int Localize(int reference, const std::string &hourBox, const std::string &minuteBox) {
-  const int difference =
-      static_cast<int>(std::lround(std::fabs(Val(hourBox)) * 60 + Val(minuteBox)));
-  return !hourBox.empty() && hourBox[0] == '-' ? reference - difference : reference + difference;
-}
-
 // A localized height: the reference height plus the Table 2 difference, or times the ratio that
 // follows a leading "*"; rounded to tenths.
 double LocalHeight(const std::string &heightBox, const std::string &differenceBox) {
@@ -54,6 +45,12 @@ HoursMinutes SplitInterval(int minutes) { return SplitMinutes(minutes); }
 std::string Interval(const HoursMinutes &hm) { return IntervalText(hm.hours, hm.minutes); }
 
 }  // namespace
+
+int Table2Difference(const std::string &hourBox, const std::string &minuteBox) {
+  const int magnitude =
+      static_cast<int>(std::lround(std::fabs(Val(hourBox)) * 60 + Val(minuteBox)));
+  return !hourBox.empty() && hourBox[0] == '-' ? -magnitude : magnitude;
+}
 
 int Table3Step(int minutes) {
   const int hours = minutes / 60;
@@ -109,8 +106,8 @@ TideBoxes CompletedBoxes(const TideBoxes &in, std::vector<BoxWrite<TideField>> &
 
 // Localized times and heights.
 void LocalizeTides(const TideBoxes &b, TideWork &w) {
-  w.LocalHigh = Localize(w.HighMinutes, b.Tab2HighHour, b.Tab2HighMin);
-  w.LocalLow = Localize(w.LowMinutes, b.Tab2LowHour, b.Tab2LowMin);
+  w.LocalHigh = w.HighMinutes + Table2Difference(b.Tab2HighHour, b.Tab2HighMin);
+  w.LocalLow = w.LowMinutes + Table2Difference(b.Tab2LowHour, b.Tab2LowMin);
   w.LocalHighHeight = LocalHeight(b.HtHigh, b.Tab2HtHigh);
   w.LocalLowHeight = LocalHeight(b.HtLow, b.Tab2HtLow);
 }

@@ -162,6 +162,12 @@ struct TideRun : TideCalculation {
 // One press of Calculate (or of a method option): the calculation and its worksheet.
 TideRun CalculateTide(const TideBoxes &boxes, TideMethod method, TideWork &work);
 
+// A Table 2 time difference typed as hours and minutes, in signed minutes: the sign typed before
+// the hours goes with the hours and the minutes together ("-0" with 30 minutes is half an hour
+// earlier, "-1" with 30 an hour and a half); the hours read as their magnitude, the total rounded
+// to the minute (half away from zero). The tide and current windows both localize with it.
+int Table2Difference(const std::string &hourBox, const std::string &minuteBox);
+
 // The 20-minute step of the tide and current tables' Table 3 for an interval in minutes: its
 // minutes 0-9 go to the whole hour, 10-29 to 20, 30-49 to 40, 50-59 to the next hour.
 int Table3Step(int minutes);
