@@ -115,6 +115,24 @@ TEST_F(UtilityChains, SightAveraging) {
        "optHsDMS",
        {"txtTime(0)", "txtHsDeg(0)", "txtHsMin(0)", "txtHsSec(0)", "cmdAnalyze", "cmdCalculate",
         "cmdClear", "cmdPrint"}},
+      // Each line opened by the one above it, its tick beside it after Analyze.
+      {"three sights analysed",
+       [](QWidget &w) {
+         const char *lines[][3] = {
+             {"120000", "45", "10.0"}, {"120100", "45", "11.0"}, {"120200", "45", "12.0"}};
+         for (int i = 0; i < 3; ++i) {
+           const QByteArray n = QByteArray::number(i);
+           ASSERT_TRUE(typeInto(w, "txtTime(" + n + ")", lines[i][0]));
+           ASSERT_TRUE(typeInto(w, "txtHsDeg(" + n + ")", lines[i][1]));
+           ASSERT_TRUE(typeInto(w, "txtHsMin(" + n + ")", lines[i][2]));
+         }
+         click(w, "cmdAnalyze");
+       },
+       "optHsDMm",
+       {"txtTime(0)", "txtHsDeg(0)", "txtHsMin(0)", "Check1(0)", "txtTime(1)", "txtHsDeg(1)",
+        "txtHsMin(1)", "Check1(1)", "txtTime(2)", "txtHsDeg(2)", "txtHsMin(2)", "Check1(2)",
+        "txtTime(3)", "txtHsDeg(3)", "txtHsMin(3)", "cmdAnalyze", "cmdCalculate", "cmdClear",
+        "cmdPrint"}},
   });
 }
 
