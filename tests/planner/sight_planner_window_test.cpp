@@ -1622,32 +1622,42 @@ TEST_F(PlannerWindow, TabFollowsTheWindowInEachState) {
 }
 
 // The visible bodies between two azimuths typed as the student types them, one Tab after each
-// value: the range reaches its boxes and the list is the range's.
+// value, the keys a moment apart and at once: the range reaches its boxes and the list and the
+// Sun-Moon fix are the range's.
 TEST_F(PlannerWindow, TheTimeAltitudeAndRangeTypedWithTabGiveTheirList) {
-  w->cboDay->setCurrentIndex(14);
-  w->cboMonth->setCurrentIndex(11);
-  ASSERT_TRUE(typeInto(*w, "txtYear", "2026"));
-  ASSERT_TRUE(typeInto(*w, "txtLDeg", "40"));
-  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "70"));
-  Twilights();
-  ASSERT_FALSE(surfaceLines(*w).isEmpty());
-  ASSERT_TRUE(moveFocus(*w, "txtTime"));
-  std::vector<Key> keys = KeysOf("1700\t10\t90\t270");
-  keys.push_back({Qt::Key_L, Qt::AltModifier});
-  typeOneByOne(*w, keys);
-  EXPECT_EQ(w->txtTime->text(), "1700");
-  EXPECT_EQ(w->txtMinimumAltitude->text(), "10");
-  EXPECT_EQ(w->txtLowAz->text(), "90");
-  EXPECT_EQ(w->txtHighAz->text(), "270");
-  EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
-  const QString page = surfaceLines(*w).join('\n');
-  for (const char *body : {"Saturn", "Fomalhaut", "Moon", "Altair"})
-    EXPECT_TRUE(page.contains(QLatin1String(body))) << body;
-  for (const char *outside : {"Vega", "Deneb", "Dubhe"})
-    EXPECT_FALSE(page.contains(QLatin1String(outside))) << outside;
-  EXPECT_FALSE(page.contains("No acceptable Sun-Moon fix"));
-  EXPECT_TRUE(page.contains("1155")) << page.toStdString();
-  EXPECT_TRUE(page.contains("1505")) << page.toStdString();
+  for (const bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce ? "at once" : "one by one");
+    w->close();
+    processEvents();
+    w = &showWindow<Form2>();
+    w->cboDay->setCurrentIndex(14);
+    w->cboMonth->setCurrentIndex(11);
+    ASSERT_TRUE(typeInto(*w, "txtYear", "2026"));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "40"));
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "70"));
+    Twilights();
+    ASSERT_FALSE(surfaceLines(*w).isEmpty());
+    ASSERT_TRUE(moveFocus(*w, "txtTime"));
+    std::vector<Key> keys = KeysOf("1700\t10\t90\t270");
+    keys.push_back({Qt::Key_L, Qt::AltModifier});
+    if (atOnce)
+      typeAtOnce(*w, keys);
+    else
+      typeOneByOne(*w, keys);
+    EXPECT_EQ(w->txtTime->text(), "1700");
+    EXPECT_EQ(w->txtMinimumAltitude->text(), "10");
+    EXPECT_EQ(w->txtLowAz->text(), "90");
+    EXPECT_EQ(w->txtHighAz->text(), "270");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    const QString page = surfaceLines(*w).join('\n');
+    for (const char *body : {"Saturn", "Fomalhaut", "Moon", "Altair"})
+      EXPECT_TRUE(page.contains(QLatin1String(body))) << body;
+    for (const char *outside : {"Vega", "Deneb", "Dubhe"})
+      EXPECT_FALSE(page.contains(QLatin1String(outside))) << outside;
+    EXPECT_FALSE(page.contains("No acceptable Sun-Moon fix"));
+    EXPECT_TRUE(page.contains("Acceptable Sun-Moon fix from")) << page.toStdString();
+    EXPECT_TRUE(page.contains("1155 to 1505.")) << page.toStdString();
+  }
 }
 
 // Tab from the zone's option reaches DST: Space ticks it and runs no command.
