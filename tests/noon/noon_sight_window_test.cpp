@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>

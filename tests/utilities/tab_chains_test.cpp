@@ -1,10 +1,13 @@
 // The tab chains of the utility windows, in each state the student can put them in: Tab goes
 // through a task's inputs as the window shows them, its option set once on the chosen option,
 // the commands after their inputs and Print last; Shift+Tab the same way back.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 #include "support/program_test.h"
 #include "support/tab_ring.h"
