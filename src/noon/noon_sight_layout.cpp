@@ -166,7 +166,8 @@ platform::Layout LeftColumn() {
   };
 }
 
-// The time of LAN: its command, and the observed time's caption and box.
+// The time of LAN: its command, and the observed time's caption and box. The box stands in the
+// row of Noon Sight, below the altitude panel: Tab reaches it after the panel, before Noon Sight.
 platform::Layout TimeOfLANRows() {
   using namespace platform;
   using K = Kind;
@@ -189,7 +190,7 @@ platform::Layout TimeOfLANRows() {
            .top = 4200,
            .width = 855,
            .tip = "Range 111328 to 124427 (121328 to 134427 if DST) for Auto ZD",
-           .tab = 14,
+           .tab = 49,
            .config = ClockTimeField(6)}};
 }
 
@@ -231,7 +232,7 @@ platform::Layout SunLimbRows() {
 platform::Layout PrintAndAtLANFrame() {
   using namespace platform;
   using K = Kind;
-  return {{.kind = K::PrintButton, ZEN_NAMED(Form5, cmdPrint), .left = 6915, .top = 0, .tab = 52},
+  return {{.kind = K::PrintButton, ZEN_NAMED(Form5, cmdPrint), .left = 6915, .top = 0, .tab = 53},
           {.kind = K::Frame,
            ZEN_NAMED(Form5, frmAtLAN),
            .left = 3420,
@@ -291,21 +292,21 @@ platform::Layout NoonSightRows() {
            .width = 1500,
            .height = 330,
            .text = "&Noon Sight",
-           .tab = 49},
+           .tab = 50},
           {.kind = K::Option,
            ZEN_NAMED(Form5, optNew),
            .left = 5160,
            .top = 4185,
            .width = 1020,
            .text = "New form",
-           .tab = 50},
+           .tab = 51},
           {.kind = K::Option,
            ZEN_NAMED(Form5, optOld),
            .left = 6180,
            .top = 4185,
            .width = 1020,
            .text = "Old form",
-           .tab = 51}};
+           .tab = 52}};
 }
 
 // The old form's labels: N and S at the ends of the horizon, Z at the zenith.

@@ -77,6 +77,9 @@ void Form2::CmdView_Click() { ViewCommand(); }
 
 bool Form2::ViewCommand() {
   if (!BeginBodyCommand(kNoTimeMessage, false)) return false;
+  // The view hides and shows its controls again: the control that ran it (the command, or the
+  // Horizon option) keeps the focus rather than passing it down the chain.
+  const KeptFocus kept(this);
   resultTwilights->begin();
   resultChart->begin();
   Form2Data &d = data_;

@@ -73,9 +73,11 @@ void Form6::buildControls() {
     const auto k = static_cast<std::size_t>(i);
     buttons_[k]->setEnabled(HelpTextExists(i));  // a tool's topic waits for its text
     // A topic's text is selected by the mouse or the keys, and never scrolled across; only the
-    // text in front shows.
+    // text in front shows. It is read only, and no stop of the tab chain, which runs through the
+    // topic buttons in their rows and then Print: a click puts the focus in it.
     QPlainTextEdit *e = texts_[k];
     e->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    e->setFocusPolicy(Qt::ClickFocus);
     e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     e->setVerticalScrollBarPolicy(HelpTopics()[k].scrollBar ? Qt::ScrollBarAlwaysOn
                                                             : Qt::ScrollBarAlwaysOff);

@@ -85,7 +85,7 @@ const platform::Layout &Form3::layout() {
          .width = 855,
          .height = 855,
          .text = "&Help",
-         .tab = 19,
+         .tab = 1,
          .make = Opening<"Form6">},
         {.kind = Kind::Custom,
          .name = "cmdAbout",
@@ -94,7 +94,7 @@ const platform::Layout &Form3::layout() {
          .width = 855,
          .height = 855,
          .text = "Abo&ut",
-         .tab = 20,
+         .tab = 2,
          .make = Opening<"frmAbout">},
         {.kind = Kind::Custom,
          .name = "cmdFavorites",
@@ -103,7 +103,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "&Favorite Places",
-         .tab = 11,
+         .tab = 3,
          .make = Opening<"Form7">},
         {.kind = Kind::Custom,
          .name = "cmdPlanning",
@@ -112,7 +112,7 @@ const platform::Layout &Form3::layout() {
          .width = 2055,
          .height = 855,
          .text = "Sight &Planner",
-         .tab = 1,
+         .tab = 4,
          .make = Opening<"Form2">},
         {.kind = Kind::Custom,
          .name = "cmdReduction",
@@ -121,7 +121,7 @@ const platform::Layout &Form3::layout() {
          .width = 2055,
          .height = 855,
          .text = "Sight &Reduction && Fix",
-         .tab = 2,
+         .tab = 5,
          .make = Opening<"Form1">},
         {.kind = Kind::Custom,
          .name = "cmdNoon",
@@ -130,7 +130,7 @@ const platform::Layout &Form3::layout() {
          .width = 2055,
          .height = 855,
          .text = "&Noon Sight",
-         .tab = 3,
+         .tab = 6,
          .make = Opening<"Form5">},
         {.kind = Kind::Custom,
          .name = "cmdSelectPrinter",
@@ -139,7 +139,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "&Select Printer",
-         .tab = 18,
+         .tab = 7,
          .make = Opening<"frmSelectPrinter">},
         {.kind = Kind::Custom,
          .name = "SRMethod",
@@ -148,7 +148,7 @@ const platform::Layout &Form3::layout() {
          .width = 1575,
          .height = 855,
          .text = "SR Meth&ods && Fix",
-         .tab = 4,
+         .tab = 8,
          .make = Opening<"Form8">},
         {.kind = Kind::Custom,
          .name = "cmdYellow",
@@ -157,7 +157,7 @@ const platform::Layout &Form3::layout() {
          .width = 1575,
          .height = 855,
          .text = "&Yellow Pages (I&&C)",
-         .tab = 5,
+         .tab = 9,
          .make = Opening<"Form19">},
         {.kind = Kind::Custom,
          .name = "cmdCTSSOA",
@@ -166,7 +166,7 @@ const platform::Layout &Form3::layout() {
          .width = 1575,
          .height = 855,
          .text = "Wind && &Current",
-         .tab = 6,
+         .tab = 10,
          .make = Opening<"Form13">},
         {.kind = Kind::Custom,
          .name = "cmdAveraging",
@@ -175,7 +175,7 @@ const platform::Layout &Form3::layout() {
          .width = 1575,
          .height = 855,
          .text = "Sight A&veraging",
-         .tab = 7,
+         .tab = 11,
          .make = Opening<"Form9">},
         {.kind = Kind::Custom,
          .name = "cmdCPA",
@@ -184,7 +184,7 @@ const platform::Layout &Form3::layout() {
          .width = 1575,
          .height = 855,
          .text = "Mo&Board",
-         .tab = 8,
+         .tab = 12,
          .make = Opening<"Form20">},
         {.kind = Kind::Custom,
          .name = "cmdArcTime",
@@ -193,7 +193,7 @@ const platform::Layout &Form3::layout() {
          .width = 1575,
          .height = 855,
          .text = "&Arcs and Times",
-         .tab = 9,
+         .tab = 13,
          .make = Opening<"Form10">},
         {.kind = Kind::Custom,
          .name = "cmdSailings",
@@ -202,7 +202,7 @@ const platform::Layout &Form3::layout() {
          .width = 1575,
          .height = 855,
          .text = "The Sailin&gs",
-         .tab = 10,
+         .tab = 14,
          .make = Opening<"Form12">},
         {.kind = Kind::Custom,
          .name = "cmdLengthDeg",
@@ -211,7 +211,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "&Length of Degree",
-         .tab = 12,
+         .tab = 15,
          .make = Opening<"Form18">},
         {.kind = Kind::Custom,
          .name = "cmd60DST",
@@ -220,7 +220,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "&60D=ST",
-         .tab = 13,
+         .tab = 16,
          .make = Opening<"Form16">},
         {.kind = Kind::Custom,
          .name = "cmdTVMDC",
@@ -229,7 +229,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "TV&MDC",
-         .tab = 14,
+         .tab = 17,
          .make = Opening<"Form17">},
         {.kind = Kind::Custom,
          .name = "cmdDistances",
@@ -238,7 +238,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "&Distances",
-         .tab = 15,
+         .tab = 18,
          .make = Opening<"Form14">},
         {.kind = Kind::Custom,
          .name = "cmdTwoBearings",
@@ -247,7 +247,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "&2/3 Bearings",
-         .tab = 16,
+         .tab = 19,
          .make = Opening<"Form21">},
         {.kind = Kind::Custom,
          .name = "cmdInterpolate",
@@ -256,7 +256,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "Nav&ig. Math",
-         .tab = 17,
+         .tab = 20,
          .make = Opening<"Form15">},
         {.kind = Kind::Custom,
          .name = "cmdTides",
@@ -265,7 +265,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "&Tides",
-         .tab = 23,
+         .tab = 21,
          .make = Opening<"Form23">},
         {.kind = Kind::Custom,
          .name = "cmdCurrents",
@@ -274,7 +274,7 @@ const platform::Layout &Form3::layout() {
          .width = 1378,
          .height = 855,
          .text = "Curr&ents",
-         .tab = 24,
+         .tab = 22,
          .make = Opening<"Form24">},
     };
   }();
@@ -297,6 +297,7 @@ void Form3::buildControls() {
     l->setGeometry(l->x() - (w - designWidth) / 2, l->y(), w, l->height());
   }
 
+  // The buttons in the order of the tab chain, which follows the rows as they stand.
   QMap<int, QPushButton *> byTab;
   for (std::size_t i = 0; i < built.size(); ++i) {
     auto *button = qobject_cast<GraphicButton *>(built[i]);
@@ -315,8 +316,13 @@ void Form3::buildControls() {
     opens_.insert(button->objectName(), window);
     byTab.insert(layout()[i].tab, button);
   }
-  // The focus starts on "Sight Planner", or on the first button after it that can take it.
-  for (QPushButton *b : byTab) {
+  // The focus starts on "Sight Planner", or on the first button after it in the chain that can
+  // take it (round to the chain's start).
+  const QList<QPushButton *> chain = byTab.values();
+  const qsizetype planner =
+      std::max<qsizetype>(0, chain.indexOf(buttons_.value(QStringLiteral("cmdPlanning"))));
+  for (qsizetype k = 0; k < chain.size(); ++k) {
+    QPushButton *b = chain[(planner + k) % chain.size()];
     if (b->isEnabled()) {
       b->setFocus();
       break;

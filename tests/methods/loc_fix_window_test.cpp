@@ -12,6 +12,7 @@
 #include "sight/fix_sights.h"
 #include "support/ink.h"
 #include "support/program_test.h"
+#include "support/tab_ring.h"
 
 using namespace wtest;
 using methods::Form11;
@@ -112,6 +113,25 @@ TEST_F(LoCFix, SavingFromTheWindowOpensTheFix) {
   EXPECT_FALSE(w->data().FixDataRecords[2]);
   EXPECT_EQ(w->data().FixDataRecords[1]->TimeHH, "19");
   EXPECT_EQ(w->data().FixDataRecords[1]->GHA, 10);
+}
+
+// Tab goes from Calculate Fix to Print, then down the ticks of the sights listed.
+TEST_F(LoCFix, TabGoesDownTheTicksThenCalculateFixAndPrint) {
+  const std::pair<const char *, const char *> sight[] = {{"txtGHADeg", "100"},
+                                                         {"txtDecDeg", "20"},
+                                                         {"txtHoDeg", "30"},
+                                                         {"txtLDeg", "40"},
+                                                         {"txtLoDeg", "70"}};
+  for (int i = 0; i < 3; ++i) {
+    for (const auto &[name, text] : sight) ASSERT_TRUE(typeInto(*w, name, text));
+    click(*w, "cmdLawOfCosines");
+    click(*w, "cmdSave");
+  }
+  click(*w, "cmdFix");
+  Form11 *f = platform::IfOpen<Form11>();
+  ASSERT_TRUE(f);
+  showForTest(*f);
+  ExpectTabRing(*f, "cmdFix", {"cmdPrint", "Check1", "Check2", "Check3"});
 }
 
 // A student who saved two sights and compares methods on a third keeps Establish Fix: no method

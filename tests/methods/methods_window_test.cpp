@@ -33,6 +33,7 @@
 #include "support/ink.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
+#include "support/tab_ring.h"
 
 using namespace wtest;
 using methods::Form8;
@@ -1423,4 +1424,44 @@ TEST_F(MethodsWindow, WorksheetsKeepClearOfTheEdgesAndOffTheWeemsDottedLine) {
     for (const QString &on : InkOnRule(*w, *w->Line17))
       ADD_FAILURE() << c.line << ": " << on.toStdString();
   }
+}
+
+// Tab goes through the inputs in their order, the methods row by row, the Clear buttons, then the
+// shown method's own setting, Save for Fix, Establish Fix and Meridian Diagram as they show, and
+// Print last: after each method, both ways round.
+TEST_F(MethodsWindow, TabGoesThroughTheInputsTheMethodsAndTheirSettings) {
+  const QStringList head = {
+      "txtGHAMin", "txtDecDeg",       "txtDecMin", "cboDec",    "txtHoDeg", "txtHoMin",
+      "txtLDeg",   "txtLMin",         "cboL",      "txtLoDeg",  "txtLoMin", "cboLo",
+      "txtTime",   "cmdLawOfCosines", "cmdNASR",   "cmd249",    "cmd229",   "cmdWeems",
+      "cmd211",    "cmd214",          "cmd208",    "cmdSTable", "cmdClear", "cmdClearSome"};
+  ExpectTabRing(*w, "txtGHADeg", head + QStringList{"cmdPrint"});
+  struct Case {
+    const char *method;
+    QStringList after;  // after the Clear buttons
+  };
+  const Case cases[] = {
+      {"cmdLawOfCosines", {"optFull", "cmdSave", "cmdMerDiag", "cmdPrint"}},
+      {"cmdNASR", {"optNATable", "cmdMerDiag", "cmdPrint"}},
+      {"cmd249", {"cmdMerDiag", "cmdPrint"}},
+      {"cmd229", {"chkDSD", "cmdMerDiag", "cmdPrint"}},
+      {"cmdWeems", {"chkInterpolateB", "cmdMerDiag", "cmdPrint"}},
+      {"cmd211", {"optCompact", "cmdMerDiag", "cmdPrint"}},
+      {"cmd214", {"optd", "cmdMerDiag", "cmdPrint"}},
+      {"cmd208", {"cmdMerDiag", "cmdPrint"}},
+      {"cmdSTable", {"optPepperday", "cmdMerDiag", "cmdPrint"}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.method);
+    Type("100", "0", "20", "0", "N ", "40", "0", "30", "0", "N ", "70", "0", "W ");
+    click(*w, c.method);
+    ExpectTabRing(*w, "txtGHADeg", head + c.after);
+  }
+  // Two law-of-cosines sights saved bring Establish Fix (Save for Fix goes with the save).
+  for (int i = 0; i < 2; ++i) {
+    Type("100", "0", "20", "0", "N ", "40", "0", "30", "0", "N ", "70", "0", "W ");
+    click(*w, "cmdLawOfCosines");
+    click(*w, "cmdSave");
+  }
+  ExpectTabRing(*w, "txtGHADeg", head + QStringList{"optFull", "cmdFix", "cmdMerDiag", "cmdPrint"});
 }

@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@
 #include "support/program_test.h"
 #include "support/seeded.h"
 #include "support/sight_history.h"
+#include "support/tab_ring.h"
 #include "support/window_test.h"
 #include "support/zone_from_longitude.h"
 
@@ -1015,4 +1017,115 @@ TEST_F(NoonWindow, WorksheetsKeepClearOfTheEdgesAndTheRuleBetweenTheBoxes) {
 TEST_F(NoonWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
   ASSERT_TRUE(w->optZDAuto->isChecked());
   wtest::ExpectZoneFollowsLongitude(*w, "txtZDh");
+}
+
+// Tab follows the window in each state: the date, the longitude and the zone down the left, Get
+// Zone Time of LAN, the altitude's inputs down the right, then the row beneath both, the observed
+// time of LAN before Noon Sight and its forms; Print last. Both ways round.
+TEST_F(NoonWindow, TabFollowsTheWindowInEachState) {
+  const QStringList order = {"cboDay",
+                             "cboMonth",
+                             "txtYear",
+                             "txtLoDeg",
+                             "txtLoMin",
+                             "cboLo",
+                             "optZDAuto",
+                             "optZDManual",
+                             "optZDUT",
+                             "txtZDh",
+                             "cboZDm",
+                             "chkDST",
+                             "cmdLAN",
+                             "optLower",
+                             "optUpper",
+                             "optCenter",
+                             "optAzN",
+                             "optAzS",
+                             "optDRL",
+                             "txtDRLDeg",
+                             "txtDRLMin",
+                             "cboDRL",
+                             "optHsDMm",
+                             "optHsDMS",
+                             "txtHsDeg",
+                             "txtHsMin",
+                             "txtHsSec",
+                             "txtIEdeg",
+                             "txtIEmin",
+                             "txtIESec",
+                             "cboIE",
+                             "optHorizonNatural",
+                             "optHorizonArtificial",
+                             "optHorizonDipShort",
+                             "optHorizonBubble",
+                             "txtHE",
+                             "cboHE",
+                             "txtDsDist",
+                             "cboDsUnit",
+                             "OptStdTPYes",
+                             "optStdTPNo",
+                             "txtTemperature",
+                             "cboTemperature",
+                             "txtPressure",
+                             "cboPressure",
+                             "optHoSRForm",
+                             "optHoParameters",
+                             "txtTime",
+                             "cmdNoonSight",
+                             "optNew",
+                             "optOld",
+                             "cmdPrint"};
+  const QStringList opened = {"cboDay",      "cboMonth", "txtYear",
+                              "txtLoDeg",    "txtLoMin", "cboLo",
+                              "optZDAuto",   "chkDST",   "cmdLAN",
+                              "optLower",    "optAzN",   "txtDRLDeg",
+                              "txtDRLMin",   "cboDRL",   "optHsDMm",
+                              "txtHsDeg",    "txtHsMin", "txtIEdeg",
+                              "txtIEmin",    "cboIE",    "optHorizonNatural",
+                              "txtHE",       "cboHE",    "OptStdTPYes",
+                              "optHoSRForm", "txtTime",  "cmdPrint"};
+  struct State {
+    const char *name;
+    std::function<void()> set;
+    QStringList gone, added;
+  };
+  const State states[] = {
+      {"opened", [] {}, {}, {}},
+      {"manual zone, upper limb, sun to the south, DMS",
+       [this] {
+         click(*w, "optZDManual");
+         click(*w, "optUpper");
+         click(*w, "optAzS");
+         click(*w, "optHsDMS");
+       },
+       {"optZDAuto", "optLower", "optAzN", "txtDRLDeg", "txtDRLMin", "cboDRL", "optHsDMm"},
+       {"optZDManual", "txtZDh", "cboZDm", "optUpper", "optAzS", "optHsDMS", "txtHsSec",
+        "txtIESec"}},
+      {"UT, the DR latitude, dip short, no standard temperature, parameters",
+       [this] {
+         click(*w, "optZDUT");
+         click(*w, "optDRL");
+         click(*w, "optHorizonDipShort");
+         click(*w, "optStdTPNo");
+         click(*w, "optHoParameters");
+       },
+       {"optZDAuto", "chkDST", "optAzN", "optHorizonNatural", "OptStdTPYes", "optHoSRForm"},
+       {"optZDUT", "optDRL", "optHorizonDipShort", "txtDsDist", "cboDsUnit", "optStdTPNo",
+        "txtTemperature", "cboTemperature", "txtPressure", "cboPressure", "optHoParameters"}},
+      {"the time of LAN worked",
+       [this] { TypeLongitudeAndGetLAN(); },
+       {},
+       {"cmdNoonSight", "optNew"}},
+  };
+  for (const State &s : states) {
+    SCOPED_TRACE(s.name);
+    // A fresh run: the window keeps its options from one opening to the next.
+    platform::RestartRunForTest();
+    w = &showWindow<Form5>();
+    s.set();
+    QStringList expected;
+    for (const QString &c : order)
+      if ((opened.contains(c) && !s.gone.contains(c)) || s.added.contains(c)) expected << c;
+    ExpectTabRing(*w, "cboDay", expected.mid(1));
+  }
 }

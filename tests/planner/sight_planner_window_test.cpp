@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@
 #include "support/ink.h"
 #include "support/program_test.h"
 #include "support/seeded.h"
+#include "support/tab_ring.h"
 #include "support/zone_from_longitude.h"
 #include "utilities/favorite_places_window.h"
 
@@ -604,7 +606,8 @@ TEST_F(PlannerWindow, AViewOptionKeepsTheFocusWhileTheChartIsDrawnAgain) {
   ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
   click(*w, "CmdView");
   ASSERT_TRUE(w->data().ViewShown);
-  for (const char *name : {"chkNames", "chkFirst", "chkLimit", "optE", "optStarFinder"}) {
+  for (const char *name :
+       {"chkNames", "chkFirst", "chkLimit", "optE", "optStarFinder", "optHorizon"}) {
     click(*w, name);
     EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(*w, name)) << name;
   }
@@ -1536,4 +1539,135 @@ TEST_F(PlannerAid, TheTimeAndTheAppliedRangeTakeTheChartOffThePage) {
 TEST_F(PlannerWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
   ASSERT_TRUE(w->optZDAuto->isChecked());
   wtest::ExpectZoneFollowsLongitude(*w, "txtZDh");
+}
+
+// ---- The tab chain ------------------------------------------------------------------------------
+
+// Tab follows the window as it reads in each state: the date, the DR, the zone (its chosen
+// option, the hours and minutes when manual, DST), the twilight table's limb and Moon tick, Get
+// Twilight Times; then the time, the minimum altitude, the azimuth range and the three display
+// commands; the views' options; Print last.
+TEST_F(PlannerWindow, TabFollowsTheWindowInEachState) {
+  const QStringList top = {"cboMonth", "txtYear",  "txtLDeg",  "txtLMin",
+                           "cboL",     "txtLoDeg", "txtLoMin", "cboLo"};
+  const QStringList bodies = {
+      "txtTime", "txtMinimumAltitude", "txtLowAz", "txtHighAz", "CmdVisible", "CmdView", "cmdData"};
+  const QStringList classes = {"chkFirst", "chkSecond", "chkThird",
+                               "chkNames", "chkHelper", "chkLimit"};
+  struct State {
+    const char *name;
+    std::function<void()> set;
+    QStringList after;  // after the DR longitude's list
+  };
+  const State states[] = {
+      {"opened", [] {}, {"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights", "cmdPrint"}},
+      {"manual zone and centre",
+       [this] {
+         click(*w, "optZDManual");
+         click(*w, "optCenter");
+       },
+       // (the limb's option runs the twilight command)
+       QStringList{"optZDManual", "txtZDh", "cboZDm", "chkDST", "optCenter", "chkMoon",
+                   "cmdTwilights"} +
+           bodies + QStringList{"cmdPrint"}},
+      {"UT",
+       [this] { click(*w, "optZDUT"); },
+       {"optZDUT", "optLimb", "chkMoon", "cmdTwilights", "cmdPrint"}},
+      {"twilights",
+       [this] {
+         TypePlace();
+         Twilights();
+       },
+       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
+           QStringList{"cmdPrint"}},
+      {"overhead view",
+       [this] {
+         TypePlace();
+         Twilights();
+         ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+         click(*w, "CmdView");
+       },
+       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
+           QStringList{"optOverhead", "optS", "optOff"} + classes + QStringList{"cmdPrint"}},
+      {"two-body aid toward east",
+       [this] {
+         TypePlace();
+         Twilights();
+         ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+         click(*w, "CmdView");
+         click(*w, "optE");
+         click(*w, "optTwo");
+       },
+       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
+           QStringList{"optOverhead", "optE", "optTwo", "cmdCCW", "cmdCW"} + classes +
+           QStringList{"cmdPrint"}},
+      {"horizon view",
+       [this] {
+         TypePlace();
+         Twilights();
+         ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
+         click(*w, "CmdView");
+         click(*w, "optHorizon");
+       },
+       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
+           QStringList{"optHorizon", "optS"} + classes + QStringList{"cmdPrint"}},
+  };
+  for (const State &s : states) {
+    SCOPED_TRACE(s.name);
+    w->close();
+    processEvents();
+    w = &showWindow<Form2>();
+    s.set();
+    ExpectTabRing(*w, "cboDay", top + s.after);
+  }
+}
+
+// The visible bodies between two azimuths typed as the student types them, one Tab after each
+// value, the keys a moment apart and at once: the range reaches its boxes and the list and the
+// Sun-Moon fix are the range's.
+TEST_F(PlannerWindow, TheTimeAltitudeAndRangeTypedWithTabGiveTheirList) {
+  for (const bool atOnce : {false, true}) {
+    SCOPED_TRACE(atOnce ? "at once" : "one by one");
+    w->close();
+    processEvents();
+    w = &showWindow<Form2>();
+    w->cboDay->setCurrentIndex(14);
+    w->cboMonth->setCurrentIndex(11);
+    ASSERT_TRUE(typeInto(*w, "txtYear", "2026"));
+    ASSERT_TRUE(typeInto(*w, "txtLDeg", "40"));
+    ASSERT_TRUE(typeInto(*w, "txtLoDeg", "70"));
+    Twilights();
+    ASSERT_FALSE(surfaceLines(*w).isEmpty());
+    ASSERT_TRUE(moveFocus(*w, "txtTime"));
+    std::vector<Key> keys = KeysOf("1700\t10\t90\t270");
+    keys.push_back({Qt::Key_L, Qt::AltModifier});
+    if (atOnce)
+      typeAtOnce(*w, keys);
+    else
+      typeOneByOne(*w, keys);
+    EXPECT_EQ(w->txtTime->text(), "1700");
+    EXPECT_EQ(w->txtMinimumAltitude->text(), "10");
+    EXPECT_EQ(w->txtLowAz->text(), "90");
+    EXPECT_EQ(w->txtHighAz->text(), "270");
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    const QString page = surfaceLines(*w).join('\n');
+    for (const char *body : {"Saturn", "Fomalhaut", "Moon", "Altair"})
+      EXPECT_TRUE(page.contains(QLatin1String(body))) << body;
+    for (const char *outside : {"Vega", "Deneb", "Dubhe"})
+      EXPECT_FALSE(page.contains(QLatin1String(outside))) << outside;
+    EXPECT_FALSE(page.contains("No acceptable Sun-Moon fix"));
+    EXPECT_TRUE(page.contains("Acceptable Sun-Moon fix from")) << page.toStdString();
+    EXPECT_TRUE(page.contains("1155 to 1505.")) << page.toStdString();
+  }
+}
+
+// Tab from the zone's option reaches DST: Space ticks it and runs no command.
+TEST_F(PlannerWindow, TabFromTheZoneOptionThenSpaceTicksDST) {
+  ASSERT_TRUE(typeInto(*w, "txtLoDeg", "70"));
+  ASSERT_TRUE(moveFocus(*w, "cboLo"));
+  typeOneByOne(*w, {{Qt::Key_Tab}, {Qt::Key_Tab}, {Qt::Key_Space}});
+  EXPECT_EQ(focused(), w->chkDST);
+  EXPECT_TRUE(w->chkDST->isChecked());
+  EXPECT_TRUE(w->optZDAuto->isChecked());
+  EXPECT_TRUE(w->surface().empty());
 }

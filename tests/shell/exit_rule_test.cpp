@@ -376,11 +376,12 @@ TEST_F(Registry, MainMenuButtonsOpenTheirWindowsOrStayDisabled) {
   EXPECT_TRUE(menu.button(QStringLiteral("cmdAbout"))->isEnabled());
   EXPECT_TRUE(menu.button(QStringLiteral("cmdSelectPrinter"))->isEnabled());
 
-  // The tab key follows the design's order: Sight Planner first, then Sight Reduction & Fix ...
+  // The tab key follows the rows as they stand: Sight Planner, then Sight Reduction & Fix ...,
+  // Select Printer at the end of its row, then the next row (the whole chain: tab_chains_test).
   EXPECT_EQ(menu.button(QStringLiteral("cmdPlanning"))->nextInFocusChain(),
             menu.button(QStringLiteral("cmdReduction")));
   EXPECT_EQ(menu.button(QStringLiteral("cmdSelectPrinter"))->nextInFocusChain(),
-            menu.button(QStringLiteral("cmdHelp")));
+            menu.button(QStringLiteral("SRMethod")));
 
   // The access key of "Abo&ut" presses it; pressed twice, About is one window.
   menu.activateWindow();

@@ -6,6 +6,7 @@
 #include "platform/surface.h"
 #include "platform/units.h"
 #include "support/ink.h"
+#include "support/tab_ring.h"
 #include "support/window_test.h"
 
 #include <QCheckBox>
@@ -101,6 +102,21 @@ TEST_F(EstablishFixWindow, ListsTheLastTwelveSavedOldestFirst) {
       const QCheckBox *b = box(f, int(k) + 1);
       EXPECT_NEAR(rowTops[k] + 6, b->geometry().center().y(), 4) << "row " << k + 1;
     }
+  }
+}
+
+// Tab goes down the ticks of the sights listed, then to Calculate Fix and Print.
+TEST_F(EstablishFixWindow, TabGoesDownTheTicksThenCalculateFixAndPrint) {
+  for (int saved : {0, 3}) {
+    SCOPED_TRACE(saved);
+    platform::RestartRunForTest();
+    saveNamed(saved);
+    sight::Form4 &f = open();
+    showForTest(f);
+    // From Calculate Fix: Print (the window's Command1), then round to the ticks.
+    QStringList expected = {"Command1"};
+    for (int k = 1; k <= saved; ++k) expected << QString("Check%1").arg(k);
+    ExpectTabRing(f, "cmdFix", expected);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "fix_and_projection_fixture.h"
 #include "platform/surface.h"
+#include "support/tab_ring.h"
 #include "support/window_test.h"
 
 #include <QLabel>
@@ -145,6 +146,18 @@ TEST_F(MeridianProjectionWindow, OptionsRedrawTheFigureOnTheWindow) {
   EXPECT_TRUE(surfaceOf(w).empty());
   click(w, "optCircle");
   EXPECT_TRUE(surfaceOf(w).empty());
+}
+
+// Tab goes from the chosen figure to Print and back.
+TEST_F(MeridianProjectionWindow, TabGoesFromTheChosenFigureToPrint) {
+  reduceInForm1(Reduction(40, 15, 50));
+  merDiagOfForm1();
+  sight::Form22 &w = *projection();
+  showForTest(w);
+  for (const char *figure : {"optEllipse", "optCircle"}) {
+    click(w, figure);
+    ExpectTabRing(w, figure, {"cmdPrint"});
+  }
 }
 
 TEST_F(MeridianProjectionWindow, ARedrawNeverReopensAClosedWindow) {

@@ -11,6 +11,7 @@
 #include <QStyle>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -35,6 +36,7 @@
 #include "support/program_test.h"
 #include "support/seeded.h"
 #include "support/sight_history.h"
+#include "support/tab_ring.h"
 #include "support/window_test.h"
 #include "support/zone_from_longitude.h"
 
@@ -1083,45 +1085,161 @@ TEST_F(SightWindow, TheMainMenuOpensTheWindowAndItsHelpTopicIsThere) {
 }  // namespace
 
 // The Tab key goes through the inputs in the window's order, each option set being one stop on
-// its selected option; the zone description's set is reached where its selected option stands.
+// its selected option, in every state the student can put the window in: the body's own list
+// where the body has one, the zone's boxes under Manual, the dip-short and temperature rows when
+// shown, the commands a reduction brings; both ways round.
 TEST_F(SightWindow, TabGoesThroughTheInputsInOrderStoppingOnTheSelectedOptions) {
-  auto chain = [this] {
-    QStringList names;
-    EXPECT_TRUE(moveFocus(*w, "cboDay"));
-    for (int i = 0; i < 80; ++i) {
-      QTest::keyClick(focused(), Qt::Key_Tab);
-      processEvents();
-      if (focused() == w->cboDay) break;
-      names << (focused() ? focused()->objectName() : QStringLiteral("(none)"));
-    }
-    return names;
+  // The window's order of every control that can take a stop.
+  const QStringList order = {"cboDay",
+                             "cboMonth",
+                             "txtYear",
+                             "txtTime",
+                             "txtWEMin",
+                             "txtWESec",
+                             "cboWE",
+                             "optZDAuto",
+                             "optZDManual",
+                             "txtZDh",
+                             "cboZDm",
+                             "txtSightNo",
+                             "cboBody",
+                             "cboPolaris",
+                             "txtLDeg",
+                             "txtLMin",
+                             "cboL",
+                             "txtLoDeg",
+                             "txtLoMin",
+                             "cboLo",
+                             "optHsDMm",
+                             "optHsDMS",
+                             "txtHsDeg",
+                             "txtHsMin",
+                             "txtHsSec",
+                             "txtIEdeg",
+                             "txtIEmin",
+                             "txtIESec",
+                             "cboIE",
+                             "optHorizonNatural",
+                             "optHorizonArtificial",
+                             "optHorizonDipShort",
+                             "txtHE",
+                             "cboHE",
+                             "txtDsDist",
+                             "cboDsUnit",
+                             "txtTemperature",
+                             "cboTemperature",
+                             "txtPressure",
+                             "cboPressure",
+                             "cmdReduce",
+                             "cmdSave",
+                             "cmdFix",
+                             "cmdPrint",
+                             "optHoSRForm",
+                             "optHoParameters",
+                             "chkDST",
+                             "cmdEqT",
+                             "OptStdTPYes",
+                             "optStdTPNo",
+                             "cmdMerDiag",
+                             "cboSun",
+                             "cboStars",
+                             "cboPlanets",
+                             "optZDUT",
+                             "optLower",
+                             "optUpper",
+                             "optCenter",
+                             "optHorizonBubble"};
+  // The stops of the window as it opens (the Sun).
+  const QStringList opened = {"cboDay",
+                              "cboMonth",
+                              "txtYear",
+                              "txtTime",
+                              "txtWEMin",
+                              "txtWESec",
+                              "cboWE",
+                              "optZDAuto",
+                              "txtSightNo",
+                              "cboBody",
+                              "txtLDeg",
+                              "txtLMin",
+                              "cboL",
+                              "txtLoDeg",
+                              "txtLoMin",
+                              "cboLo",
+                              "optHsDMm",
+                              "txtHsDeg",
+                              "txtHsMin",
+                              "txtIEdeg",
+                              "txtIEmin",
+                              "cboIE",
+                              "optHorizonNatural",
+                              "txtHE",
+                              "cboHE",
+                              "cmdReduce",
+                              "cmdPrint",
+                              "optHoSRForm",
+                              "chkDST",
+                              "OptStdTPYes",
+                              "cboSun",
+                              "optLower"};
+  struct State {
+    const char *name;
+    std::function<void()> set;
+    QStringList gone, added;
   };
-  EXPECT_EQ(chain(), (QStringList{"cboMonth",    "txtYear",
-                                  "txtTime",     "txtWEMin",
-                                  "txtWESec",    "cboWE",
-                                  "optZDAuto",   "txtSightNo",
-                                  "cboBody",     "txtLDeg",
-                                  "txtLMin",     "cboL",
-                                  "txtLoDeg",    "txtLoMin",
-                                  "cboLo",       "optHsDMm",
-                                  "txtHsDeg",    "txtHsMin",
-                                  "txtIEdeg",    "txtIEmin",
-                                  "cboIE",       "optHorizonNatural",
-                                  "txtHE",       "cboHE",
-                                  "cmdReduce",   "cmdPrint",
-                                  "optHoSRForm", "chkDST",
-                                  "OptStdTPYes", "cboSun",
-                                  "optLower"}));
-  // Under UT the zone's stop moves to its option near the end; Center and Bubble likewise.
-  click(*w, "optZDUT");
-  click(*w, "optCenter");
-  click(*w, "optHorizonBubble");
-  click(*w, "optHsDMS");
-  const QStringList after = chain();
-  EXPECT_FALSE(after.contains("optZDAuto"));
-  EXPECT_EQ(after.mid(after.indexOf("cboSun")),
-            (QStringList{"cboSun", "optZDUT", "optCenter", "optHorizonBubble"}));
-  EXPECT_EQ(after.mid(after.indexOf("cboLo") + 1, 2), (QStringList{"optHsDMS", "txtHsDeg"}));
+  auto body = [this](const char *name) {
+    return [this, name] { w->cboBody->setCurrentIndex(w->cboBody->findText(name)); };
+  };
+  const State states[] = {
+      {"opened", [] {}, {}, {}},
+      {"UT, centre, bubble, DMS",
+       [this] {
+         click(*w, "optZDUT");
+         click(*w, "optCenter");
+         click(*w, "optHorizonBubble");
+         click(*w, "optHsDMS");
+       },
+       {"optZDAuto", "chkDST", "optLower", "optHorizonNatural", "txtHE", "cboHE", "optHsDMm"},
+       {"optZDUT", "optCenter", "optHorizonBubble", "optHsDMS", "txtHsSec", "txtIESec"}},
+      {"manual zone, dip short, no standard temperature",
+       [this] {
+         click(*w, "optZDManual");
+         click(*w, "optHorizonDipShort");
+         click(*w, "optStdTPNo");
+       },
+       {"optZDAuto", "optHorizonNatural", "OptStdTPYes"},
+       {"optZDManual", "txtZDh", "cboZDm", "optHorizonDipShort", "txtDsDist", "cboDsUnit",
+        "optStdTPNo", "txtTemperature", "cboTemperature", "txtPressure", "cboPressure"}},
+      {"Polaris", body("Polaris"), {"cboSun", "optLower"}, {"cboPolaris"}},
+      {"a star", body("Vega"), {"cboSun", "optLower"}, {"cboStars"}},
+      {"a planet", body("Venus"), {"cboSun", "optLower"}, {"cboPlanets"}},
+      {"the Moon", body("Moon"), {"cboSun"}, {}},
+      {"a reduced Sun sight",
+       [this] {
+         TypeSunSight();
+         click(*w, "cmdReduce");
+       },
+       {},
+       {"cmdSave", "cmdEqT", "cmdMerDiag"}},
+  };
+  for (const State &s : states) {
+    SCOPED_TRACE(s.name);
+    // The window keeps its options from one opening to the next: each state starts from the
+    // design's choices.
+    w->close();
+    processEvents();
+    w = &showWindow<Form1>();
+    body("Sun")();
+    for (const char *o :
+         {"optZDAuto", "optLower", "optHsDMm", "optHorizonNatural", "OptStdTPYes", "optHoSRForm"})
+      click(*w, o);
+    s.set();
+    QStringList expected;
+    for (const QString &c : order)
+      if ((opened.contains(c) && !s.gone.contains(c)) || s.added.contains(c)) expected << c;
+    ASSERT_EQ(expected.first(), "cboDay");
+    ExpectTabRing(*w, "cboDay", expected.mid(1));
+  }
 }
 
 // An option clicked while a box keeps the focus with a value out of range does not change.
