@@ -12,21 +12,12 @@
 #include "piloting/tvmdc_window.h"
 #include "piloting/wind_current_window.h"
 #include "piloting_fixture.h"
-#include "support/chain_walk.h"
+#include "support/tab_ring.h"
 
 using namespace wtest;
 using namespace piloting;
 
 namespace {
-
-// A state of a window (what the student did to it) and the chain it then has, from its first
-// control.
-template <class F>
-struct ChainCase {
-  const char *state;
-  void (*put)(F &w);
-  QStringList chain;
-};
 
 class TabChains : public PilotingWindows {
  protected:
@@ -35,16 +26,7 @@ class TabChains : public PilotingWindows {
   // Each case on the window opened afresh.
   template <class F>
   void WalkEach(const std::vector<ChainCase<F>> &cases) {
-    for (const ChainCase<F> &c : cases) {
-      SCOPED_TRACE(c.state);
-      F &w = showWindow<F>();
-      if (c.put) c.put(w);
-      processEvents();
-      ExpectChain(w, c.chain);
-      w.close();
-      processEvents();
-      restartRun();
-    }
+    WalkEachChain(cases, [this] { restartRun(); });
   }
 };
 

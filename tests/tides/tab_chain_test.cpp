@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "support/chain_walk.h"
 #include "support/program_test.h"
+#include "support/tab_ring.h"
 #include "tides/clearance_window.h"
 #include "tides/current_window.h"
 #include "tides/tide_window.h"
@@ -16,13 +16,6 @@ using namespace tides;
 
 namespace {
 
-template <class F>
-struct ChainCase {
-  const char *state;
-  void (*put)(F &w);
-  QStringList chain;
-};
-
 class TabChains : public ProgramTest {
  protected:
   void SetUp() override { recordMessages(); }
@@ -30,16 +23,7 @@ class TabChains : public ProgramTest {
   // Each case on the window opened afresh.
   template <class F>
   void WalkEach(const std::vector<ChainCase<F>> &cases) {
-    for (const ChainCase<F> &c : cases) {
-      SCOPED_TRACE(c.state);
-      F &w = showWindow<F>();
-      if (c.put) c.put(w);
-      processEvents();
-      ExpectChain(w, c.chain);
-      w.close();
-      processEvents();
-      restartRun();
-    }
+    WalkEachChain(cases, [this] { restartRun(); });
   }
 };
 
