@@ -16,12 +16,9 @@ namespace piloting::bearings {
 inline constexpr int kCommand = 360;  // the height of the command buttons
 
 // A figure the window writes (a custom row's maker): no stop of the tab chain, which runs from
-// one tool's inputs and commands to the next tool's, but a click still puts the caret in it, so
-// that the student may select and copy the figure.
+// one tool's inputs and commands to the next tool's, but the student may select and copy it.
 inline QWidget *MakeFigure(QWidget *parent, const QString &name, const QString &) {
-  QLineEdit *figure = platform::ReadOnlyBox(parent, name, 0, 0, 0);
-  figure->setFocusPolicy(Qt::ClickFocus);
-  return figure;
+  return platform::ReadOnlyBox(parent, name, 0, 0, 0);
 }
 
 // The rows of each tool, in the order they are built.

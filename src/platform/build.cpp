@@ -254,6 +254,7 @@ QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, 
                        int height) {
   auto *e = new QLineEdit(parent);
   e->setReadOnly(true);
+  e->setFocusPolicy(Qt::ClickFocus);
   e->setObjectName(name);
   e->setGeometry(tw(left), tw(top), tw(width), tw(height));
   return e;

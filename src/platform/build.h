@@ -107,8 +107,9 @@ QPushButton *Button(QWidget *parent, const QString &name, const QString &caption
 QLineEdit *ResultBox(QWidget *parent, const QString &name, int left, int top, int width,
                      int height = kBoxHeight);
 
-// A figure the window writes that the student may still tab to and copy: read-only, in the tab
-// order, in the desktop's own colours (where a ResultBox is out of the tab order and white).
+// A figure the window writes that the student may still select and copy: read-only, no stop of
+// the tab chain but taking the focus at a click, in the desktop's own colours (where a ResultBox
+// takes no focus at all and is white).
 QLineEdit *ReadOnlyBox(QWidget *parent, const QString &name, int left, int top, int width,
                        int height = kBoxHeight);
 

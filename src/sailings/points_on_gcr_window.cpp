@@ -247,8 +247,6 @@ void frmPointsOnGCR::cmdWaypoint_Click() {
   resultPoint->shown();
 }
 
-void frmPointsOnGCR::cmdPrint_Click() { platform::PrintActiveWindow(this); }
-
 }  // namespace sailings
 
 #include "moc_points_on_gcr_window.cpp"

@@ -8,24 +8,21 @@
 #include <optional>
 
 #include "platform/fields.h"
-#include "platform/form.h"
 #include "platform/layout.h"
-#include "platform/result.h"
-#include "platform/surface.h"
 #include "sailings/core/printout.h"
 #include "sailings/core/state.h"
 #include "sailings/route_points.h"
+#include "sailings/route_points_form.h"
 
 namespace sailings {
 
-class frmPointsOnGCR : public platform::Form, public GCPointsWindow, public GCPointsOpen {
+class frmPointsOnGCR : public RoutePointsForm, public GCPointsWindow, public GCPointsOpen {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "frmPointsOnGCR";
   frmPointsOnGCR();
 
-  platform::Surface &surface() { return *surface_; }
   // Carries out a listing: clearing, moving to the first line, printing.
   void Perform(const Printout &out);
 
@@ -40,17 +37,11 @@ class frmPointsOnGCR : public platform::Form, public GCPointsWindow, public GCPo
   void ShowPoints() override;
 
   void cmdWaypoint_Click();
-  void cmdPrint_Click();
 
-  platform::Surface *surface_ = nullptr;
-  QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *lblWaypointLo, *lblLoDeg,
-      *lblLoMin;
+  QLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *lblWaypointLo, *lblLoDeg, *lblLoMin;
   platform::InputBox *txtLoPointDeg, *txtLoPointMin;
   QComboBox *cboLoPoint;
-  QPushButton *cmdWaypoint, *cmdPrint;
-  QFrame *Line1;
-  // The point latitude printed beside the list.
-  platform::Result *resultPoint = nullptr;
+  QPushButton *cmdWaypoint;
 
  protected:
   void Form_Load() override;
@@ -61,8 +52,6 @@ class frmPointsOnGCR : public platform::Form, public GCPointsWindow, public GCPo
 
   // Prints the list of the route, as ListRoute does, leaving a standing point as it is.
   void PrintList();
-
-  std::optional<Route> route_;
 };
 
 }  // namespace sailings

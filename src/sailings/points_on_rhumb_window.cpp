@@ -194,8 +194,6 @@ void frmPointsOnRhumb::cmdClear_Click() {
   surface_->Cls();
 }
 
-void frmPointsOnRhumb::cmdPrint_Click() { platform::PrintActiveWindow(this); }
-
 }  // namespace sailings
 
 #include "moc_points_on_rhumb_window.cpp"

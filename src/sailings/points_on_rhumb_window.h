@@ -7,23 +7,19 @@
 #include <optional>
 
 #include "platform/fields.h"
-#include "platform/form.h"
 #include "platform/layout.h"
-#include "platform/result.h"
-#include "platform/surface.h"
 #include "sailings/core/state.h"
 #include "sailings/route_points.h"
+#include "sailings/route_points_form.h"
 
 namespace sailings {
 
-class frmPointsOnRhumb : public platform::Form, public RhumbPointsWindow, public RhumbPointsOpen {
+class frmPointsOnRhumb : public RoutePointsForm, public RhumbPointsWindow, public RhumbPointsOpen {
   Q_OBJECT
 
  public:
   static constexpr const char kName[] = "frmPointsOnRhumb";
   frmPointsOnRhumb();
-
-  platform::Surface &surface() { return *surface_; }
 
   // The route the window works on, as the sailings window's Calculate printed it (none: the
   // answer goes and Calculate is disabled).
@@ -37,16 +33,11 @@ class frmPointsOnRhumb : public platform::Form, public RhumbPointsWindow, public
 
   void cmdCalculate_Click();
   void cmdClear_Click();
-  void cmdPrint_Click();
 
-  platform::Surface *surface_ = nullptr;
-  QLabel *Label1, *lblLatitude, *lblLDeg, *lblLMin, *lblLongitude, *lblLoDeg, *lblLoMin;
+  QLabel *lblLatitude, *lblLDeg, *lblLMin, *lblLongitude, *lblLoDeg, *lblLoMin;
   platform::InputBox *txtLDeg, *txtLMin, *txtLoDeg, *txtLoMin;
   QComboBox *cboL, *cboLo;
-  QPushButton *cmdCalculate, *cmdClear, *cmdPrint;
-  QFrame *Line1;
-  // The point printed by Calculate.
-  platform::Result *resultPoint = nullptr;
+  QPushButton *cmdCalculate, *cmdClear;
 
  protected:
   void Form_Load() override;
@@ -54,8 +45,6 @@ class frmPointsOnRhumb : public platform::Form, public RhumbPointsWindow, public
  private:
   static const platform::Layout &layout();
   void buildControls();
-
-  std::optional<Route> route_;
 };
 
 }  // namespace sailings

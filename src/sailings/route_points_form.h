@@ -1,0 +1,38 @@
+// What the two route-point windows share: the surface they print on, the instruction above their
+// inputs, the rule that parts the two, the Print button, the point printed and the route the
+// window works on, as the sailings window's Calculate printed it.
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
+#include "platform/form.h"
+#include "platform/printing.h"
+#include "platform/result.h"
+#include "platform/surface.h"
+#include "sailings/core/state.h"
+
+namespace sailings {
+
+class RoutePointsForm : public platform::Form {
+ public:
+  platform::Surface &surface() { return *surface_; }
+
+  void cmdPrint_Click() { platform::PrintActiveWindow(this); }
+
+  platform::Surface *surface_ = nullptr;
+  QLabel *Label1 = nullptr;
+  QFrame *Line1 = nullptr;
+  QPushButton *cmdPrint = nullptr;
+  // The point printed by the window's command.
+  platform::Result *resultPoint = nullptr;
+
+ protected:
+  // The route the window works on (none: the route printed last is no longer shown).
+  std::optional<Route> route_;
+};
+
+}  // namespace sailings
