@@ -478,8 +478,7 @@ void Form7::LoadList() {
     // No file yet: the list starts empty and an empty file is made for it. Where none can be
     // made (a link at the name leading nowhere), the student is told why before typing places.
     QString error;
-    if (!platform::WriteTextLines(file, {}, &error))
-      platform::MsgBox(QStringLiteral("%1 could not be created: %2.").arg(file, error));
+    if (!platform::CreateEmptyTextFile(file, &error)) platform::MsgBox(error);
     return;
   }
   QStringList lines;
@@ -635,9 +634,7 @@ void Form7::cmdRemoveLocation_Click() {
     platform::MsgBox(QString::fromLatin1(kNoSelection));
     return;
   }
-  if (platform::MsgBox(QStringLiteral("Are you sure?"), platform::MsgButtons::YesNo) !=
-      platform::MsgAnswer::Yes)
-    return;
+  if (!platform::AreYouSure()) return;
   delete lstFavorites->takeItem(lstFavorites->currentRow());
   lstFavorites->setCurrentRow(-1);
   lstFavorites->clearSelection();
