@@ -136,7 +136,6 @@ platform::Layout InputRows() {
        .left = 1320,
        .top = 1920,
        .width = 540,
-       .tip = "Range 0000 to 2359",
        .tab = 14,
        .config = ClockTimeField(4)},
   };

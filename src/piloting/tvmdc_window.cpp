@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "platform/build.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
@@ -207,7 +208,7 @@ float Form17::SignedBox(Box which) const {
 
 void Form17::RangeTest(InputBox *box) {
   box->setBackColor(platform::NormalBackColor());
-  if (box->value() > 359) {
+  if (box->value() > numtext::kMaxWholeDirection) {
     box->setBackColor(platform::ErrorBackColor());
     platform::MsgBox(QStringLiteral("Out of Range"), platform::MsgButtons::Ok,
                      platform::MsgIcon::None, QString(), this);
@@ -268,7 +269,7 @@ void Form17::Recompute(Box which) {
 // follow from it, and the deviation the table would give for them, are emptied, so no box shows
 // a figure worked from it (nor one left from an earlier heading). True when `source` is so.
 bool Form17::RefusedHeading(HeadingBox *source) {
-  if (source->value() <= 359 && !source->text().isEmpty()) return false;
+  if (source->value() <= numtext::kMaxWholeDirection && !source->text().isEmpty()) return false;
   untold_.reset();
   for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass})
     if (b != source) Empty({b});

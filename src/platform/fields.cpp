@@ -134,6 +134,7 @@ FieldConfig ClockTimeField(int digits) {
   s.maxLength = digits;
   s.outOfRange = ClockTimeOutOfRange(digits);
   s.keepFocus = ClockTimeKeepsFocus(digits);
+  s.tip = ClockTimeTip(digits);
   return s;
 }
 
@@ -143,6 +144,7 @@ FieldConfig YearField(int first, int last) {
   s.maxLength = 4;
   s.outOfRange = WhenLength(4, Outside(first, last));
   s.keepFocus = YearKeepsFocus(first, last);
+  s.tip = RangeTip(first, last);
   return s;
 }
 

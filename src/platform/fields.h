@@ -130,6 +130,7 @@
 #include "platform/beep.h"
 #include "platform/colours.h"
 #include "platform/focus_hold.h"
+#include "platform/tips.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -196,6 +197,7 @@ struct FieldConfig {
   std::function<QColor()> baseColor;  // TakeBaseColour's colour; NormalBackColor when not set
   TextTest outOfRange;                // TestRange's test; not set: never out of range
   QString rangeMessage = QStringLiteral("Out of Range");
+  const char *tip = nullptr;          // the family's range tip (tips.h), where its row gives none
   TextTest outOfRangeQuiet;           // TestRange's test shown by the colour alone, no message
   std::function<void()> afterChange;  // the window's own calls, last in a change
   bool afterChangeOnly = false;       // true: `afterChange` runs alone, no step of Change
@@ -236,11 +238,12 @@ FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength = 4);
 // Whole seconds: out of range and focus kept above `maximum`.
 FieldConfig SecondsField(int maxLength = 2, double maximum = 59);
 // Clock time "hhmmss" (6 digits) or "hhmm" (4): tested only when complete; left only empty or
-// complete and in range.
+// complete and in range. Its tip states the day's range ("Range 0000 to 2359").
 FieldConfig ClockTimeField(int digits = 6);
 // Year of four digits from `first` to `last`: tested when four characters long; left only
-// with four characters in range (an empty year box keeps the focus).
-FieldConfig YearField(int first = 1901, int last = 2099);
+// with four characters in range (an empty year box keeps the focus). Its tip states the range
+// ("Range 1901 to 2099").
+FieldConfig YearField(int first = kFirstYear, int last = kLastYear);
 // Signed zone hours: "+" or "-" at the start, three characters. The back colour is
 // LockedBackColor unless `manual` is true; under `manual` a value below `low` or above `high`
 // is out of range. The focus is kept below `low` or above `high` whatever `manual` says.

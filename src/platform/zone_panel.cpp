@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/option_style.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -61,7 +62,7 @@ Layout ZonePanelRows(const Places &places) {
                {.kind = K::Custom,
                 ZEN_NAMED(P, chkDST),
                 .height = kOptionHeight,
-                .tip = "Check if Dayslight Saving is in effect",
+                .tip = platform::kDaylightSavingTip,
                 .make = DaylightSavingBox},
                {.kind = K::Label, ZEN_NAMED(P, lblZDDST), .text = "DST"}},
               places),

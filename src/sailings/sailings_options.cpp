@@ -15,6 +15,7 @@
 #include "platform/layout.h"
 #include "platform/links.h"
 #include "platform/messages.h"
+#include "platform/tips.h"
 #include "sailings/core/messages.h"
 #include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
@@ -85,7 +86,7 @@ Layout PriorFixAndOptionRows() {
         .top = 2160,
         .tab = 46,
         ZEN_ROW(W, txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L),
-        .shape = LatitudeTo(89, "Range 0 to 89")},
+        .shape = LatitudeTo(89)},
        {.kind = K::Label,
         ZEN_NAMED(Form12, Label11),
         .left = 2760,
@@ -142,7 +143,7 @@ Layout PriorFixAndOptionRows() {
         .tab = 42,
         ZEN_ROW(W, txtL3Deg, Label16, txtL3Min, Label15, cboL3),
         .shape = PositionSpec{.degrees = DegreesField(0, 89),
-                              .degreesTip = "Range 1 to 89",
+                              .degreesTip = RangeTip(1, 89),
                               .minutes = MinutesField(0, 59.9),
                               .hemispheres = {"N", "S"},
                               .listWidth = 500}}},

@@ -207,7 +207,6 @@ platform::Layout CurrentRows(int top) {
   using namespace platform;
   using K = Kind;
   using F = Form24;
-  const char *const time = "Range 0000 to 2359";
   const int differences = top + 360;
   constexpr int kChoice = 2310;
   return Joined({
@@ -217,7 +216,6 @@ platform::Layout CurrentRows(int top) {
            .left = 5400,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 15,
            .config = ClockTimeField(4)},
           {.kind = K::Box,
@@ -225,7 +223,6 @@ platform::Layout CurrentRows(int top) {
            .left = 6600,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 17,
            .config = ClockTimeField(4)},
           {.kind = K::Box,
@@ -240,7 +237,6 @@ platform::Layout CurrentRows(int top) {
            .left = 8640,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 19,
            .config = ClockTimeField(4)},
           {.kind = K::Box,
@@ -248,7 +244,6 @@ platform::Layout CurrentRows(int top) {
            .left = 9840,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 21,
            .config = ClockTimeField(4)},
           {.kind = K::Box,

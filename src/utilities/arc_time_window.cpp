@@ -119,7 +119,6 @@ const platform::Layout &Form10::layout() {
          .left = 3120,
          .top = kRow,
          .width = 855,
-         .tip = "Range 000000 to 235959",
          .tab = 5,
          .config = ClockTimeField(6)},
 
@@ -162,7 +161,6 @@ const platform::Layout &Form10::layout() {
          .left = 7440,
          .top = kRow,
          .width = 855,
-         .tip = "Range 000000 to 235959",
          .tab = 8,
          .config = ClockTimeField(6)},
         {.kind = K::Label, ZEN_NAMED(Form10, lblLo), .left = 6180, .top = 690, .text = "Lo"},
