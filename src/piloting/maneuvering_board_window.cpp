@@ -134,8 +134,8 @@ FieldConfig WindDirectionField() {
   return windDir;
 }
 
-const char *const kDirectionTip = platform::RangeTip(0, numtext::kMaxDirection);
-const char *const kSpeedTip = platform::RangeTip(0, numtext::kMaxSpeed);
+// The range boxes' tip shows the hundredths the boxes take; the other boxes' tips are those of
+// their families.
 const char *const kRangeTip = platform::RangeTip(0, kMaxRange, 2);
 
 }  // namespace
@@ -224,7 +224,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 2895,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 2,
          .config = DirectionField(),
          .types = {T::A}},
@@ -268,7 +267,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 2895,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 5,
          .config = DirectionField(),
          .types = {T::A}},
@@ -298,7 +296,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 3735,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 7,
          .config = DirectionField(),
          .types = {T::A}},
@@ -313,7 +310,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 3735,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 8,
          .config = SpeedField(),
          .types = {T::A}},
@@ -342,7 +338,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 2815,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 9,
          .config = DirectionField(),
          .types = {T::B}},
@@ -357,7 +352,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 3175,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 10,
          .config = SpeedField(),
          .types = {T::B, T::Intercept}},
@@ -372,7 +366,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 2815,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 11,
          .config = DirectionField(),
          .types = {T::B, T::Intercept}},
@@ -387,7 +380,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 3175,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 12,
          .config = SpeedField(),
          .types = {T::B, T::Intercept}},
@@ -402,7 +394,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 3735,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 13,
          .config = DirectionField(),
          .types = {T::B, T::Intercept}},
@@ -434,7 +425,6 @@ const platform::Layout &Form20::layout() {
          .left = 3240,
          .top = 2535,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 21,
          .config = DirectionField(),
          .types = {T::Wind, T::WindApp}},
@@ -449,7 +439,6 @@ const platform::Layout &Form20::layout() {
          .left = 3240,
          .top = 2895,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 22,
          .config = SpeedField(),
          .types = {T::Wind, T::WindApp}},
@@ -470,7 +459,6 @@ const platform::Layout &Form20::layout() {
          .left = 3240,
          .top = 3255,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 23,
          .config = SpeedField(),
          .types = {T::Wind, T::WindApp}},

@@ -101,6 +101,7 @@ FieldConfig UpTo(FieldFamily family, int maxLength, double maximum, bool point) 
   s.point = point;
   s.outOfRange = Above(maximum);
   s.keepFocus = Above(maximum);
+  s.tip = RangeTip(0, maximum);
   return s;
 }
 }  // namespace
@@ -183,7 +184,10 @@ FieldConfig WholeNumberField(int maxLength, double maximum) {
   FieldConfig s;
   s.family = FieldFamily::WholeNumber;
   s.maxLength = maxLength;
-  if (maximum >= 0) s.outOfRange = Above(maximum);
+  if (maximum >= 0) {
+    s.outOfRange = Above(maximum);
+    s.tip = RangeTip(0, maximum);
+  }
   return s;
 }
 

@@ -197,7 +197,7 @@ struct FieldConfig {
   std::function<QColor()> baseColor;  // TakeBaseColour's colour; NormalBackColor when not set
   TextTest outOfRange;                // TestRange's test; not set: never out of range
   QString rangeMessage = QStringLiteral("Out of Range");
-  const char *tip = nullptr;          // the family's range tip (tips.h), where its row gives none
+  const char *tip = nullptr;          // the family's range tip (tips.h); a row may give another
   TextTest outOfRangeQuiet;           // TestRange's test shown by the colour alone, no message
   std::function<void()> afterChange;  // the window's own calls, last in a change
   bool afterChangeOnly = false;       // true: `afterChange` runs alone, no step of Change
@@ -228,6 +228,9 @@ TextTest YearKeepsFocus(int first, int last);
 
 // ---- The families -----------------------------------------------------------------------------
 
+// The families bounded above (degrees, minutes, seconds, a quantity, a count) state their range
+// in their tip ("Range 0 to 359"), and so do a clock time and a year; a row may give its own.
+//
 // Whole degrees up to `maximum`: out of range and focus kept above it.
 FieldConfig DegreesField(int maxLength, double maximum);
 // Decimal minutes: one point; out of range and focus kept above `maximum`.
@@ -238,11 +241,10 @@ FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength = 4);
 // Whole seconds: out of range and focus kept above `maximum`.
 FieldConfig SecondsField(int maxLength = 2, double maximum = 59);
 // Clock time "hhmmss" (6 digits) or "hhmm" (4): tested only when complete; left only empty or
-// complete and in range. Its tip states the day's range ("Range 0000 to 2359").
+// complete and in range.
 FieldConfig ClockTimeField(int digits = 6);
 // Year of four digits from `first` to `last`: tested when four characters long; left only
-// with four characters in range (an empty year box keeps the focus). Its tip states the range
-// ("Range 1901 to 2099").
+// with four characters in range (an empty year box keeps the focus).
 FieldConfig YearField(int first = kFirstYear, int last = kLastYear);
 // Signed zone hours: "+" or "-" at the start, three characters. The back colour is
 // LockedBackColor unless `manual` is true; under `manual` a value below `low` or above `high`

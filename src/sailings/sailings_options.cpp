@@ -48,7 +48,6 @@ Layout PriorFixAndOptionRows() {
        .left = 3240,
        .top = 3450,
        .width = 360,
-       .tip = "Range 0 to 55",
        .tab = 36,
        .config = DegreesField(2, 55)},
       {.kind = K::Label, ZEN_NAMED(Form12, Label4), .left = 3615, .top = 3450, .text = "°"},

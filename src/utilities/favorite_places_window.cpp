@@ -297,7 +297,6 @@ const platform::Layout &Form7::layout() {
         .left = 1320,
         .top = 4890,
         .width = 480,
-        .tip = "Range 0 to 360",
         .tab = 12,
         .config = DegreesField(3, 360)},
        {.kind = K::Label, ZEN_NAMED(Form7, lblMaxAz), .left = 1920, .top = 4920, .text = "to"},
@@ -306,7 +305,6 @@ const platform::Layout &Form7::layout() {
         .left = 2160,
         .top = 4890,
         .width = 480,
-        .tip = "Range 0 to 360",
         .tab = 13,
         .config = DegreesField(3, 360)},
 

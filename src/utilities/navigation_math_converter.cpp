@@ -14,7 +14,6 @@
 #include "platform/messages.h"
 #include "platform/result.h"
 #include "platform/strings.h"
-#include "platform/tips.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"
@@ -47,7 +46,7 @@ FieldConfig HmsField() {
 
 // The sexagesimal-decimal converter: three formats of an angle and three of a time.
 Layout ConverterRows() {
-  using platform::DegreesField, platform::MinutesField, platform::RangeTip;
+  using platform::DegreesField, platform::MinutesField;
   // The bounds of the boxes, each to the last place its box takes.
   constexpr double kDegrees = 999, kMinutes = 59.99999, kWholeMinutes = 59, kSeconds = 59.99,
                    kDecimalDegrees = 999.99999, kHours = 99, kDecimalHours = 99.99999;
@@ -79,7 +78,6 @@ Layout ConverterRows() {
        .left = x,
        .top = top[0],
        .width = 480,
-       .tip = RangeTip(0, kDegrees),
        .tab = t,
        .config = DegreesField(3, kDegrees)},
       Caption({.kind = K::Label,
@@ -92,7 +90,6 @@ Layout ConverterRows() {
        .left = x + 600,
        .top = top[0],
        .width = 960,
-       .tip = RangeTip(0, kMinutes),
        .tab = t + 1,
        .config = MinutesField(8, kMinutes)},
       Caption(
@@ -108,7 +105,6 @@ Layout ConverterRows() {
        .left = x,
        .top = top[1],
        .width = 480,
-       .tip = RangeTip(0, kDegrees),
        .tab = t + 2,
        .config = DegreesField(3, kDegrees)},
       Caption({.kind = K::Label,
@@ -121,7 +117,6 @@ Layout ConverterRows() {
        .left = x + 600,
        .top = top[1],
        .width = 360,
-       .tip = RangeTip(0, kWholeMinutes),
        .tab = t + 3,
        .config = DegreesField(2, kWholeMinutes)},
       Caption({.kind = K::Label, .name = "lblMinDMS", .left = x + 975, .top = top[1], .text = "'"}),
@@ -130,7 +125,6 @@ Layout ConverterRows() {
        .left = x + 1080,
        .top = top[1],
        .width = 720,
-       .tip = RangeTip(0, kSeconds),
        .tab = t + 4,
        .config = MinutesField(5, kSeconds)},
       Caption(
@@ -146,7 +140,6 @@ Layout ConverterRows() {
        .left = x,
        .top = top[2],
        .width = 1080,
-       .tip = RangeTip(0, kDecimalDegrees),
        .tab = t + 5,
        .config = MinutesField(9, kDecimalDegrees)},
       Caption({.kind = K::Label,
@@ -179,7 +172,6 @@ Layout ConverterRows() {
        .left = x,
        .top = top[4],
        .width = 360,
-       .tip = RangeTip(0, kHours),
        .tab = t + 7,
        .config = DegreesField(2, kHours)},
       Caption(
@@ -189,7 +181,6 @@ Layout ConverterRows() {
        .left = x + 600,
        .top = top[4],
        .width = 960,
-       .tip = RangeTip(0, kMinutes),
        .tab = t + 8,
        .config = MinutesField(8, kMinutes)},
       Caption(
@@ -205,7 +196,6 @@ Layout ConverterRows() {
        .left = x,
        .top = top[5],
        .width = 960,
-       .tip = RangeTip(0, kDecimalHours),
        .tab = t + 9,
        .config = MinutesField(8, kDecimalHours)},
 

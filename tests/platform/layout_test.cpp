@@ -441,7 +441,8 @@ struct PanelWindow : QWidget, Panel {
 }  // namespace
 
 // A tip that states a box's range is written from the figures the box tests, in the windows'
-// words; a clock or a year box shows its family's tip unless its row gives another.
+// words; a box of a family bounded above, a clock or a year box shows its family's tip unless its
+// row gives another, and a box without a bound shows none.
 TEST(Layout, RangeTipsInTheWindowsWordsAndTheTipsOfTheFamilies) {
   const std::pair<const char *, const char *> kTips[] = {
       {RangeTip(0, 99.9), "Range 0 to 99.9"},
@@ -468,13 +469,19 @@ TEST(Layout, RangeTipsInTheWindowsWordsAndTheTipsOfTheFamilies) {
        .tip = "Range 111328 to 124427",
        .config = ClockTimeField(6)},
       {.kind = Kind::Box, .name = "txtSpeed", .config = QuantityUpToField(4, 99.9)},
+      {.kind = Kind::Box, .name = "txtDeg", .config = DegreesField(3, 359)},
+      {.kind = Kind::Box, .name = "txtMin", .config = MinutesField()},
+      {.kind = Kind::Box, .name = "txtSec", .config = SecondsField()},
+      {.kind = Kind::Box, .name = "txtCount", .config = WholeNumberField(1, 9)},
+      {.kind = Kind::Box, .name = "txtAny", .config = QuantityField(5)},
   };
   BuildLayout(window, table);
-  const std::pair<const char *, const char *> kShown[] = {{"txtTime", "Range 0000 to 2359"},
-                                                          {"txtWatch", "Range 000000 to 235959"},
-                                                          {"txtYear", "Range 1901 to 2099"},
-                                                          {"txtOwn", "Range 111328 to 124427"},
-                                                          {"txtSpeed", ""}};
+  const std::pair<const char *, const char *> kShown[] = {
+      {"txtTime", "Range 0000 to 2359"}, {"txtWatch", "Range 000000 to 235959"},
+      {"txtYear", "Range 1901 to 2099"}, {"txtOwn", "Range 111328 to 124427"},
+      {"txtSpeed", "Range 0 to 99.9"},   {"txtDeg", "Range 0 to 359"},
+      {"txtMin", "Range 0 to 59.9"},     {"txtSec", "Range 0 to 59"},
+      {"txtCount", "Range 0 to 9"},      {"txtAny", ""}};
   for (const auto &[name, tip] : kShown)
     EXPECT_EQ(window.findChild<QWidget *>(QString::fromLatin1(name))->toolTip().toStdString(), tip)
         << name;
