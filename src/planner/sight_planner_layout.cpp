@@ -636,7 +636,7 @@ void Form2::buildControls() {
 
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   txtZDh->config() =
-      PlannerField(platform::ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+      PlannerField(platform::ZoneHoursField([this] { return optZDManual->isChecked(); }),
                    PlannerBox::ZDh, [this] { return SelectedZone(); });
   grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
   grpZn = Group(this, {optLimb, optCenter});

@@ -158,6 +158,7 @@ FieldConfig ZoneHoursField(std::function<bool()> manual, double low, double high
   const TextTest outside = Outside(low, high);
   s.outOfRange = [manual, outside](const QString &t) { return manual() && outside(t); };
   s.keepFocus = outside;
+  s.tip = ZoneHoursTip(static_cast<int>(low), static_cast<int>(high));
   return s;
 }
 

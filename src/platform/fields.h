@@ -249,7 +249,8 @@ FieldConfig YearField(int first = kFirstYear, int last = kLastYear);
 // Signed zone hours: "+" or "-" at the start, three characters. The back colour is
 // LockedBackColor unless `manual` is true; under `manual` a value below `low` or above `high`
 // is out of range. The focus is kept below `low` or above `high` whatever `manual` says.
-FieldConfig ZoneHoursField(std::function<bool()> manual, double low = -14, double high = 12);
+FieldConfig ZoneHoursField(std::function<bool()> manual, double low = kLowestZone,
+                           double high = kHighestZone);
 // A quantity: digits and (where `point`) one point; no test.
 FieldConfig QuantityField(int maxLength, bool point = true);
 // A quantity up to `maximum` (a speed, a range, a direction): digits and one point; out of

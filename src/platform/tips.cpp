@@ -30,6 +30,10 @@ const char *SignedRangeTip(double high) {
   return Kept(QStringLiteral("Range +/- 0 to ") + Bound(high, -1));
 }
 
+const char *ZoneHoursTip(int low, int high) {
+  return Kept(QStringLiteral("Range %1 to +%2.  Lo E is -.").arg(low).arg(high));
+}
+
 const char *MaximumTip(double high) { return Kept(QStringLiteral("Maximum ") + Bound(high, -1)); }
 
 const char *ClockTimeTip(int digits) {

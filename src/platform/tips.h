@@ -24,6 +24,12 @@ const char *ClockTimeTip(int digits);
 inline constexpr int kFirstYear = 1901;
 inline constexpr int kLastYear = 2099;
 
+// The zone hours a zone description box takes (whole hours, negative east).
+inline constexpr int kLowestZone = -14;
+inline constexpr int kHighestZone = 12;
+// "Range -14 to +12.  Lo E is -.": a zone description box's hours.
+const char *ZoneHoursTip(int low = kLowestZone, int high = kHighestZone);
+
 // The daylight saving check box beside a zone description (its words as the windows have always
 // shown them).
 inline constexpr char kDaylightSavingTip[] = "Check if Dayslight Saving is in effect";

@@ -28,6 +28,7 @@
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/textfile.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 #include "utilities/core/favorite_places.h"
 
@@ -155,7 +156,7 @@ platform::FieldConfig DsDistanceField() {
 
 platform::FieldConfig ZoneField() {
   platform::FieldConfig zone;
-  zone.outOfRange = platform::Outside(-14, 12);
+  zone.outOfRange = platform::Outside(platform::kLowestZone, platform::kHighestZone);
   zone.maxLength = static_cast<int>(kZoneLength);
   return zone;
 }
@@ -370,7 +371,7 @@ const platform::Layout &Form7::layout() {
         .left = 1080,
         .top = 5460,
         .width = 480,
-        .tip = "Range -14 to +12.  Lo E is -.",
+        .tip = platform::ZoneHoursTip(),
         .tab = 19,
         .config = ZoneField()},
        {.kind = K::Label,

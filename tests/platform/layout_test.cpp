@@ -455,6 +455,8 @@ TEST(Layout, RangeTipsInTheWindowsWordsAndTheTipsOfTheFamilies) {
       {MaximumTip(59999), "Maximum 59999"},
       {ClockTimeTip(4), "Range 0000 to 2359"},
       {ClockTimeTip(6), "Range 000000 to 235959"},
+      {ZoneHoursTip(), "Range -14 to +12.  Lo E is -."},
+      {ZoneHoursTip(-13, 12), "Range -13 to +12.  Lo E is -."},
   };
   for (const auto &[tip, words] : kTips) EXPECT_STREQ(tip, words);
   EXPECT_EQ(RangeTip(0, 99.9), RangeTip(0, 99.9)) << "one text kept for each wording";
