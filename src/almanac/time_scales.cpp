@@ -210,10 +210,8 @@ namespace {
 // The automatic zone description: the longitude's zone in whole hours, negative east; returns
 // whether the longitude is east.
 bool AutoZD(AlmanacInstant &t, const LongitudeInput &in) {
-  t.ZD = numtext::RoundHalfUp(ZoneLongitude(in) / 15.0);
-  bool east = in.Lo == numtext::Hemisphere::E;
-  if (east) t.ZD = -t.ZD;
-  return east;
+  t.ZD = numtext::ZoneOfLongitude(ZoneLongitude(in), in.Lo);
+  return in.Lo == numtext::Hemisphere::E;
 }
 
 std::string ZDText(double ZD, bool east) {

@@ -67,7 +67,6 @@ platform::Layout InputRows() {
        .left = 720,
        .top = 120,
        .width = 480,
-       .tip = "Range 0 to 719",
        .tab = 1,
        .config = DegreesField(3, 719)},
       {.kind = K::Label, ZEN_NAMED(F, lblGHADeg), .left = 1215, .top = 120, .text = "°"},
@@ -76,7 +75,6 @@ platform::Layout InputRows() {
        .left = 1320,
        .top = 120,
        .width = 540,
-       .tip = "Range 0 to 59.9",
        .tab = 2,
        .config = MinutesField(4, 59.9)},
       {.kind = K::Label, ZEN_NAMED(F, lblGHAMin), .left = 1875, .top = 120, .text = "'"},
@@ -136,7 +134,6 @@ platform::Layout InputRows() {
        .left = 1320,
        .top = 1920,
        .width = 540,
-       .tip = "Range 0000 to 2359",
        .tab = 14,
        .config = ClockTimeField(4)},
   };

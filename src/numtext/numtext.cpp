@@ -205,6 +205,11 @@ double ReadAngle(std::string_view degrees, std::string_view minutes, bool negati
   return negative ? -v : v;
 }
 
+double ZoneOfLongitude(double longitude, Hemisphere side) {
+  const double zone = RoundHalfUp(longitude / 15);
+  return side == Hemisphere::E ? -zone : zone;
+}
+
 Hemisphere ParseHemisphere(std::string_view text) {
   std::string_view letter = text;
   if (letter.size() == 2 && letter[1] == ' ') letter.remove_suffix(1);

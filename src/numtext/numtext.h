@@ -66,6 +66,12 @@ Hemisphere ParseHemisphere(std::string_view text);
 // The list text of a side, as the lists and the worksheets print it: "N ", "S ", "E ", "W ".
 std::string HemisphereText(Hemisphere h);
 
+// The zone description of a longitude (degrees from Greenwich, not negative) on its side: the
+// nearest whole hour of Lo / 15, an exact half zone rounded up (away from Greenwich), negative
+// east. ZoneOfLongitude(7.5, W) = 1, ZoneOfLongitude(7.5, E) = -1; an eastern longitude below
+// 7.5 gives -0.
+double ZoneOfLongitude(double longitude, Hemisphere side);
+
 // ---------------------------------------------------------------------------------------------
 // Whole parts and signs
 

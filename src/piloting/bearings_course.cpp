@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "piloting/bearings_rows.h"
 #include "piloting/bearings_window.h"
 #include "piloting/core/bearings.h"
@@ -11,6 +12,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 
 namespace piloting {
 
@@ -42,9 +44,8 @@ platform::Layout CourseRows() {
        .left = 6720,
        .top = 4380,
        .width = 480,
-       .tip = "Range 0 to 359",
        .tab = 37,
-       .config = DegreesField(3, 359)},
+       .config = DegreesField(3, numtext::kMaxWholeDirection)},
       {.kind = K::Label, ZEN_NAMED(W, Label7), .left = 7215, .top = 4380, .text = "°"},
       {.kind = K::Label, ZEN_NAMED(W, Label11), .left = 5640, .top = 4770, .text = "2nd Bearing"},
       {.kind = K::Box,
@@ -52,9 +53,8 @@ platform::Layout CourseRows() {
        .left = 6720,
        .top = 4740,
        .width = 480,
-       .tip = "Range 0 to 359",
        .tab = 38,
-       .config = DegreesField(3, 359)},
+       .config = DegreesField(3, numtext::kMaxWholeDirection)},
       {.kind = K::Label, ZEN_NAMED(W, Label8), .left = 7215, .top = 4740, .text = "°"},
       {.kind = K::Label, ZEN_NAMED(W, Label6), .left = 5640, .top = 5130, .text = "3rd Bearing"},
       {.kind = K::Box,
@@ -62,9 +62,8 @@ platform::Layout CourseRows() {
        .left = 6720,
        .top = 5100,
        .width = 480,
-       .tip = "Range 0 to 359",
        .tab = 39,
-       .config = DegreesField(3, 359)},
+       .config = DegreesField(3, numtext::kMaxWholeDirection)},
       {.kind = K::Label, ZEN_NAMED(W, Label9), .left = 7215, .top = 5100, .text = "°"},
       {.kind = K::Label, ZEN_NAMED(W, Label12), .left = 7800, .top = 4590, .text = "1st Interval"},
       {.kind = K::Box,

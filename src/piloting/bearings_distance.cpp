@@ -17,6 +17,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 
 namespace piloting {
 
@@ -27,14 +28,14 @@ using platform::S;
 namespace bearings {
 
 const char kBearingTip[] = "Range 1 to 90 if relative; 0 to 359 otherwise";
+// The distance box's bound (nautical miles).
+constexpr double kMaxDistanceRun = 99.9;
 
 // Distance by two bearings, on the left.
 platform::Layout DistanceRows() {
   using namespace platform;
   using K = Kind;
   using W = Form21;
-  // Kept with the table, which holds its text.
-  static const std::string logTip = "Range 0 to " + numtext::Format(numtext::kMaxLogReading, "0.0");
   return platform::Joined(
       {{{.kind = K::Label,
          ZEN_NAMED(W, Label1),
@@ -103,9 +104,8 @@ platform::Layout DistanceRows() {
          .left = 2400,
          .top = 1410,
          .width = 600,
-         .tip = "Range 0 to 359",
          .tab = 5,
-         .config = QuantityUpToField(3, 359)},
+         .config = QuantityUpToField(3, numtext::kMaxWholeDirection)},
         {.kind = K::Label, ZEN_NAMED(W, lblCourse), .left = 3060, .top = 1440, .text = "° True"},
 
         {.kind = K::Label,
@@ -156,9 +156,8 @@ platform::Layout DistanceRows() {
          .left = 1080,
          .top = 2760,
          .width = 600,
-         .tip = "Range 0 to 99.9",
          .tab = 8,
-         .config = QuantityUpToField(4, 99.9)},
+         .config = QuantityUpToField(4, kMaxDistanceRun)},
         {.kind = K::Label, ZEN_NAMED(W, lblnm), .left = 1740, .top = 2790, .text = "nm"},
         {.kind = K::Label, ZEN_NAMED(W, lblor), .left = 2280, .top = 2790, .text = "OR"},
         {.kind = K::Label, ZEN_NAMED(W, lblLog1), .left = 240, .top = 3120, .text = "Log1"},
@@ -167,7 +166,6 @@ platform::Layout DistanceRows() {
          .left = 1080,
          .top = 3090,
          .width = 840,
-         .tip = logTip.c_str(),
          .tab = 9,
          .config = QuantityUpToField(6, numtext::kMaxLogReading)},
         {.kind = K::Label, ZEN_NAMED(W, lblLog1nm), .left = 1980, .top = 3120, .text = "nm"},
@@ -177,7 +175,6 @@ platform::Layout DistanceRows() {
          .left = 1080,
          .top = 3420,
          .width = 840,
-         .tip = logTip.c_str(),
          .tab = 10,
          .config = QuantityUpToField(6, numtext::kMaxLogReading)},
         {.kind = K::Label, ZEN_NAMED(W, lblLog2nm), .left = 1980, .top = 3450, .text = "nm"},
@@ -188,9 +185,8 @@ platform::Layout DistanceRows() {
          .left = 4080,
          .top = 2760,
          .width = 600,
-         .tip = "Range 0 to 99.9",
          .tab = 11,
-         .config = QuantityUpToField(4, 99.9)},
+         .config = QuantityUpToField(4, numtext::kMaxSpeed)},
         {.kind = K::Label, ZEN_NAMED(W, lblkn), .left = 4740, .top = 2790, .text = "kn"},
         {.kind = K::Label, ZEN_NAMED(W, lblTime), .left = 2880, .top = 3120, .text = "Run Time"},
         {.kind = K::Box,
@@ -221,7 +217,6 @@ platform::Layout DistanceRows() {
          .left = 4080,
          .top = 3420,
          .width = 600,
-         .tip = "Range 0000 to 2359",
          .tab = 14,
          .config = ClockTimeField(4)},
         {.kind = K::Label,
@@ -234,7 +229,6 @@ platform::Layout DistanceRows() {
          .left = 4080,
          .top = 3750,
          .width = 600,
-         .tip = "Range 0000 to 2359",
          .tab = 15,
          .config = ClockTimeField(4)},
 
@@ -308,7 +302,7 @@ void Form21::setUpDistance() {
 bool Form21::BearingOutOfRange(const QString &text) const {
   const double v = platform::ValOf(text);
   if (type_ == BearingType::Relative) return !text.isEmpty() && (v < 1 || v > 90);
-  return v > 359;
+  return v > numtext::kMaxWholeDirection;
 }
 
 void Form21::Interlock(InputBox *changed) {

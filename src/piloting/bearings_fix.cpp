@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "piloting/bearings_rows.h"
 #include "piloting/bearings_window.h"
 #include "piloting/core/bearings.h"
@@ -13,6 +14,7 @@
 #include "platform/layout.h"
 #include "platform/messages.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 
 namespace piloting {
 
@@ -53,9 +55,8 @@ platform::Layout FixRows() {
        .left = 6480,
        .top = 840,
        .width = 600,
-       .tip = "Range 0 to 359.9",
        .tab = 24,
-       .config = QuantityUpToField(5, 359.9)},
+       .config = QuantityUpToField(5, numtext::kMaxDirection)},
       {.kind = K::Label, ZEN_NAMED(W, Label17), .left = 7140, .top = 870, .text = "°T"},
 
       {.kind = K::Label, ZEN_NAMED(W, Label24), .left = 5640, .top = 1290, .text = "L2"},
@@ -76,9 +77,8 @@ platform::Layout FixRows() {
        .left = 6480,
        .top = 1620,
        .width = 600,
-       .tip = "Range 0 to 359.9",
        .tab = 31,
-       .config = QuantityUpToField(5, 359.9)},
+       .config = QuantityUpToField(5, numtext::kMaxDirection)},
       {.kind = K::Label, ZEN_NAMED(W, Label18), .left = 7140, .top = 1650, .text = "°T"},
 
       {.kind = K::Check,

@@ -217,9 +217,7 @@ void Form26::txtM_Change(int Index) {
 }
 
 void Form26::cmdClear_Click() {
-  if (platform::MsgBox(QStringLiteral("Are you sure?"), platform::MsgButtons::YesNo,
-                       platform::MsgIcon::Question) == platform::MsgAnswer::No)
-    return;
+  if (!platform::AreYouSure(platform::MsgIcon::Question)) return;
   for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(QString());
 }
 
@@ -265,8 +263,7 @@ void Form26::Form_Load() {
   QString error;
   if (!QFileInfo::exists(name)) {
     // A first run: the file is made, empty, and the rows stay empty.
-    if (!platform::WriteTextLines(name, {}, &error))
-      platform::MsgBox(QStringLiteral("%1 could not be created: %2.").arg(name, error));
+    if (!platform::CreateEmptyTextFile(name, &error)) platform::MsgBox(error);
     return;
   }
   QStringList lines;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -20,6 +21,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -116,23 +118,25 @@ QWidget *MakeTypeOption(QWidget *parent, const QString &, const QString &caption
 
 // Boxes of the table of inputs.
 FieldConfig TimeField() { return platform::ClockTimeField(4); }
-FieldConfig RangeField() { return platform::QuantityUpToField(6, 200); }
-FieldConfig DirectionField() { return platform::QuantityUpToField(5, 359.9); }
-FieldConfig SpeedField() { return platform::QuantityUpToField(4, 99.9); }
+constexpr double kMaxRange = 200;  // nautical miles
+FieldConfig RangeField() { return platform::QuantityUpToField(6, kMaxRange); }
+FieldConfig DirectionField() { return platform::QuantityUpToField(5, numtext::kMaxDirection); }
+FieldConfig SpeedField() { return platform::QuantityUpToField(4, numtext::kMaxSpeed); }
 
 // The wind's direction, signed.
 FieldConfig WindDirectionField() {
   FieldConfig windDir = platform::SignedQuantityField(6);
   windDir.signs = QStringLiteral("-+");
-  windDir.outOfRange = [](const QString &t) { return std::fabs(platform::ValOf(t)) > 359.9; };
+  windDir.outOfRange = [](const QString &t) {
+    return std::fabs(platform::ValOf(t)) > numtext::kMaxDirection;
+  };
   windDir.keepFocus = windDir.outOfRange;
   return windDir;
 }
 
-constexpr char kDirectionTip[] = "Range 0 to 359.9";
-constexpr char kSpeedTip[] = "Range 0 to 99.9";
-constexpr char kRangeTip[] = "Range 0 to 200.00";
-constexpr char kTimeTip[] = "Range 0000 to 2359";
+// The range boxes' tip shows the hundredths the boxes take; the other boxes' tips are those of
+// their families.
+const char *const kRangeTip = platform::RangeTip(0, kMaxRange, 2);
 
 }  // namespace
 
@@ -206,7 +210,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 2535,
          .width = 720,
-         .tip = kTimeTip,
          .tab = 1,
          .config = TimeField(),
          .types = {T::A}},
@@ -221,7 +224,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 2895,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 2,
          .config = DirectionField(),
          .types = {T::A}},
@@ -251,7 +253,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 2535,
          .width = 720,
-         .tip = kTimeTip,
          .tab = 4,
          .config = TimeField(),
          .types = {T::A}},
@@ -266,7 +267,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 2895,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 5,
          .config = DirectionField(),
          .types = {T::A}},
@@ -296,7 +296,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 3735,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 7,
          .config = DirectionField(),
          .types = {T::A}},
@@ -311,7 +310,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 3735,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 8,
          .config = SpeedField(),
          .types = {T::A}},
@@ -340,7 +338,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 2815,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 9,
          .config = DirectionField(),
          .types = {T::B}},
@@ -355,7 +352,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 3175,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 10,
          .config = SpeedField(),
          .types = {T::B, T::Intercept}},
@@ -370,7 +366,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 2815,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 11,
          .config = DirectionField(),
          .types = {T::B, T::Intercept}},
@@ -385,7 +380,6 @@ const platform::Layout &Form20::layout() {
          .left = 6720,
          .top = 3175,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 12,
          .config = SpeedField(),
          .types = {T::B, T::Intercept}},
@@ -400,7 +394,6 @@ const platform::Layout &Form20::layout() {
          .left = 2280,
          .top = 3735,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 13,
          .config = DirectionField(),
          .types = {T::B, T::Intercept}},
@@ -432,7 +425,6 @@ const platform::Layout &Form20::layout() {
          .left = 3240,
          .top = 2535,
          .width = 720,
-         .tip = kDirectionTip,
          .tab = 21,
          .config = DirectionField(),
          .types = {T::Wind, T::WindApp}},
@@ -447,7 +439,6 @@ const platform::Layout &Form20::layout() {
          .left = 3240,
          .top = 2895,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 22,
          .config = SpeedField(),
          .types = {T::Wind, T::WindApp}},
@@ -468,7 +459,6 @@ const platform::Layout &Form20::layout() {
          .left = 3240,
          .top = 3255,
          .width = 720,
-         .tip = kSpeedTip,
          .tab = 23,
          .config = SpeedField(),
          .types = {T::Wind, T::WindApp}},
@@ -489,7 +479,7 @@ const platform::Layout &Form20::layout() {
          .left = 3240,
          .top = 3615,
          .width = 720,
-         .tip = "Range +/- 0 to 359.9",
+         .tip = platform::SignedRangeTip(numtext::kMaxDirection),
          .tab = 24,
          .config = WindDirectionField(),
          .types = {T::Wind, T::WindApp}},

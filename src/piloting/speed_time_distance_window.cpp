@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -86,6 +87,9 @@ platform::FieldConfig AfterChange(platform::FieldConfig config) {
   return config;
 }
 
+// The minutes box's bound.
+constexpr double kMaxMinutes = 59;
+
 // A time box held above its maximum, and out of range above it by the box's own range test,
 // which the window's change handler runs (RangeTest) after its rules for the two forms of the
 // time.
@@ -101,8 +105,6 @@ const platform::Layout &Form16::layout() {
   using namespace platform;
   using K = Kind;
   constexpr int kCommand = 1095, kCommandHeight = 360;
-  // Kept with the table, which holds its text.
-  static const std::string distanceTip = "Maximum " + numtext::Format(kDistanceLimit, "0.0");
   static const Layout table = {
       {.kind = K::Label,
        ZEN_NAMED(Form16, Label2),
@@ -127,9 +129,9 @@ const platform::Layout &Form16::layout() {
        .left = 1380,
        .top = kSpeedRow,
        .width = 720,
-       .tip = "Maximum 99.9",
+       .tip = MaximumTip(kMaxSpeed),
        .tab = 1,
-       .config = QuantityUpToField(4, kSpeedLimit)},
+       .config = QuantityUpToField(4, kMaxSpeed)},
       {.kind = K::Label,
        ZEN_NAMED(Form16, lblkn),
        .left = 2160,
@@ -149,7 +151,7 @@ const platform::Layout &Form16::layout() {
        .left = 1380,
        .top = kTimeRow,
        .width = 720,
-       .tip = "Maximum 59999",
+       .tip = MaximumTip(kTimeLimit),
        .tab = 2,
        .config = HeldAbove(AfterChange(WholeNumberField(5)), kTimeLimit)},
       {.kind = K::Label,
@@ -184,9 +186,9 @@ const platform::Layout &Form16::layout() {
        .left = 4200,
        .top = kTimeRow,
        .width = 360,
-       .tip = "Maximum 59",
+       .tip = MaximumTip(kMaxMinutes),
        .tab = 5,
-       .config = HeldAbove(AfterChange(WholeNumberField(2)), 59)},
+       .config = HeldAbove(AfterChange(WholeNumberField(2)), kMaxMinutes)},
       {.kind = K::Label, ZEN_NAMED(Form16, lblm), .left = 4590, .top = kTimeRow + 30, .text = "m"},
 
       // Held above its maximum as its siblings hold theirs.
@@ -203,7 +205,7 @@ const platform::Layout &Form16::layout() {
        .left = 1380,
        .top = kDistanceRow,
        .width = 720,
-       .tip = distanceTip.c_str(),
+       .tip = MaximumTip(kDistanceLimit),
        .tab = 6,
        .config = QuantityUpToField(6, kDistanceLimit)},
       {.kind = K::Label,

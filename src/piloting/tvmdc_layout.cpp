@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "numtext/run_inputs.h"
 #include "piloting/tvmdc_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 namespace piloting {
@@ -69,11 +71,11 @@ FieldConfig HeadingField(int maxLength) {
   return config;
 }
 
-// True is tested against 359 by the box's own change handler.
+// True is tested against its bound by the box's own change handler.
 FieldConfig TrueField() {
   FieldConfig config = HeadingField(3);
-  config.outOfRange = platform::Above(359);
-  config.keepFocus = platform::Above(359);
+  config.outOfRange = platform::Above(numtext::kMaxWholeDirection);
+  config.keepFocus = platform::Above(numtext::kMaxWholeDirection);
   return config;
 }
 
@@ -153,7 +155,7 @@ platform::Layout HeadingRows() {
          .top = Row(0),
          .width = 540,
          .height = kBoxHeight,
-         .tip = "Range 0 to 359",
+         .tip = platform::RangeTip(0, numtext::kMaxWholeDirection),
          .tab = 1,
          .config = TrueField(),
          .make = MakeHeadingBox},
@@ -190,7 +192,7 @@ platform::Layout HeadingRows() {
          .top = Row(2),
          .width = 540,
          .height = kBoxHeight,
-         .tip = "Range 0 to 359",
+         .tip = platform::RangeTip(0, numtext::kMaxWholeDirection),
          .tab = 3,
          .config = HandledHeadingField(),
          .make = MakeHeadingBox},
@@ -227,7 +229,7 @@ platform::Layout HeadingRows() {
          .top = Row(4),
          .width = 540,
          .height = kBoxHeight,
-         .tip = "Range 0 to 359",
+         .tip = platform::RangeTip(0, numtext::kMaxWholeDirection),
          .tab = 5,
          .config = HandledHeadingField(),
          .make = MakeHeadingBox},
@@ -281,7 +283,6 @@ platform::Layout ChartRows() {
        .left = c1 + 480,
        .top = 600,
        .width = 360,
-       .tip = "Range 0 to 59",
        .tab = 7,
        .config = SecondsField(2, 59)},
       {.kind = K::Label, .left = c1 + 855, .top = 600, .text = "'"},
@@ -312,7 +313,6 @@ platform::Layout ChartRows() {
        .left = c1,
        .top = 1440,
        .width = 480,
-       .tip = "Range 0 to 59",
        .tab = 9,
        .config = SecondsField(0, 59)},
       {.kind = K::Label, .left = c1 + 495, .top = 1440, .text = "'"},

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "platform/build.h"
 #include "platform/clock.h"
 #include "platform/colours.h"
@@ -262,7 +263,7 @@ void Form17::Recompute(Box which) {
 // follow from it, and the deviation the table would give for them, are emptied, so no box shows
 // a figure worked from it (nor one left from an earlier heading). True when `source` is so.
 bool Form17::RefusedHeading(HeadingBox *source) {
-  if (source->value() <= 359 && !source->text().isEmpty()) return false;
+  if (source->value() <= numtext::kMaxWholeDirection && !source->text().isEmpty()) return false;
   untold_.reset();
   for (HeadingBox *b : {txtTrue, txtMagnetic, txtCompass})
     if (b != source) Empty({b});

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
@@ -17,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 
 namespace piloting {
 
@@ -25,6 +27,9 @@ using platform::InputBox;
 namespace {
 constexpr int kRow1 = 1920;  // course, set and drift angle
 constexpr int kRow2 = 2340;  // speed, drift and wind
+// The least cruising speed worked (knots) and the drift angle's bound (degrees).
+constexpr double kLeastCourseSpeed = 0.1;
+constexpr double kMaxDriftAngle = 90;
 }  // namespace
 
 Form13::Form13() {
@@ -148,9 +153,8 @@ const platform::Layout &Form13::layout() {
          .left = 1440,
          .top = kRow1,
          .width = 480,
-         .tip = "Range 0 to 359",
          .tab = 4,
-         .config = DegreesField(3, 359)},
+         .config = DegreesField(3, numtext::kMaxWholeDirection)},
         {.kind = K::Label, ZEN_NAMED(W, lblDCT), .left = 1935, .top = kRow1, .text = "°"},
         {.kind = K::Label,
          ZEN_NAMED(W, Label5),
@@ -162,9 +166,9 @@ const platform::Layout &Form13::layout() {
          .left = 1440,
          .top = kRow2,
          .width = 480,
-         .tip = "Range 0.1 to 99.9",
+         .tip = RangeTip(kLeastCourseSpeed, numtext::kMaxSpeed),
          .tab = 5,
-         .config = QuantityUpToField(4, 99.9)},
+         .config = QuantityUpToField(4, numtext::kMaxSpeed)},
         {.kind = K::Label, ZEN_NAMED(W, Label11), .left = 1965, .top = kRow2 + 30, .text = "knots"},
 
         // Current.
@@ -174,9 +178,8 @@ const platform::Layout &Form13::layout() {
          .left = 3480,
          .top = kRow1,
          .width = 480,
-         .tip = "Range 0 to 359",
          .tab = 6,
-         .config = DegreesField(3, 359)},
+         .config = DegreesField(3, numtext::kMaxWholeDirection)},
         {.kind = K::Label, ZEN_NAMED(W, lblST), .left = 3975, .top = kRow1, .text = "°"},
         {.kind = K::Label,
          ZEN_NAMED(W, Label7),
@@ -188,9 +191,8 @@ const platform::Layout &Form13::layout() {
          .left = 3480,
          .top = kRow2,
          .width = 480,
-         .tip = "Range 0 to 99.9",
          .tab = 7,
-         .config = QuantityUpToField(4, 99.9)},
+         .config = QuantityUpToField(4, numtext::kMaxSpeed)},
         {.kind = K::Label, ZEN_NAMED(W, Label12), .left = 4005, .top = kRow2 + 30, .text = "knots"},
 
         // Leeway.
@@ -204,9 +206,8 @@ const platform::Layout &Form13::layout() {
          .left = 5880,
          .top = kRow1,
          .width = 480,
-         .tip = "Range 0 to 90",
          .tab = 8,
-         .config = DegreesField(3, 90)},
+         .config = DegreesField(3, kMaxDriftAngle)},
         {.kind = K::Label, ZEN_NAMED(W, Label9), .left = 6375, .top = kRow1, .text = "°"},
         {.kind = K::Label,
          ZEN_NAMED(W, Label13),
@@ -254,7 +255,7 @@ void Form13::buildControls() {
 
   // Below 0.1 (an empty box included) the box keeps the colour it had.
   txtCS->config().baseColor = [this] {
-    return txtCS->value() < 0.1 ? txtCS->backColor() : NormalBackColor();
+    return txtCS->value() < kLeastCourseSpeed ? txtCS->backColor() : NormalBackColor();
   };
   for (int i = 0; i < cboWind->count(); ++i) cboWind->setItemData(i, WindItems()[i].from);
   cboWind->setEnabled(false);

@@ -29,6 +29,7 @@
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 
 namespace planner {
 
@@ -120,9 +121,8 @@ Layout DateAndPositionRows() {
        .left = 2820,
        .top = 60,
        .width = 600,
-       .tip = ToolTip(PlannerBox::Year),
        .tab = 3,
-       .config = PlannerBoxField(platform::YearField(1901, 2099), PlannerBox::Year)},
+       .config = PlannerBoxField(platform::YearField(), PlannerBox::Year)},
 
       {.kind = K::Label, ZEN_NAMED(F, lblDRL), .left = 60, .top = 450, .text = "DR L"},
       {.kind = K::Latitude,
@@ -227,7 +227,7 @@ Layout ZoneAndTwilightRows() {
         .left = 5640,
         .top = 810,
         .width = 240,
-        .tip = "Check if Dayslight Saving is in effect",
+        .tip = platform::kDaylightSavingTip,
         .tab = 15},
        {.kind = K::Label, ZEN_NAMED(F, lblZDDST), .left = 5890, .top = 810, .text = "DST"},
 
@@ -289,7 +289,6 @@ Layout BodyRows() {
         .left = 3300,
         .top = 2670,
         .width = 540,
-        .tip = ToolTip(PlannerBox::Time),
         .tab = 20,
         .config = PlannerBoxField(platform::ClockTimeField(4), PlannerBox::Time)},
        // The day/twilight/night indicator, in a frame that buildControls disables.
@@ -639,7 +638,7 @@ void Form2::buildControls() {
 
   for (int m = 0; m < 12; ++m) cboMonth->setItemData(m, m + 1);
   txtZDh->config() =
-      PlannerField(platform::ZoneHoursField([this] { return optZDManual->isChecked(); }, -14, 12),
+      PlannerField(platform::ZoneHoursField([this] { return optZDManual->isChecked(); }),
                    PlannerBox::ZDh, [this] { return SelectedZone(); });
   grpZD = Group(this, {optZDAuto, optZDManual, optZDUT});
   grpZn = Group(this, {optLimb, optCenter});

@@ -101,6 +101,7 @@ FieldConfig UpTo(FieldFamily family, int maxLength, double maximum, bool point) 
   s.point = point;
   s.outOfRange = Above(maximum);
   s.keepFocus = Above(maximum);
+  s.tip = RangeTip(0, maximum);
   return s;
 }
 }  // namespace
@@ -134,6 +135,7 @@ FieldConfig ClockTimeField(int digits) {
   s.maxLength = digits;
   s.outOfRange = ClockTimeOutOfRange(digits);
   s.keepFocus = ClockTimeKeepsFocus(digits);
+  s.tip = ClockTimeTip(digits);
   return s;
 }
 
@@ -143,6 +145,7 @@ FieldConfig YearField(int first, int last) {
   s.maxLength = 4;
   s.outOfRange = WhenLength(4, Outside(first, last));
   s.keepFocus = YearKeepsFocus(first, last);
+  s.tip = RangeTip(first, last);
   return s;
 }
 
@@ -155,6 +158,7 @@ FieldConfig ZoneHoursField(std::function<bool()> manual, double low, double high
   const TextTest outside = Outside(low, high);
   s.outOfRange = [manual, outside](const QString &t) { return manual() && outside(t); };
   s.keepFocus = outside;
+  s.tip = ZoneHoursTip(static_cast<int>(low), static_cast<int>(high));
   return s;
 }
 
@@ -181,7 +185,10 @@ FieldConfig WholeNumberField(int maxLength, double maximum) {
   FieldConfig s;
   s.family = FieldFamily::WholeNumber;
   s.maxLength = maxLength;
-  if (maximum >= 0) s.outOfRange = Above(maximum);
+  if (maximum >= 0) {
+    s.outOfRange = Above(maximum);
+    s.tip = RangeTip(0, maximum);
+  }
   return s;
 }
 

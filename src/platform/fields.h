@@ -130,6 +130,7 @@
 #include "platform/beep.h"
 #include "platform/colours.h"
 #include "platform/focus_hold.h"
+#include "platform/tips.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -197,6 +198,7 @@ struct FieldConfig {
   std::function<QColor()> baseColor;  // TakeBaseColour's colour; NormalBackColor when not set
   TextTest outOfRange;                // TestRange's test; not set: never out of range
   QString rangeMessage = QStringLiteral("Out of Range");
+  const char *tip = nullptr;          // the family's range tip (tips.h); a row may give another
   TextTest outOfRangeQuiet;           // TestRange's test shown by the colour alone, no message
   std::function<void()> afterChange;  // the window's own calls, last in a change
   bool afterChangeOnly = false;       // true: `afterChange` runs alone, no step of Change
@@ -227,6 +229,9 @@ TextTest YearKeepsFocus(int first, int last);
 
 // ---- The families -----------------------------------------------------------------------------
 
+// The families bounded above (degrees, minutes, seconds, a quantity, a count) state their range
+// in their tip ("Range 0 to 359"), and so do a clock time and a year; a row may give its own.
+//
 // Whole degrees up to `maximum`: out of range and focus kept above it.
 FieldConfig DegreesField(int maxLength, double maximum);
 // Decimal minutes: one point; out of range and focus kept above `maximum`.
@@ -241,11 +246,12 @@ FieldConfig SecondsField(int maxLength = 2, double maximum = 59);
 FieldConfig ClockTimeField(int digits = 6);
 // Year of four digits from `first` to `last`: tested when four characters long; left only
 // with four characters in range (an empty year box keeps the focus).
-FieldConfig YearField(int first = 1901, int last = 2099);
+FieldConfig YearField(int first = kFirstYear, int last = kLastYear);
 // Signed zone hours: "+" or "-" at the start, three characters. The back colour is
 // LockedBackColor unless `manual` is true; under `manual` a value below `low` or above `high`
 // is out of range. The focus is kept below `low` or above `high` whatever `manual` says.
-FieldConfig ZoneHoursField(std::function<bool()> manual, double low = -14, double high = 12);
+FieldConfig ZoneHoursField(std::function<bool()> manual, double low = kLowestZone,
+                           double high = kHighestZone);
 // A quantity: digits and (where `point`) one point; no test.
 FieldConfig QuantityField(int maxLength, bool point = true);
 // A quantity up to `maximum` (a speed, a range, a direction): digits and one point; out of

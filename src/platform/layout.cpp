@@ -215,11 +215,11 @@ QWidget *BuildPositionRow(QWidget &window, QWidget *parent, const Control &c, Ta
   return p.degrees;
 }
 
-// Any other control's row built on `parent`, with its tool tip and font, handed to its `into`,
-// and its tab stop.
+// Any other control's row built on `parent`, with its tool tip (a box's family may give it) and
+// font, handed to its `into`, and its tab stop.
 QWidget *BuildControlRow(QWidget &window, QWidget *parent, const Control &c, TabStops &stops) {
   QWidget *control = c.kind == Kind::Custom ? BuildCustom(parent, c) : BuildOne(parent, c);
-  if (c.tip) control->setToolTip(QString::fromUtf8(c.tip));
+  if (const char *tip = c.tip ? c.tip : c.config.tip) control->setToolTip(QString::fromUtf8(tip));
   if (c.font.family) control->setFont(FontOf(c.font));
   if (c.into) c.into(window, control);
   if (c.tab > 0) stops.emplace_back(c.tab, control);

@@ -10,7 +10,8 @@
 //     using platform::Kind, platform::Into;
 //     static const platform::Layout table = {
 //         {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900,
-//          .width = 720, .tip = "Maximum 99.9", .tab = 1, .config = QuantityUpToField(4, 99.9)},
+//          .width = 720, .tip = MaximumTip(kMaxSpeed), .tab = 1,
+//          .config = QuantityUpToField(4, kMaxSpeed)},
 //         {.kind = Kind::Label, ZEN_NAMED(Form16, lblkn), .left = 2160, .top = 930, .text = "kn"},
 //     };
 //     return table;
@@ -193,7 +194,8 @@ struct Control {
   int left = 0, top = 0;      // twips, in the window or in the row's frame
   int width = 0, height = 0;  // twips; a height of 0 is the kind's standard height (build.h)
   const char *text{};         // caption or title, as the kind says (UTF-8); none for a box
-  const char *tip{};          // the control's tool tip (UTF-8)
+  const char *tip{};          // the control's tool tip (UTF-8); a box without one shows the
+                              // tip of its family, if it has one (a clock time, a year)
   Font font{};                // the control's font, if not the one of its window or frame
   int tab{};                  // the control's stop in the tab order, counted from 1; 0 for none
   FieldConfig config{};       // a box's configuration

@@ -165,6 +165,11 @@ MsgAnswer AnswerOf(const MsgRecord &shown, std::optional<int> button) {
 
 }  // namespace
 
+bool AreYouSure(MsgIcon icon, QWidget *parent) {
+  return MsgBox(QStringLiteral("Are you sure?"), MsgButtons::YesNo, icon, QString(), parent) ==
+         MsgAnswer::Yes;
+}
+
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
                  QWidget *parent, MsgKeys keys) {
   ShowHeld(std::nullopt);

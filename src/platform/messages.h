@@ -48,6 +48,10 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString &title = QString(),
                  QWidget *parent = nullptr, MsgKeys keys = MsgKeys::YesByDefault);
 
+// The question "Are you sure?" before a command throws away what it names (a place of the list,
+// the table's rows), with `icon`: true when the student answers Yes.
+bool AreYouSure(MsgIcon icon = MsgIcon::None, QWidget *parent = nullptr);
+
 // Messages held back while the steps that raised them go on: an input box's "Out of Range" waits
 // for the window's own calls of the change, which clear the page of the refused value. A held
 // message is shown when its hold is released, or just before any other message shown meanwhile,

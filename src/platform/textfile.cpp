@@ -400,4 +400,11 @@ QString QuotedLines(const QList<int> &lineNumbers, const QStringList &lines) {
   return text;
 }
 
+bool CreateEmptyTextFile(const QString &fileName, QString *error) {
+  QString why;
+  if (WriteTextLines(fileName, {}, &why)) return true;
+  if (error) *error = QStringLiteral("%1 could not be created: %2.").arg(fileName, why);
+  return false;
+}
+
 }  // namespace platform

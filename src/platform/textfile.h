@@ -57,6 +57,11 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error,
 bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
                     qint64 maxBytes = kTextFileMaxBytes);
 
+// Makes the file, empty, where there is none yet (a window's first run). Returns false on failure,
+// with the message that tells the student so in *error: "Deviation_Table.txt could not be
+// created: " and the reason, as WriteTextLines gives it.
+bool CreateEmptyTextFile(const QString &fileName, QString *error);
+
 // A line of a file named in a message: `line 3 ("its first 40 characters...")`, never more, so
 // that a message about a huge line stays one short line.
 QString QuotedLine(int lineNumber, const QString &line);

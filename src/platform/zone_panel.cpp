@@ -12,6 +12,7 @@
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/option_style.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 namespace platform {
@@ -30,7 +31,7 @@ void FinishZonePanel(QWidget &window) {
   auto &p = dynamic_cast<ZonePanel &>(window);
   p.grpZD = Group(&window, {p.optZDAuto, p.optZDManual, p.optZDUT});
   QRadioButton *manual = p.optZDManual;
-  p.txtZDh->config() = ZoneHoursField([manual] { return manual->isChecked(); }, -14, 12);
+  p.txtZDh->config() = ZoneHoursField([manual] { return manual->isChecked(); });
 }
 
 }  // namespace
@@ -54,14 +55,14 @@ Layout ZonePanelRows(const Places &places) {
                {.kind = K::Option, ZEN_NAMED(P, optZDUT), .text = "UT (GMT)"},
                {.kind = K::Label, ZEN_NAMED(P, lblZD), .text = "ZD", .tip = "Zone Description"},
                // Configured once built (FinishZonePanel).
-               {.kind = K::Box, ZEN_NAMED(P, txtZDh), .tip = "Range -14 to +12.  Lo E is -."},
+               {.kind = K::Box, ZEN_NAMED(P, txtZDh), .tip = ZoneHoursTip()},
                {.kind = K::Label, ZEN_NAMED(P, lblZDh), .text = "h"},
                {.kind = K::List, ZEN_NAMED(P, cboZDm), .items = QStringList{"00", "30", "45"}},
                {.kind = K::Label, ZEN_NAMED(P, lblZDm), .text = "m"},
                {.kind = K::Custom,
                 ZEN_NAMED(P, chkDST),
                 .height = kOptionHeight,
-                .tip = "Check if Dayslight Saving is in effect",
+                .tip = platform::kDaylightSavingTip,
                 .make = DaylightSavingBox},
                {.kind = K::Label, ZEN_NAMED(P, lblZDDST), .text = "DST"}},
               places),

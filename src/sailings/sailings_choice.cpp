@@ -17,6 +17,7 @@
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/layout.h"
+#include "platform/tips.h"
 #include "sailings/core/sailings.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
@@ -296,7 +297,7 @@ void Form12::RecalculateFromShownInputs() {
 // when they hold what the function reads.
 void Form12::RhumbSailingSelected(Sailing sailing) {
   const bool midLat = sailing == Sailing::MidLat;
-  const QString tip = midLat ? QStringLiteral("Range 0 to 84") : QStringLiteral("Range 0 to 89");
+  const QString tip = QString::fromUtf8(platform::RangeTip(0, LatitudeBound()));
   txtL1Deg->setToolTip(tip);
   txtL2Deg->setToolTip(tip);
   cmdRhumbPoints->setVisible(true);
@@ -336,8 +337,9 @@ void Form12::optAccurateRhumb_Click() { RhumbSailingSelected(Sailing::AccurateRh
 
 void Form12::optGreatCircle_Click() {
   cmdTraverse->setVisible(false);
-  txtL1Deg->setToolTip(QStringLiteral("Range 0 to 90"));
-  txtL2Deg->setToolTip(QStringLiteral("Range 0 to 90"));
+  const QString tip = QString::fromUtf8(platform::RangeTip(0, LatitudeBound()));
+  txtL1Deg->setToolTip(tip);
+  txtL2Deg->setToolTip(tip);
   cmdRhumbPoints->setVisible(false);
   chkComposite->setChecked(false);
   if (optICD->isChecked()) chkComposite->setVisible(true);

@@ -15,6 +15,7 @@
 #include "platform/layout.h"
 #include "platform/links.h"
 #include "platform/messages.h"
+#include "platform/tips.h"
 #include "sailings/core/messages.h"
 #include "sailings/route_points.h"
 #include "sailings/sailings_rows.h"
@@ -47,7 +48,6 @@ Layout PriorFixAndOptionRows() {
        .left = 3240,
        .top = 3450,
        .width = 360,
-       .tip = "Range 0 to 55",
        .tab = 32,
        .config = DegreesField(2, 55)},
       {.kind = K::Label, ZEN_NAMED(Form12, Label4), .left = 3615, .top = 3450, .text = "°"},
@@ -85,7 +85,7 @@ Layout PriorFixAndOptionRows() {
         .top = 2160,
         .tab = 25,
         ZEN_ROW(W, txtFix1LD, Label13, txtFix1LM, Label12, cboFix1L),
-        .shape = LatitudeTo(89, "Range 0 to 89")},
+        .shape = LatitudeTo(89)},
        {.kind = K::Label,
         ZEN_NAMED(Form12, Label11),
         .left = 2760,
@@ -142,7 +142,7 @@ Layout PriorFixAndOptionRows() {
         .tab = 21,
         ZEN_ROW(W, txtL3Deg, Label16, txtL3Min, Label15, cboL3),
         .shape = PositionSpec{.degrees = DegreesField(0, 89),
-                              .degreesTip = "Range 1 to 89",
+                              .degreesTip = RangeTip(1, 89),
                               .minutes = MinutesField(0, 59.9),
                               .hemispheres = {"N", "S"},
                               .listWidth = 500}}},

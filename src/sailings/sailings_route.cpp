@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
+#include "platform/tips.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
@@ -37,9 +38,10 @@ void Lock(InputBox *b) {
 
 }  // namespace
 
-platform::PositionSpec LatitudeTo(int bound, const char *tip) {
-  return {
-      .degrees = platform::DegreesField(2, bound), .degreesTip = tip, .hemispheres = {"N ", "S "}};
+platform::PositionSpec LatitudeTo(int bound) {
+  return {.degrees = platform::DegreesField(2, bound),
+          .degreesTip = platform::RangeTip(0, bound),
+          .hemispheres = {"N ", "S "}};
 }
 
 void LongitudeRules(InputBox *deg, InputBox *min, bool empty) {
@@ -64,7 +66,7 @@ Layout RouteRows() {
        .top = 1920,
        .tab = 1,
        ZEN_ROW(W, txtL1Deg, Label2, txtL1Min, Label3, cboL1),
-       .shape = LatitudeTo(84, "Range 0 to 84")},
+       .shape = LatitudeTo(84)},
       {.kind = K::Label, ZEN_NAMED(W, lblLo1), .left = 120, .top = 2310, .text = "Lo1"},
       {.kind = K::Longitude,
        .left = 600,
@@ -77,7 +79,7 @@ Layout RouteRows() {
        .top = 3840,
        .tab = 12,
        ZEN_ROW(W, txtL2Deg, lblLDeg, txtL2Min, lblLMin, cboL2),
-       .shape = LatitudeTo(84, "Range 0 to 84")},
+       .shape = LatitudeTo(84)},
       {.kind = K::Label, ZEN_NAMED(W, lblLo2), .left = 120, .top = 4230, .text = "Lo2"},
       {.kind = K::Longitude,
        .left = 600,

@@ -6,12 +6,13 @@
 #include "platform/build.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
+#include "platform/tips.h"
 
 namespace sailings {
 
-// A latitude row of the window: whole degrees to `bound` (`tip` their range), not locking the
+// A latitude row of the window: whole degrees to `bound` (its tip their range), not locking the
 // minutes.
-platform::PositionSpec LatitudeTo(int bound, const char *tip);
+platform::PositionSpec LatitudeTo(int bound);
 
 // The rules of a longitude's degrees: 180 locks the minutes (emptied with `empty`), and 180 with
 // minutes typed is out of range.

@@ -13,6 +13,7 @@
 #include "platform/fields.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
+#include "platform/tips.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
@@ -24,9 +25,6 @@ namespace {
 
 bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
 
-// The tip of a box whose values run from 0 to `bound` ("Range 0 to 9999.9").
-std::string RangeTip(double bound) { return "Range 0 to " + QString::number(bound).toStdString(); }
-
 }  // namespace
 
 using platform::Into, platform::In, platform::Layout;
@@ -36,9 +34,6 @@ using K = platform::Kind;
 // frame, "OR" in the gaps of the rule between the upper and the lower rows of boxes.
 Layout CourseAndRunRows() {
   using namespace platform;
-  // Kept with the table, which holds their texts.
-  static const std::string courseTip = RangeTip(kMaxCourse), logTip = RangeTip(kMaxLogReading),
-                           distanceTip = RangeTip(kMaxDistance), speedTip = RangeTip(kMaxSpeed);
   return {
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblCourse),
@@ -50,7 +45,7 @@ Layout CourseAndRunRows() {
        .left = 3720,
        .top = 1920,
        .width = 600,
-       .tip = courseTip.c_str(),
+       .tip = RangeTip(0, kMaxCourse),
        .tab = 7,
        .config = QuantityField(5)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblCourseDeg), .left = 4335, .top = 1920, .text = "°"},
@@ -92,7 +87,7 @@ Layout CourseAndRunRows() {
        .left = 3360,
        .top = 2340,
        .width = 720,
-       .tip = logTip.c_str(),
+       .tip = RangeTip(0, kMaxLogReading),
        .tab = 52,
        .config = QuantityField(6)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblLog1nm), .left = 4140, .top = 2370, .text = "nm"},
@@ -102,7 +97,7 @@ Layout CourseAndRunRows() {
        .left = 3360,
        .top = 2640,
        .width = 720,
-       .tip = logTip.c_str(),
+       .tip = RangeTip(0, kMaxLogReading),
        .tab = 53,
        .config = QuantityField(6)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblLog2nm), .left = 4140, .top = 2670, .text = "nm"},
@@ -116,7 +111,7 @@ Layout CourseAndRunRows() {
        .left = 3480,
        .top = 3150,
        .width = 600,
-       .tip = distanceTip.c_str(),
+       .tip = RangeTip(0, kMaxDistance),
        .tab = 8,
        .config = QuantityField(7)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblnm), .left = 4140, .top = 3180, .text = "nm"},
@@ -131,7 +126,6 @@ Layout CourseAndRunRows() {
        .left = 6600,
        .top = 2340,
        .width = 600,
-       .tip = "Range 0000 to 2359",
        .tab = 54,
        .config = ClockTimeField(4)},
       {.kind = K::Label,
@@ -144,7 +138,6 @@ Layout CourseAndRunRows() {
        .left = 6600,
        .top = 2640,
        .width = 600,
-       .tip = "Range 0000 to 2359",
        .tab = 55,
        .config = ClockTimeField(4)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblSpeed), .left = 4800, .top = 3180, .text = "Speed"},
@@ -153,7 +146,7 @@ Layout CourseAndRunRows() {
        .left = 5280,
        .top = 3150,
        .width = 480,
-       .tip = speedTip.c_str(),
+       .tip = RangeTip(0, kMaxSpeed),
        .tab = 9,
        .config = QuantityField(4)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblkn), .left = 5800, .top = 3180, .text = "kn"},

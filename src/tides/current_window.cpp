@@ -85,6 +85,13 @@ platform::FieldConfig HoursField() {
   return WithoutChange(WithSigns(platform::SignedQuantityField(2, false), "+-"));
 }
 
+// The sets of the flood and the ebb, whole degrees 0 to 359: boxes that show no tip.
+platform::FieldConfig SetField() {
+  platform::FieldConfig set = platform::DegreesField(3, 359);
+  set.tip = nullptr;
+  return set;
+}
+
 // Clear; Calculate and the method of the velocity factor, at the left under the heading; the
 // titles and heads of the columns (the heads of the boxes centred over them by buildControls)
 // with the sets (whole degrees 0 to 359).
@@ -160,14 +167,14 @@ platform::Layout MethodRows() {
          .top = 1000,
          .width = 375,
          .tab = 16,
-         .config = DegreesField(3, 359)},
+         .config = SetField()},
         {.kind = K::Box,
          ZEN_NAMED(Form24, txtSetEbb),
          .left = 10680,
          .top = 1000,
          .width = 375,
          .tab = 20,
-         .config = DegreesField(3, 359)},
+         .config = SetField()},
         {.kind = K::Label,
          ZEN_NAMED_AT(Form24, lblTime, 0),
          .left = 5400,
@@ -207,7 +214,6 @@ platform::Layout CurrentRows(int top) {
   using namespace platform;
   using K = Kind;
   using F = Form24;
-  const char *const time = "Range 0000 to 2359";
   const int differences = top + 360;
   constexpr int kChoice = 2310;
   return Joined({
@@ -217,7 +223,6 @@ platform::Layout CurrentRows(int top) {
            .left = 5400,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 15,
            .config = ClockTimeField(4)},
           {.kind = K::Box,
@@ -225,7 +230,6 @@ platform::Layout CurrentRows(int top) {
            .left = 6600,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 17,
            .config = ClockTimeField(4)},
           {.kind = K::Box,
@@ -240,7 +244,6 @@ platform::Layout CurrentRows(int top) {
            .left = 8640,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 19,
            .config = ClockTimeField(4)},
           {.kind = K::Box,
@@ -248,7 +251,6 @@ platform::Layout CurrentRows(int top) {
            .left = 9840,
            .top = top,
            .width = 615,
-           .tip = time,
            .tab = 21,
            .config = ClockTimeField(4)},
           {.kind = K::Box,
@@ -277,7 +279,6 @@ platform::Layout CurrentRows(int top) {
            .left = 5760,
            .top = differences,
            .width = 375,
-           .tip = "Range 0 to 59",
            .tab = 24,
            .config = platform::SecondsField(2, 59)},
           {.kind = K::Label,
@@ -304,7 +305,6 @@ platform::Layout CurrentRows(int top) {
            .left = 6960,
            .top = differences,
            .width = 375,
-           .tip = "Range 0 to 59",
            .tab = 26,
            .config = platform::SecondsField(2, 59)},
           {.kind = K::Label,
@@ -345,7 +345,6 @@ platform::Layout CurrentRows(int top) {
            .left = 9000,
            .top = differences,
            .width = 375,
-           .tip = "Range 0 to 59",
            .tab = 29,
            .config = platform::SecondsField(2, 59)},
           {.kind = K::Label,
@@ -372,7 +371,6 @@ platform::Layout CurrentRows(int top) {
            .left = 10200,
            .top = differences,
            .width = 375,
-           .tip = "Range 0 to 59",
            .tab = 31,
            .config = platform::SecondsField(2, 59)},
           {.kind = K::Label,

@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 #include "tides/window_kit.h"
 
@@ -62,7 +63,6 @@ platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLef
        .left = desiredTimeLeft,
        .top = 360,
        .width = 615,
-       .tip = "Range 0000 to 2359",
        .tab = stops.desiredTime,
        .config = ClockTimeField(4)},
       {.kind = K::Label, .name = "lblDate", .left = 3120, .top = 390, .text = "Date"},
@@ -88,7 +88,7 @@ platform::Layout SubstationWindow::HeadingRows(int desiredTimeLeft, int printLef
        .left = 5895,
        .top = 390,
        .width = 495,
-       .tip = "Range 1901 to 2099",
+       .tip = platform::RangeTip(platform::kFirstYear, platform::kLastYear),
        .tab = stops.year,
        .config = WithoutChange(WholeNumberField(4))},
   };

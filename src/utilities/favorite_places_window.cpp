@@ -28,6 +28,7 @@
 #include "platform/messages.h"
 #include "platform/place_writes.h"
 #include "platform/textfile.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 #include "utilities/core/favorite_places.h"
 
@@ -155,7 +156,7 @@ platform::FieldConfig DsDistanceField() {
 
 platform::FieldConfig ZoneField() {
   platform::FieldConfig zone;
-  zone.outOfRange = platform::Outside(-14, 12);
+  zone.outOfRange = platform::Outside(platform::kLowestZone, platform::kHighestZone);
   zone.maxLength = static_cast<int>(kZoneLength);
   return zone;
 }
@@ -297,7 +298,6 @@ const platform::Layout &Form7::layout() {
         .left = 1320,
         .top = 4890,
         .width = 480,
-        .tip = "Range 0 to 360",
         .tab = 12,
         .config = DegreesField(3, 360)},
        {.kind = K::Label, ZEN_NAMED(Form7, lblMaxAz), .left = 1920, .top = 4920, .text = "to"},
@@ -306,7 +306,6 @@ const platform::Layout &Form7::layout() {
         .left = 2160,
         .top = 4890,
         .width = 480,
-        .tip = "Range 0 to 360",
         .tab = 13,
         .config = DegreesField(3, 360)},
 
@@ -372,7 +371,7 @@ const platform::Layout &Form7::layout() {
         .left = 1080,
         .top = 5460,
         .width = 480,
-        .tip = "Range -14 to +12.  Lo E is -.",
+        .tip = platform::ZoneHoursTip(),
         .tab = 19,
         .config = ZoneField()},
        {.kind = K::Label,
@@ -478,8 +477,7 @@ void Form7::LoadList() {
     // No file yet: the list starts empty and an empty file is made for it. Where none can be
     // made (a link at the name leading nowhere), the student is told why before typing places.
     QString error;
-    if (!platform::WriteTextLines(file, {}, &error))
-      platform::MsgBox(QStringLiteral("%1 could not be created: %2.").arg(file, error));
+    if (!platform::CreateEmptyTextFile(file, &error)) platform::MsgBox(error);
     return;
   }
   QStringList lines;
@@ -635,9 +633,7 @@ void Form7::cmdRemoveLocation_Click() {
     platform::MsgBox(QString::fromLatin1(kNoSelection));
     return;
   }
-  if (platform::MsgBox(QStringLiteral("Are you sure?"), platform::MsgButtons::YesNo) !=
-      platform::MsgAnswer::Yes)
-    return;
+  if (!platform::AreYouSure()) return;
   delete lstFavorites->takeItem(lstFavorites->currentRow());
   lstFavorites->setCurrentRow(-1);
   lstFavorites->clearSelection();

@@ -47,6 +47,9 @@ FieldConfig HmsField() {
 // The sexagesimal-decimal converter: three formats of an angle and three of a time.
 Layout ConverterRows() {
   using platform::DegreesField, platform::MinutesField;
+  // The bounds of the boxes, each to the last place its box takes.
+  constexpr double kDegrees = 999, kMinutes = 59.99999, kWholeMinutes = 59, kSeconds = 59.99,
+                   kDecimalDegrees = 999.99999, kHours = 99, kDecimalHours = 99.99999;
   constexpr int x = 7440;  // first box of every format
   const int top[] = {840, 1200, 1560, 1980, 2340, 2700};
   constexpr int t = kConverterTab;
@@ -75,9 +78,8 @@ Layout ConverterRows() {
        .left = x,
        .top = top[0],
        .width = 480,
-       .tip = "Range 0 to 999",
        .tab = t,
-       .config = DegreesField(3, 999)},
+       .config = DegreesField(3, kDegrees)},
       Caption({.kind = K::Label,
                .name = "lblDegDMm",
                .left = x + 495,
@@ -88,9 +90,8 @@ Layout ConverterRows() {
        .left = x + 600,
        .top = top[0],
        .width = 960,
-       .tip = "Range 0 to 59.99999",
        .tab = t + 1,
-       .config = MinutesField(8, 59.99999)},
+       .config = MinutesField(8, kMinutes)},
       Caption(
           {.kind = K::Label, .name = "lblMinDMm", .left = x + 1575, .top = top[0], .text = "'"}),
 
@@ -104,9 +105,8 @@ Layout ConverterRows() {
        .left = x,
        .top = top[1],
        .width = 480,
-       .tip = "Range 0 to 999",
        .tab = t + 2,
-       .config = DegreesField(3, 999)},
+       .config = DegreesField(3, kDegrees)},
       Caption({.kind = K::Label,
                .name = "lblDegDMS",
                .left = x + 495,
@@ -117,18 +117,16 @@ Layout ConverterRows() {
        .left = x + 600,
        .top = top[1],
        .width = 360,
-       .tip = "Range 0 to 59",
        .tab = t + 3,
-       .config = DegreesField(2, 59.9)},
+       .config = DegreesField(2, kWholeMinutes)},
       Caption({.kind = K::Label, .name = "lblMinDMS", .left = x + 975, .top = top[1], .text = "'"}),
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtSecDMS),
        .left = x + 1080,
        .top = top[1],
        .width = 720,
-       .tip = "Range 0 to 59.99",
        .tab = t + 4,
-       .config = MinutesField(5, 59.99)},
+       .config = MinutesField(5, kSeconds)},
       Caption(
           {.kind = K::Label, .name = "lblSecDMS", .left = x + 1815, .top = top[1], .text = "\""}),
 
@@ -142,9 +140,8 @@ Layout ConverterRows() {
        .left = x,
        .top = top[2],
        .width = 1080,
-       .tip = "Range 0 to 999.99999",
        .tab = t + 5,
-       .config = MinutesField(9, 999.999999)},
+       .config = MinutesField(9, kDecimalDegrees)},
       Caption({.kind = K::Label,
                .name = "lblDecDegs",
                .left = x + 1095,
@@ -175,9 +172,8 @@ Layout ConverterRows() {
        .left = x,
        .top = top[4],
        .width = 360,
-       .tip = "Range 0 to 99",
        .tab = t + 7,
-       .config = DegreesField(2, 99.999999)},
+       .config = DegreesField(2, kHours)},
       Caption(
           {.kind = K::Label, .name = "lblHourHMm", .left = x + 375, .top = top[4], .text = "h"}),
       {.kind = K::Box,
@@ -185,9 +181,8 @@ Layout ConverterRows() {
        .left = x + 600,
        .top = top[4],
        .width = 960,
-       .tip = "Range 0 to 59.99999",
        .tab = t + 8,
-       .config = MinutesField(8, 59.999999)},
+       .config = MinutesField(8, kMinutes)},
       Caption(
           {.kind = K::Label, .name = "lblMinHMm", .left = x + 1575, .top = top[4], .text = "m"}),
 
@@ -201,9 +196,8 @@ Layout ConverterRows() {
        .left = x,
        .top = top[5],
        .width = 960,
-       .tip = "Range 0 to 99.99999",
        .tab = t + 9,
-       .config = MinutesField(8, 99.999999)},
+       .config = MinutesField(8, kDecimalHours)},
 
       {.kind = K::Button,
        ZEN_NAMED(Form15, cmdConvert),

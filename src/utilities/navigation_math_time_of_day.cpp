@@ -13,6 +13,7 @@
 #include "platform/messages.h"
 #include "platform/result.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"
@@ -49,7 +50,6 @@ Layout TimeOfDayRows() {
        .left = x,
        .top = top + 330,
        .width = 600,
-       .tip = "Range 0000 to 2359",
        .tab = t,
        .config = platform::ClockTimeField(4)},
   };
@@ -68,7 +68,6 @@ Layout TimeOfDayRows() {
         .left = x,
         .top = top + 720,
         .width = 480,
-        .tip = "Range -13 to +12.  Lo E is -.",
         .tab = t + 1,
         .config = zoneHours},
        Caption({.kind = K::Label,
@@ -95,7 +94,7 @@ Layout TimeOfDayRows() {
         .top = top + 720 + 15,
         .width = 240,
         .height = 255,
-        .tip = "Check if Dayslight Saving is in effect",
+        .tip = platform::kDaylightSavingTip,
         .tab = t + 3,
         .small = false},
        Caption({.kind = K::Label,
@@ -103,7 +102,7 @@ Layout TimeOfDayRows() {
                 .left = x + 1740,
                 .top = top + 720,
                 .text = "DST",
-                .tip = "Check if Dayslight Saving is in effect"})});
+                .tip = platform::kDaylightSavingTip})});
   add({Caption({.kind = K::Label,
                 .name = "lblInterval",
                 .left = kRight,
@@ -154,7 +153,6 @@ Layout TimeOfDayRows() {
         .left = x,
         .top = top + 1740,
         .width = 480,
-        .tip = "Range -13 to +12.  Lo E is -.",
         .tab = t + 9,
         .config = zoneHours},
        Caption({.kind = K::Label,
@@ -181,7 +179,7 @@ Layout TimeOfDayRows() {
         .top = top + 1740 + 15,
         .width = 240,
         .height = 255,
-        .tip = "Check if Dayslight Saving is in effect",
+        .tip = platform::kDaylightSavingTip,
         .tab = t + 11,
         .small = false},
        Caption({.kind = K::Label,
@@ -189,7 +187,7 @@ Layout TimeOfDayRows() {
                 .left = x + 1740,
                 .top = top + 1740,
                 .text = "DST",
-                .tip = "Check if Dayslight Saving is in effect"})});
+                .tip = platform::kDaylightSavingTip})});
   add({Caption({.kind = K::Label,
                 .name = "lblTimeB",
                 .left = kRight,

@@ -26,6 +26,7 @@
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "support/dip_short.h"
+#include "support/horizon_options.h"
 #include "support/ink.h"
 #include "support/list_values.h"
 #include "support/program_test.h"
@@ -560,41 +561,20 @@ TEST_F(NoonWindow, TheHorizonAloneShowsTheHeightOfEyeAndTheDipIsWorkedFromIt) {
   TypeLongitudeAndGetLAN();
   TypeAltitude();
   click(*w, "optAzS");
-  const QString naturalDip = QStringLiteral("Dip (-) 3.1'");
   const QString shortDip = QStringLiteral("Dip (-) %1'").arg(DipShortMinutes(10, 1500), 0, 'f', 1);
   ASSERT_EQ(shortDip.toStdString(), "Dip (-) 23.0'");
-  auto act = [this](const char *step) {
-    click(*w, step);
-    if (std::string(step) == "optHorizonDipShort" && Text("txtDsDist") != "1500") {
-      EXPECT_TRUE(typeInto(*w, "txtDsDist", "1500"));
-    }
-  };
-  auto run = [&](const std::vector<const char *> &steps) {
-    std::string what;
-    for (const char *s : steps) what += std::string(s) + " ";
-    SCOPED_TRACE(what);
+  const HorizonOptions horizons{*w, "1500", "Dip (-) 3.1'", shortDip};
+  auto run = [&](const QStringList &steps) {
     // From the lower limb on the natural horizon, each horizon's own rows in sight.
-    for (const char *s : {"optLower", "optHorizonArtificial", "optHorizonNatural"}) act(s);
-    std::string horizon = "optHorizonNatural";
-    for (const char *s : steps) {
-      act(s);
-      if (std::string(s).rfind("optHorizon", 0) == 0) horizon = s;
-    }
-    const bool dipShort = horizon == "optHorizonDipShort";
-    const bool withDip = dipShort || horizon == "optHorizonNatural";
-    EXPECT_EQ(Visible("txtHE"), withDip);
-    EXPECT_EQ(Visible("lblHE"), withDip);
-    EXPECT_EQ(Visible("txtDsDist"), dipShort);
-    click(*w, "cmdNoonSight");
-    QString dip;
-    for (const QString &l : surfaceLines(*w))
-      if (l.startsWith("   Dip")) dip = l.left(30).simplified();
-    EXPECT_EQ(dip.toStdString(),
-              (dipShort ? shortDip : (withDip ? naturalDip : QStringLiteral("Dip"))).toStdString())
-        << messages().join('|').toStdString();
-    clearMessages();
+    horizons.run({"optLower", "optHorizonArtificial", "optHorizonNatural"}, steps, [&](bool) {
+      click(*w, "cmdNoonSight");
+      QString dip;
+      for (const QString &l : surfaceLines(*w))
+        if (l.startsWith("   Dip")) dip = l.left(30).simplified();
+      return dip;
+    });
   };
-  const std::vector<std::vector<const char *>> kCases = {
+  const QStringList kCases[] = {
       {},
       {"optCenter"},
       {"optCenter", "optLower"},
@@ -602,7 +582,7 @@ TEST_F(NoonWindow, TheHorizonAloneShowsTheHeightOfEyeAndTheDipIsWorkedFromIt) {
       {"optCenter", "optHorizonDipShort", "optHorizonNatural"},
       {"optHorizonBubble", "optCenter", "optHorizonDipShort", "optUpper"},
   };
-  for (const auto &c : kCases) run(c);
+  for (const QStringList &c : kCases) run(c);
   for (const char *limb : {"optLower", "optUpper", "optCenter"})
     for (const char *horizon :
          {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort", "optHorizonBubble"}) {

@@ -6,10 +6,12 @@
 #include <QWidget>
 
 #include <tuple>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "platform/fonts.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 using namespace platform;
@@ -437,6 +439,55 @@ struct PanelWindow : QWidget, Panel {
 };
 
 }  // namespace
+
+// A tip that states a box's range is written from the figures the box tests, in the windows'
+// words; a box of a family bounded above, a clock or a year box shows its family's tip unless its
+// row gives another, and a box without a bound shows none.
+TEST(Layout, RangeTipsInTheWindowsWordsAndTheTipsOfTheFamilies) {
+  const std::pair<const char *, const char *> kTips[] = {
+      {RangeTip(0, 99.9), "Range 0 to 99.9"},
+      {RangeTip(0.1, 99.9), "Range 0.1 to 99.9"},
+      {RangeTip(0, 9999.9), "Range 0 to 9999.9"},
+      {RangeTip(1, 89), "Range 1 to 89"},
+      {RangeTip(0, 200, 2), "Range 0 to 200.00"},
+      {RangeTip(0, 999.99999), "Range 0 to 999.99999"},
+      {SignedRangeTip(359.9), "Range +/- 0 to 359.9"},
+      {MaximumTip(59999), "Maximum 59999"},
+      {ClockTimeTip(4), "Range 0000 to 2359"},
+      {ClockTimeTip(6), "Range 000000 to 235959"},
+      {ZoneHoursTip(), "Range -14 to +12.  Lo E is -."},
+      {ZoneHoursTip(-13, 12), "Range -13 to +12.  Lo E is -."},
+  };
+  for (const auto &[tip, words] : kTips) EXPECT_STREQ(tip, words);
+  EXPECT_EQ(RangeTip(0, 99.9), RangeTip(0, 99.9)) << "one text kept for each wording";
+
+  QWidget window;
+  const Layout table = {
+      {.kind = Kind::Box, .name = "txtTime", .config = ClockTimeField(4)},
+      {.kind = Kind::Box, .name = "txtWatch", .config = ClockTimeField(6)},
+      {.kind = Kind::Box, .name = "txtYear", .config = YearField()},
+      {.kind = Kind::Box,
+       .name = "txtOwn",
+       .tip = "Range 111328 to 124427",
+       .config = ClockTimeField(6)},
+      {.kind = Kind::Box, .name = "txtSpeed", .config = QuantityUpToField(4, 99.9)},
+      {.kind = Kind::Box, .name = "txtDeg", .config = DegreesField(3, 359)},
+      {.kind = Kind::Box, .name = "txtMin", .config = MinutesField()},
+      {.kind = Kind::Box, .name = "txtSec", .config = SecondsField()},
+      {.kind = Kind::Box, .name = "txtCount", .config = WholeNumberField(1, 9)},
+      {.kind = Kind::Box, .name = "txtAny", .config = QuantityField(5)},
+  };
+  BuildLayout(window, table);
+  const std::pair<const char *, const char *> kShown[] = {
+      {"txtTime", "Range 0000 to 2359"}, {"txtWatch", "Range 000000 to 235959"},
+      {"txtYear", "Range 1901 to 2099"}, {"txtOwn", "Range 111328 to 124427"},
+      {"txtSpeed", "Range 0 to 99.9"},   {"txtDeg", "Range 0 to 359"},
+      {"txtMin", "Range 0 to 59.9"},     {"txtSec", "Range 0 to 59"},
+      {"txtCount", "Range 0 to 9"},      {"txtAny", ""}};
+  for (const auto &[name, tip] : kShown)
+    EXPECT_EQ(window.findChild<QWidget *>(QString::fromLatin1(name))->toolTip().toStdString(), tip)
+        << name;
+}
 
 TEST(Layout, TextBoxesControlsOfTheirOwnClassAndArraysOfControls) {
   LineWindow w;

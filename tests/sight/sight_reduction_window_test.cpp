@@ -31,6 +31,7 @@
 #include "sight/sight_reduction_window.h"
 #include "sight/sun_sight_fixture.h"
 #include "support/dip_short.h"
+#include "support/horizon_options.h"
 #include "support/ink.h"
 #include "support/list_values.h"
 #include "support/program_test.h"
@@ -705,42 +706,24 @@ TEST_F(SightWindow, OptionsShowAndHideTheInputsASightNeeds) {
 // the student can click them in (a limb before a body without limbs, which hides the limb frame).
 TEST_F(SightWindow, TheHorizonAloneShowsTheHeightOfEyeAndTheDipIsWorkedFromIt) {
   TypeSunSight();
-  const QString naturalDip = QStringLiteral("Dip (-) 3.4'");
   const QString shortDip = QStringLiteral("Dip (-) %1'").arg(DipShortMinutes(12, 1500), 0, 'f', 1);
   ASSERT_EQ(shortDip.toStdString(), "Dip (-) 27.6'");
-  auto act = [this](const QString &step) {
-    if (!step.startsWith("opt")) {
-      choose(*w, "cboBody", step);
-      return;
-    }
-    click(*w, qPrintable(step));
-    if (step == "optHorizonDipShort" && w->txtDsDist->text() != "500") {
-      EXPECT_TRUE(typeInto(*w, "txtDsDist", "500"));
-    }
-  };
+  const HorizonOptions options{*w, "500", "Dip (-) 3.4'", shortDip,
+                               [this](const QString &body) { choose(*w, "cboBody", body); }};
   auto run = [&](const QString &what, const QStringList &steps) {
     SCOPED_TRACE(what.toStdString());
     // From the Sun's lower limb on the natural horizon, each horizon's own rows in sight.
-    for (const char *s : {"Sun", "optLower", "optHorizonArtificial", "optHorizonNatural"}) act(s);
-    for (const QString &s : steps) act(s);
-    QString horizon = QStringLiteral("optHorizonNatural");
-    for (const QString &s : steps)
-      if (s.startsWith("optHorizon")) horizon = s;
-    const bool dipShort = horizon == "optHorizonDipShort";
-    const bool withDip = dipShort || horizon == "optHorizonNatural";
-    EXPECT_EQ(w->txtHE->isVisible(), withDip);
-    EXPECT_EQ(w->lblHE->isVisible(), withDip);
-    EXPECT_EQ(w->txtDsDist->isVisible(), dipShort);
-    click(*w, "cmdReduce");
-    const QString zt = LineStarting("ZT");
-    ASSERT_FALSE(zt.isEmpty()) << messages().join('|').toStdString();
-    EXPECT_EQ(zt.mid(zt.indexOf("Dip")).simplified().toStdString(),
-              (dipShort ? shortDip : (withDip ? naturalDip : QStringLiteral("Dip"))).toStdString());
-    if (withDip) {
-      EXPECT_TRUE(LineStarting("Date").contains(QRegularExpression("Ht of eye +12\\.0 +ft")))
-          << LineStarting("Date").toStdString();
-    }
-    clearMessages();
+    options.run(
+        {"Sun", "optLower", "optHorizonArtificial", "optHorizonNatural"}, steps, [&](bool withDip) {
+          click(*w, "cmdReduce");
+          const QString zt = LineStarting("ZT");
+          EXPECT_FALSE(zt.isEmpty()) << messages().join('|').toStdString();
+          if (withDip) {
+            EXPECT_TRUE(LineStarting("Date").contains(QRegularExpression("Ht of eye +12\\.0 +ft")))
+                << LineStarting("Date").toStdString();
+          }
+          return zt.mid(zt.indexOf("Dip")).simplified();
+        });
   };
   const struct {
     const char *what;

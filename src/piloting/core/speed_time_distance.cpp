@@ -30,7 +30,7 @@ SpeedResult Speed(double distance, double minutes) {
   if (minutes == 0) throw numtext::ComputationFault("the time is zero");
   SpeedResult r;
   r.Speed = numtext::Finite(distance * 60 / minutes, numtext::kNotFinite);
-  r.Text = TenthsOrDashes(r.Speed, kSpeedLimit, "-----", r.Exceeded);
+  r.Text = TenthsOrDashes(r.Speed, kMaxSpeed, "-----", r.Exceeded);
   return r;
 }
 

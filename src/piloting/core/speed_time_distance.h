@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "numtext/run_inputs.h"
+
 namespace piloting {
 
-// The largest results the window shows.
-inline constexpr double kSpeedLimit = 99.9;       // knots
+// The largest results the window shows: the speed boxes' bound (knots), the time and the distance.
+using numtext::kMaxSpeed;
 inline constexpr double kTimeLimit = 59999;       // minutes
 inline constexpr double kDistanceLimit = 9999.9;  // nautical miles
 

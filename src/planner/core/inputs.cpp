@@ -53,16 +53,17 @@ int MaxLength(PlannerBox box) {
 
 const char *ToolTip(PlannerBox box) {
   switch (box) {
-    case PlannerBox::Year: return "Range 1901 to 2099";
     case PlannerBox::LDeg: return "Range 0 to 90";
     case PlannerBox::LMin: return "Range 0 to 59.9";
     case PlannerBox::LoDeg: return "Range 0 to 180";
     case PlannerBox::LoMin: return "Range 0 to 59.9";
     case PlannerBox::ZDh: return "Range -14 to +12.  Lo E is -.";
-    case PlannerBox::Time: return "Range 0000 to 2359";
     case PlannerBox::MinimumAltitude: return "Range 0 to 90";
     case PlannerBox::LowAz: return "Range 0 to 360";
     case PlannerBox::HighAz: return "Range 0 to 360";
+    // The year and the clock time carry the tips of their box families.
+    case PlannerBox::Year:
+    case PlannerBox::Time: return nullptr;
   }
   return "";
 }

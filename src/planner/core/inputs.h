@@ -41,7 +41,7 @@ enum class PlannerBox { Year, LDeg, LMin, LoDeg, LoMin, ZDh, Time, MinimumAltitu
 // Maximum length of each box.
 int MaxLength(PlannerBox box);
 
-// The tool tip of each box.
+// The tool tip of each box; none for the year and the time, whose boxes' families give theirs.
 const char *ToolTip(PlannerBox box);
 
 // Key filter: true when the key may be typed into the box (Backspace, code 8, always passes;

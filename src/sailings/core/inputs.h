@@ -58,14 +58,14 @@ struct SailingsInputs {
   bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }
 };
 
-// The course box's bound (degrees true).
-inline constexpr double kMaxCourse = 359.9;
+// The course box's bound (degrees true): a direction's, as every window reads it.
+inline constexpr double kMaxCourse = numtext::kMaxDirection;
 // The distance box's bound (nautical miles), half the Earth's circumference.
 inline constexpr double kMaxDistance = 10800;
 // The log boxes' bound (nautical miles), as every window with log boxes reads it.
 using numtext::kMaxLogReading;
-// The speed box's bound (knots).
-inline constexpr double kMaxSpeed = 99.9;
+// The speed box's bound (knots), as every window with a speed box reads it.
+using numtext::kMaxSpeed;
 
 // The command that reads the inputs: Calculate, by the selected sailing and function, or the
 // simplified traverse table (a destination by mid-latitude sailing, from the start and the run).

@@ -57,11 +57,8 @@ ZoneMeridianResult ZoneMeridian(const std::string &loDeg, const std::string &loM
                                 numtext::Hemisphere loName) {
   ZoneMeridianResult z;
   z.Longitude = numtext::ReadAngle(loDeg, loMin);
-  int zone = static_cast<int>(numtext::RoundHalfUp(z.Longitude / 15));
-  if (loName == numtext::Hemisphere::E) {
-    zone = -zone;
-    z.Longitude = -z.Longitude;
-  }
+  const int zone = static_cast<int>(numtext::ZoneOfLongitude(z.Longitude, loName));
+  if (loName == numtext::Hemisphere::E) z.Longitude = -z.Longitude;
   z.Meridian = 15 * zone;
   return z;
 }

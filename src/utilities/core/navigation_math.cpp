@@ -576,13 +576,8 @@ TimeOfDayResult TimeOfDay(const TimeOfDayInputs &in) {
 // ---- Time zone ------------------------------------------------------------------------------
 
 std::string ZoneDescriptionText(double deg, double min, numtext::Hemisphere hemisphere) {
-  const double Lo = deg + min / 60;
-  double ZD = numtext::RoundHalfUp(Lo / 15);
-  std::string sign = "+";
-  if (hemisphere == numtext::Hemisphere::E) {
-    ZD = -ZD;
-    sign = "-";
-  }
+  const double ZD = numtext::ZoneOfLongitude(deg + min / 60, hemisphere);
+  const std::string sign = hemisphere == numtext::Hemisphere::E ? "-" : "+";
   return sign + Format(std::fabs(ZD), "0");
 }
 
