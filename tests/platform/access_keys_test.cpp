@@ -5,7 +5,9 @@
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -25,12 +27,43 @@ void SendKey(QWidget &w, bool press, Qt::Key key, bool repeat) {
   QTest::simulateEvent(to, press, key, Qt::AltModifier, QString(), repeat);
 }
 
-// Alt and `key` held down: the press, `repeats` auto-repeats (as presses alone, or as a release
-// and a press each, both marked as repeats, as some keyboards send them), and the release.
-void HoldAccessKey(QWidget &w, Qt::Key key, int repeats, bool pairs) {
+// A key event that carries the time the keyboard stamped on it, in milliseconds.
+void SendStamped(QWidget &w, bool press, Qt::Key key, ulong time) {
+  QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
+  if (press && qt_sendShortcutOverrideEvent(to, time, key, Qt::AltModifier)) return;
+  QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::AltModifier);
+  e.setTimestamp(time);
+  QApplication::sendEvent(to, &e);
+}
+
+// How the keyboard's repeats of a held key arrive.
+enum class Repeats {
+  Presses,  // presses alone, marked as repeats
+  Pairs,    // a release and a press each, both marked as repeats
+  Unmarked  // a release and a press each of one time stamp, neither marked (X, when the toolkit
+            // has not yet seen the press behind the release)
+};
+
+// Alt and `key` held down: the press, `repeats` auto-repeats, and the release. Each hold starts
+// a second after the last one.
+void HoldAccessKey(QWidget &w, Qt::Key key, int repeats, Repeats how) {
+  static ulong time = 1000;
+  time += 1000;
+  if (how == Repeats::Unmarked) {
+    SendStamped(w, true, key, time);
+    for (int i = 0; i < repeats; ++i) {
+      time += 40;
+      SendStamped(w, false, key, time);
+      SendStamped(w, true, key, time);
+      processEvents();
+    }
+    SendStamped(w, false, key, time + 25);
+    processEvents();
+    return;
+  }
   SendKey(w, true, key, false);
   for (int i = 0; i < repeats; ++i) {
-    if (pairs) SendKey(w, false, key, true);
+    if (how == Repeats::Pairs) SendKey(w, false, key, true);
     SendKey(w, true, key, true);
     processEvents();
   }
@@ -64,21 +97,22 @@ TEST_F(AccessKeys, EachPressActsOnceHoweverLongTheKeyIsHeld) {
   const std::vector<std::pair<QAbstractButton *, Qt::Key>> controls = {
       {use, Qt::Key_U}, {north, Qt::Key_N}, {tick, Qt::Key_T}};
   for (const auto &[control, key] : controls) {
-    for (const bool pairs : {false, true}) {
-      SCOPED_TRACE(control->objectName().toStdString() + (pairs ? ", repeats in pairs" : ""));
+    for (const Repeats how : {Repeats::Presses, Repeats::Pairs, Repeats::Unmarked}) {
+      SCOPED_TRACE(control->objectName().toStdString() + ", repeats as " +
+                   std::to_string(static_cast<int>(how)));
       int acted = 0;
       const auto c = QObject::connect(control, &QAbstractButton::clicked, [&acted] { ++acted; });
-      HoldAccessKey(*w, key, 9, pairs);
+      HoldAccessKey(*w, key, 9, how);
       EXPECT_EQ(acted, 1);
       // Two presses, each let go: two acts.
-      HoldAccessKey(*w, key, 0, pairs);
-      HoldAccessKey(*w, key, 0, pairs);
+      HoldAccessKey(*w, key, 0, how);
+      HoldAccessKey(*w, key, 0, how);
       EXPECT_EQ(acted, 3);
       QObject::disconnect(c);
     }
   }
-  // The tick box was ticked by each act: six in all.
-  EXPECT_FALSE(tick->isChecked());
+  // The tick box was ticked by each act: nine in all.
+  EXPECT_TRUE(tick->isChecked());
   // Nothing of the held keys reached the box.
   EXPECT_EQ(box->text(), QString());
 }
