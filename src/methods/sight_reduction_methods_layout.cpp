@@ -49,11 +49,9 @@ platform::Layout InputRows() {
   using F = Form8;
   // A row of degrees to `maximum`, minutes to 59.9 and a name list (the declination and the DR
   // position), the list 180 twips after the minutes.
-  const auto shape = [](int length, int maximum, const char *tip, QStringList sides) {
+  const auto shape = [](int length, int maximum, QStringList sides) {
     return PositionSpec{.degrees = DegreesField(length, maximum),
-                        .degreesTip = tip,
                         .minutes = MinutesField(4, 59.9),
-                        .minutesTip = "Range 0 to 59.9",
                         .hemispheres = std::move(sides),
                         .degreesWidth = 480,
                         .minutesWidth = 540,
@@ -85,7 +83,7 @@ platform::Layout InputRows() {
        .top = 480,
        .tab = 3,
        ZEN_ROW(F, txtDecDeg, lblDecDeg, txtDecMin, lblDecMin, cboDec),
-       .shape = shape(2, 90, "Range 0 to 90", {"N ", "S "})},
+       .shape = shape(2, 90, {"N ", "S "})},
 
       {.kind = K::Label, ZEN_NAMED(F, lblHo), .left = 120, .top = 870, .text = "Ho"},
       {.kind = K::Box,
@@ -113,7 +111,7 @@ platform::Layout InputRows() {
        .top = 1200,
        .tab = 8,
        ZEN_ROW(F, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
-       .shape = shape(2, 90, "Range 0 to 90", {"N ", "S "})},
+       .shape = shape(2, 90, {"N ", "S "})},
 
       {.kind = K::Label, ZEN_NAMED(F, lblLo), .left = 120, .top = 1590, .text = "DR Lo"},
       {.kind = K::Longitude,
@@ -121,7 +119,7 @@ platform::Layout InputRows() {
        .top = 1560,
        .tab = 11,
        ZEN_ROW(F, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
-       .shape = shape(3, 180, "Range 0 to 180", {"W ", "E "})},
+       .shape = shape(3, 180, {"W ", "E "})},
 
       {.kind = K::Label,
        ZEN_NAMED(F, lblTime),

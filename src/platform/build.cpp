@@ -91,9 +91,11 @@ void WidenToItems(QComboBox *list) {
 
 InputBox *Box(QWidget *parent, const QString &name, FieldConfig config, int left, int top,
               int width, int height, const char *tip) {
+  // The row's own tip, or the range its family states.
+  const char *shown = tip ? tip : config.tip;
   auto *b = new InputBox(parent, name, std::move(config));
   b->setGeometry(tw(left), tw(top), tw(width), tw(height));
-  if (tip) b->setToolTip(QString::fromUtf8(tip));
+  if (shown) b->setToolTip(QString::fromUtf8(shown));
   return b;
 }
 
@@ -356,12 +358,10 @@ namespace {
 // A standard position row: whole degrees to `maxDegrees` in a box `degreesWidth` wide, minutes
 // to 59.9, the two sides; the degrees at their maximum lock the minutes.
 PositionRow StandardRow(QWidget *parent, int left, int top, const PositionNames &names,
-                        int maxDegrees, const char *degreesTip, QStringList sides,
-                        int degreesWidth) {
+                        int maxDegrees, QStringList sides, int degreesWidth) {
   const int digits = maxDegrees >= 100 ? 3 : 2;
   PositionRow row = Position(parent, names,
                              {.degrees = DegreesField(digits, maxDegrees),
-                              .degreesTip = degreesTip,
                               .hemispheres = std::move(sides),
                               .degreesWidth = degreesWidth},
                              left, top);
@@ -372,13 +372,13 @@ PositionRow StandardRow(QWidget *parent, int left, int top, const PositionNames 
 }  // namespace
 
 PositionRow LatitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
-  return StandardRow(parent, left, top, names, 90, "Range 0 to 90",
-                     {QStringLiteral("N "), QStringLiteral("S ")}, 360);
+  return StandardRow(parent, left, top, names, 90, {QStringLiteral("N "), QStringLiteral("S ")},
+                     360);
 }
 
 PositionRow LongitudeRow(QWidget *parent, int left, int top, const PositionNames &names) {
-  return StandardRow(parent, left, top, names, 180, "Range 0 to 180",
-                     {QStringLiteral("W "), QStringLiteral("E ")}, 480);
+  return StandardRow(parent, left, top, names, 180, {QStringLiteral("W "), QStringLiteral("E ")},
+                     480);
 }
 
 void TabOrder(std::initializer_list<QWidget *> order) { TabOrder(std::vector<QWidget *>(order)); }

@@ -156,11 +156,12 @@ struct PositionNames {
 
 // What a position row holds and how large it is (twips): by default a standard row's minutes,
 // widths, heights and gaps, so that a row names only where it differs.
+// A box's tip is the range its family states, unless the row names another.
 struct PositionSpec {
   FieldConfig degrees;
   const char *degreesTip = nullptr;
   FieldConfig minutes = MinutesField(4, 59.9);
-  const char *minutesTip = "Range 0 to 59.9";
+  const char *minutesTip = nullptr;
   QStringList hemispheres;
   int degreesWidth = 360, minutesWidth = 480, listWidth = 615;
   int boxHeight = kBoxHeight, labelHeight = kLabelHeight, listHeight = kListHeight;

@@ -107,7 +107,6 @@ const platform::Layout &frmPointsOnGCR::layout() {
        .tab = 1,
        ZEN_ROW(W, txtLoPointDeg, lblLoDeg, txtLoPointMin, lblLoMin, cboLoPoint),
        .shape = PositionSpec{.degrees = DegreesField(3, 180),
-                             .degreesTip = "Range 0 to 180",
                              .hemispheres = sides,
                              .degreesWidth = 495,
                              .minutesWidth = 495,

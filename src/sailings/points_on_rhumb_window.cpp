@@ -27,10 +27,9 @@ namespace {
 // A position row of the point: its signs 10 twips after their boxes and wider than the signs, its
 // list narrower and taller than a standard row's and starting 15 twips above the boxes. The
 // degrees lock the minutes at their maximum (buildControls).
-platform::PositionSpec PointShape(platform::FieldConfig degrees, const char *tip, QStringList sides,
+platform::PositionSpec PointShape(platform::FieldConfig degrees, QStringList sides,
                                   int degreesWidth) {
   return {.degrees = std::move(degrees),
-          .degreesTip = tip,
           .hemispheres = std::move(sides),
           .degreesWidth = degreesWidth,
           .listWidth = 555,
@@ -69,7 +68,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .top = 1080,
        .tab = 1,
        ZEN_ROW(W, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
-       .shape = PointShape(DegreesField(2, 90), "Range 0 to 90", {"N ", "S "}, 360)},
+       .shape = PointShape(DegreesField(2, 90), {"N ", "S "}, 360)},
       {.kind = K::Label,
        ZEN_NAMED(W, lblLongitude),
        .left = 2640,
@@ -82,7 +81,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
        .top = 1080,
        .tab = 4,
        ZEN_ROW(W, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
-       .shape = PointShape(DegreesField(3, 180), "Range 0 to 180", {"W ", "E "}, 480)},
+       .shape = PointShape(DegreesField(3, 180), {"W ", "E "}, 480)},
 
       // Print stops before Calculate and Clear, after the boxes and lists. Clear stands below
       // the five lines the answers may take (headings, answers, a line for each of the two

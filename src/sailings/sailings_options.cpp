@@ -96,10 +96,9 @@ Layout PriorFixAndOptionRows() {
         .top = 2475,
         .tab = 28,
         ZEN_ROW(W, txtFix1LoD, Label10, txtFix1LoM, Label9, cboFix1Lo),
-        .shape = PositionSpec{.degrees = DegreesField(3, 180),
-                              .degreesTip = "Range 0 to 180",
-                              .hemispheres = {"W", "E"},
-                              .degreesWidth = 480}},
+        .shape =
+            PositionSpec{
+                .degrees = DegreesField(3, 180), .hemispheres = {"W", "E"}, .degreesWidth = 480}},
 
        {.kind = K::Check,
         ZEN_NAMED(Form12, chkComposite),

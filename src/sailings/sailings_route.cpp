@@ -39,9 +39,7 @@ void Lock(InputBox *b) {
 }  // namespace
 
 platform::PositionSpec LatitudeTo(int bound) {
-  return {.degrees = platform::DegreesField(2, bound),
-          .degreesTip = platform::RangeTip(0, bound),
-          .hemispheres = {"N ", "S "}};
+  return {.degrees = platform::DegreesField(2, bound), .hemispheres = {"N ", "S "}};
 }
 
 void LongitudeRules(InputBox *deg, InputBox *min, bool empty) {

@@ -60,7 +60,6 @@ Layout AngleRows() {
         .left = kLeft + 540,
         .top = rowTop,
         .width = 480,
-        .tip = "Range 0 to 59.9",
         .tab = t + 1,
         .config = minutes},
        Caption({.kind = K::Label,
@@ -88,7 +87,6 @@ Layout AngleRows() {
         .left = kLeft + 2220,
         .top = rowTop,
         .width = 480,
-        .tip = "Range 0 to 59.9",
         .tab = t + 5,
         .config = minutes},
        Caption({.kind = K::Label,
@@ -116,7 +114,6 @@ Layout AngleRows() {
         .left = kLeft + 3900,
         .top = rowTop,
         .width = 480,
-        .tip = "Range 0 to 59.9",
         .tab = t + 9,
         .config = minutes},
        Caption(

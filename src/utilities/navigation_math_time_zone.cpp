@@ -42,7 +42,6 @@ Layout TimeZoneRows() {
        .tab = t,
        ZEN_ROW(Form15, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
        .shape = platform::PositionSpec{.degrees = platform::DegreesField(3, 180),
-                                       .degreesTip = "Range 0 to 180",
                                        .hemispheres = {"W ", "E "},
                                        .degreesWidth = 480,
                                        .minutesWidth = 540,
