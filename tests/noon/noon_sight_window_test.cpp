@@ -1103,9 +1103,7 @@ TEST_F(NoonWindow, TabFollowsTheWindowInEachState) {
     platform::RestartRunForTest();
     w = &showWindow<Form5>();
     s.set();
-    QStringList expected;
-    for (const QString &c : order)
-      if ((opened.contains(c) && !s.gone.contains(c)) || s.added.contains(c)) expected << c;
+    const QStringList expected = ChainInState(order, opened, s.gone, s.added);
     ExpectTabRing(*w, "cboDay", expected.mid(1));
   }
 }

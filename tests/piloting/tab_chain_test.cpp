@@ -22,12 +22,6 @@ namespace {
 class TabChains : public PilotingWindows {
  protected:
   void SetUp() override { recordMessages(); }
-
-  // Each case on the window opened afresh.
-  template <class F>
-  void WalkEach(const std::vector<ChainCase<F>> &cases) {
-    WalkEachChain(cases, [this] { restartRun(); });
-  }
 };
 
 }  // namespace
@@ -35,19 +29,20 @@ class TabChains : public PilotingWindows {
 TEST_F(TabChains, WindAndCurrent) {
   const QStringList boxes = {"txtDC", "txtCS", "txtSet", "txtDrift", "txtDriftAngle"};
   const QStringList commands = {"cmdCalculate", "cmdClear", "cmdPrint"};
-  WalkEach<Form13>({{"first problem", nullptr, QStringList{"optCTSSOA"} + boxes + commands},
-                    {"second problem", [](Form13 &w) { click(w, "optCTSPLC"); },
-                     QStringList{"optCTSPLC"} + boxes + commands},
-                    {"third problem", [](Form13 &w) { click(w, "optCMGSMG"); },
-                     QStringList{"optCMGSMG"} + boxes + commands},
-                    // A drift angle opens the wind's list, beside it.
-                    {"leeway", [](Form13 &w) { ASSERT_TRUE(typeInto(w, "txtDriftAngle", "10")); },
-                     QStringList{"optCTSSOA"} + boxes + QStringList{"cboWind"} + commands}});
+  WalkEachChain<Form13>(
+      {{"first problem", nullptr, QStringList{"optCTSSOA"} + boxes + commands},
+       {"second problem", [](Form13 &w) { click(w, "optCTSPLC"); },
+        QStringList{"optCTSPLC"} + boxes + commands},
+       {"third problem", [](Form13 &w) { click(w, "optCMGSMG"); },
+        QStringList{"optCMGSMG"} + boxes + commands},
+       // A drift angle opens the wind's list, beside it.
+       {"leeway", [](Form13 &w) { ASSERT_TRUE(typeInto(w, "txtDriftAngle", "10")); },
+        QStringList{"optCTSSOA"} + boxes + QStringList{"cboWind"} + commands}});
 }
 
 TEST_F(TabChains, SpeedTimeDistance) {
   const QStringList commands = {"cmdSpeed", "cmdTime", "cmdDistance", "cmdClear", "cmdPrint"};
-  WalkEach<Form16>(
+  WalkEachChain<Form16>(
       {{"opened", nullptr,
         QStringList{"txtSpeed", "txtTime", "txtd", "txth", "txtM", "txtDistance"} + commands},
        // The time in minutes and the time in days, hours and minutes lock each other.
@@ -62,7 +57,7 @@ TEST_F(TabChains, Tvmdc) {
                              "txtCompass", "txtCVDeg",     "txtCVMin",    "txtCY",
                              "txtChange",  "cboIncDec",    "cboV",        "cboD",
                              "cboCV",      "txtYI"};
-  WalkEach<Form17>(
+  WalkEachChain<Form17>(
       {{"down", nullptr, boxes + QStringList{"optDown", "cmdClear", "cmdPrint", "chkDev"}},
        {"up", [](Form17 &w) { click(w, "optUp"); },
         boxes + QStringList{"optUp", "cmdClear", "cmdPrint", "chkDev"}}});
@@ -75,7 +70,7 @@ TEST_F(TabChains, ManeuveringBoard) {
                          "txtBearing2", "txtRange2",   "txtV1Course", "txtV1Speed"};
   const QStringList contact = {"txtSpeed1", "txtCourse2", "txtSpeed2", "txtBearing", "txtRange"};
   const QStringList wind = {"txtCourse", "txtSpeed", "txtWindSpeed", "txtWindDir"};
-  WalkEach<Form20>(
+  WalkEachChain<Form20>(
       {{"type A", nullptr, a + QStringList{"cmdCalculate", "optCPATypeA", "cmdPrint", "cmdClear"}},
        {"type B", [](Form20 &w) { click(w, "optCPATypeB"); },
         QStringList{"txtCourse1"} + contact +
@@ -101,45 +96,45 @@ TEST_F(TabChains, Bearings) {
   const QStringList cmg = {"txtB1", "txtB2",         "txtB3",     "txtI1",
                            "txtI2", "cmdCalculateC", "cmdClearC", "cmdPrint"};
   const QStringList bearings = {"txtBearing1", "txtBearing2"};
-  WalkEach<Form21>({{"relative", nullptr, QStringList{"optRel"} + bearings + run + fix + cmg},
-                    {"true", [](Form21 &w) { click(w, "optTrue"); },
-                     QStringList{"optTrue", "txtCourse"} + bearings + run + fix + cmg},
-                    {"magnetic", [](Form21 &w) { click(w, "optMag"); },
-                     QStringList{"optMag", "txtCourse"} + bearings + run + fix + cmg},
-                    {"compass", [](Form21 &w) { click(w, "optComp"); },
-                     QStringList{"optComp", "txtCourse"} + bearings + run + fix + cmg},
-                    // A distance locks the other run boxes.
-                    {"distance", [](Form21 &w) { ASSERT_TRUE(typeInto(w, "txtDist", "3")); },
-                     QStringList{"optRel"} + bearings +
-                         QStringList{"txtDist", "cmdCalculateD", "cmdClearD"} + fix + cmg},
-                    // The figures of a fix and of a course made good show, outside the chain.
-                    {"after a fix and a course made good",
-                     [](Form21 &w) {
-                       for (const auto &[b, v] : {std::pair{"txtL1Deg", "40"},
-                                                  {"txtL1Min", "10"},
-                                                  {"txtLo1Deg", "70"},
-                                                  {"txtBg1", "45"},
-                                                  {"txtL2Deg", "40"},
-                                                  {"txtLo2Deg", "70"},
-                                                  {"txtBg2", "135"}})
-                         ASSERT_TRUE(typeInto(w, b, v)) << b;
-                       click(w, "cmdCalculateF2");
-                       for (const auto &[b, v] : {std::pair{"txtB1", "30"},
-                                                  {"txtB2", "60"},
-                                                  {"txtB3", "90"},
-                                                  {"txtI1", "30"},
-                                                  {"txtI2", "30"}})
-                         ASSERT_TRUE(typeInto(w, b, v)) << b;
-                       click(w, "cmdCalculateC");
-                       EXPECT_TRUE(w.txtFixL->isVisible() && !w.txtFixL->text().isEmpty());
-                       EXPECT_TRUE(w.txtResultCourse->isVisible() &&
-                                   !w.txtResultCourse->text().isEmpty());
-                     },
-                     QStringList{"optRel"} + bearings + run + fix + cmg}});
+  WalkEachChain<Form21>({{"relative", nullptr, QStringList{"optRel"} + bearings + run + fix + cmg},
+                         {"true", [](Form21 &w) { click(w, "optTrue"); },
+                          QStringList{"optTrue", "txtCourse"} + bearings + run + fix + cmg},
+                         {"magnetic", [](Form21 &w) { click(w, "optMag"); },
+                          QStringList{"optMag", "txtCourse"} + bearings + run + fix + cmg},
+                         {"compass", [](Form21 &w) { click(w, "optComp"); },
+                          QStringList{"optComp", "txtCourse"} + bearings + run + fix + cmg},
+                         // A distance locks the other run boxes.
+                         {"distance", [](Form21 &w) { ASSERT_TRUE(typeInto(w, "txtDist", "3")); },
+                          QStringList{"optRel"} + bearings +
+                              QStringList{"txtDist", "cmdCalculateD", "cmdClearD"} + fix + cmg},
+                         // The figures of a fix and of a course made good show, outside the chain.
+                         {"after a fix and a course made good",
+                          [](Form21 &w) {
+                            for (const auto &[b, v] : {std::pair{"txtL1Deg", "40"},
+                                                       {"txtL1Min", "10"},
+                                                       {"txtLo1Deg", "70"},
+                                                       {"txtBg1", "45"},
+                                                       {"txtL2Deg", "40"},
+                                                       {"txtLo2Deg", "70"},
+                                                       {"txtBg2", "135"}})
+                              ASSERT_TRUE(typeInto(w, b, v)) << b;
+                            click(w, "cmdCalculateF2");
+                            for (const auto &[b, v] : {std::pair{"txtB1", "30"},
+                                                       {"txtB2", "60"},
+                                                       {"txtB3", "90"},
+                                                       {"txtI1", "30"},
+                                                       {"txtI2", "30"}})
+                              ASSERT_TRUE(typeInto(w, b, v)) << b;
+                            click(w, "cmdCalculateC");
+                            EXPECT_TRUE(w.txtFixL->isVisible() && !w.txtFixL->text().isEmpty());
+                            EXPECT_TRUE(w.txtResultCourse->isVisible() &&
+                                        !w.txtResultCourse->text().isEmpty());
+                          },
+                          QStringList{"optRel"} + bearings + run + fix + cmg}});
 }
 
 TEST_F(TabChains, DeviationTable) {
   QStringList rows;
   for (int i = 0; i < 8; ++i) rows << QStringLiteral("txtM(%1)").arg(i);
-  WalkEach<Form26>({{"opened", nullptr, rows + QStringList{"cmdClear", "cmdPrint"}}});
+  WalkEachChain<Form26>({{"opened", nullptr, rows + QStringList{"cmdClear", "cmdPrint"}}});
 }

@@ -1217,9 +1217,7 @@ TEST_F(SightWindow, TabGoesThroughTheInputsInOrderStoppingOnTheSelectedOptions) 
          {"optZDAuto", "optLower", "optHsDMm", "optHorizonNatural", "OptStdTPYes", "optHoSRForm"})
       click(*w, o);
     s.set();
-    QStringList expected;
-    for (const QString &c : order)
-      if ((opened.contains(c) && !s.gone.contains(c)) || s.added.contains(c)) expected << c;
+    const QStringList expected = ChainInState(order, opened, s.gone, s.added);
     ASSERT_EQ(expected.first(), "cboDay");
     ExpectTabRing(*w, "cboDay", expected.mid(1));
   }

@@ -8,8 +8,11 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
+#include "platform/form.h"
 #include "support/window_test.h"
 
 namespace wtest {
@@ -23,21 +26,33 @@ inline void ExpectTabRing(const QWidget &w, const char *start, const QStringList
       << "backward from " << start;
 }
 
+// The chain of a window in a state: of `order` (every control that can take a stop, in the
+// window's order), those that stop as the window opens, less those the state takes away (`gone`),
+// with those it brings (`added`).
+inline QStringList ChainInState(const QStringList &order, const QStringList &opened,
+                                const QStringList &gone, const QStringList &added) {
+  QStringList chain;
+  for (const QString &c : order)
+    if ((opened.contains(c) && !gone.contains(c)) || added.contains(c)) chain << c;
+  return chain;
+}
+
 // A state of a window (what the student did to it) and the chain it then has, from its first
 // control.
 template <class F>
 struct ChainCase {
   const char *state;
-  void (*put)(F &w);
+  std::function<void(F &)> put;  // none: the window as it opens
   QStringList chain;
 };
 
-// Walks each case's chain both ways on the window F opened afresh and put in the case's state;
-// `restart` begins a fresh run after each (ProgramTest::restartRun).
-template <class F, class Restart>
-void WalkEachChain(const std::vector<ChainCase<F>> &cases, Restart restart) {
+// Walks each case's chain both ways on the window F, opened in a fresh run and put in the case's
+// state.
+template <class F>
+void WalkEachChain(const std::vector<ChainCase<F>> &cases) {
   for (const ChainCase<F> &c : cases) {
     SCOPED_TRACE(c.state);
+    platform::RestartRunForTest();
     F &w = showWindow<F>();
     if (c.put) c.put(w);
     processEvents();
@@ -45,8 +60,16 @@ void WalkEachChain(const std::vector<ChainCase<F>> &cases, Restart restart) {
     ExpectTabRing(w, first.constData(), c.chain.mid(1));
     w.close();
     processEvents();
-    restart();
   }
+  platform::RestartRunForTest();
+}
+
+// The state the student puts a window in by clicking the controls `names` in order.
+inline std::function<void(QWidget &)> Clicking(std::initializer_list<const char *> names) {
+  const std::vector<const char *> list(names);
+  return [list](QWidget &w) {
+    for (const char *n : list) click(w, n);
+  };
 }
 
 }  // namespace wtest

@@ -19,12 +19,6 @@ namespace {
 class TabChains : public ProgramTest {
  protected:
   void SetUp() override { recordMessages(); }
-
-  // Each case on the window opened afresh.
-  template <class F>
-  void WalkEach(const std::vector<ChainCase<F>> &cases) {
-    WalkEachChain(cases, [this] { restartRun(); });
-  }
 };
 
 }  // namespace
@@ -35,13 +29,13 @@ TEST_F(TabChains, Tides) {
                              "txtHtHigh",      "txtTimeLow",    "txtHtLow",       "txtTab2HighHour",
                              "txtTab2HighMin", "txtTab2HtHigh", "txtTab2LowHour", "txtTab2LowMin",
                              "txtTab2HtLow",   "cmdTides",      "cmdPrint",       "cmdClear"};
-  WalkEach<Form23>({{"calculation", nullptr, boxes + QStringList{"optCalc", "cmdVertical"}},
-                    {"Table 3", [](Form23 &w) { click(w, "optTable3"); },
-                     boxes + QStringList{"optTable3", "cmdVertical"}},
-                    {"rule", [](Form23 &w) { click(w, "optRule"); },
-                     boxes + QStringList{"optRule", "cmdVertical"}},
-                    {"alternate rule", [](Form23 &w) { click(w, "optAltRule"); },
-                     boxes + QStringList{"optAltRule", "cmdVertical"}}});
+  WalkEachChain<Form23>({{"calculation", nullptr, boxes + QStringList{"optCalc", "cmdVertical"}},
+                         {"Table 3", [](Form23 &w) { click(w, "optTable3"); },
+                          boxes + QStringList{"optTable3", "cmdVertical"}},
+                         {"rule", [](Form23 &w) { click(w, "optRule"); },
+                          boxes + QStringList{"optRule", "cmdVertical"}},
+                         {"alternate rule", [](Form23 &w) { click(w, "optAltRule"); },
+                          boxes + QStringList{"optAltRule", "cmdVertical"}}});
 }
 
 TEST_F(TabChains, Currents) {
@@ -73,7 +67,7 @@ TEST_F(TabChains, Currents) {
                              "txtTab2EbbHour",
                              "txtTab2EbbMin",
                              "txtTab2EbbMult"};
-  WalkEach<Form24>(
+  WalkEachChain<Form24>(
       {{"calculation", nullptr, QStringList{"optCalc"} + boxes},
        {"Table 3A", [](Form24 &w) { click(w, "optA"); }, QStringList{"optA"} + boxes},
        {"Table 3B", [](Form24 &w) { click(w, "optB"); }, QStringList{"optB"} + boxes},
@@ -100,8 +94,8 @@ TEST_F(TabChains, Currents) {
 }
 
 TEST_F(TabChains, Clearances) {
-  WalkEach<Form25>({{"opened",
-                     nullptr,
-                     {"txtHeight", "txtCH", "txtMTR", "txtMTL", "txtBH", "txtCD", "txtDraft",
-                      "cmdCalcVert", "cmdClear", "cmdPrint"}}});
+  WalkEachChain<Form25>({{"opened",
+                          nullptr,
+                          {"txtHeight", "txtCH", "txtMTR", "txtMTL", "txtBH", "txtCD", "txtDraft",
+                           "cmdCalcVert", "cmdClear", "cmdPrint"}}});
 }

@@ -33,23 +33,15 @@ struct ChainState {
 
 class UtilityChains : public ProgramTest {
  protected:
+  void SetUp() override { recordMessages(); }
+
   // Each state from a fresh run of the window.
   template <class F>
   void Walk(std::initializer_list<ChainState> states) {
-    for (const ChainState &s : states) {
-      SCOPED_TRACE(s.name);
-      platform::RestartRunForTest();
-      F &w = showWindow<F>();
-      recordMessages();
-      s.set(w);
-      ExpectTabRing(w, s.start, s.chain);
-    }
-  }
-  static std::function<void(QWidget &)> Clicking(std::initializer_list<const char *> names) {
-    const std::vector<const char *> list(names);
-    return [list](QWidget &w) {
-      for (const char *n : list) click(w, n);
-    };
+    std::vector<ChainCase<F>> cases;
+    for (const ChainState &s : states)
+      cases.push_back({s.name, s.set, QStringList{s.start} + s.chain});
+    WalkEachChain(cases);
   }
 };
 
