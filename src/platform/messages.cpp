@@ -166,8 +166,8 @@ MsgAnswer AnswerOf(const MsgRecord &shown, std::optional<int> button) {
 }  // namespace
 
 bool AreYouSure(MsgIcon icon, QWidget *parent) {
-  return MsgBox(QStringLiteral("Are you sure?"), MsgButtons::YesNo, icon, QString(), parent) ==
-         MsgAnswer::Yes;
+  return MsgBox(QStringLiteral("Are you sure?"), MsgButtons::YesNo, icon, QString(), parent,
+                MsgKeys::NoByDefault) == MsgAnswer::Yes;
 }
 
 MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,

@@ -3,9 +3,10 @@
 //
 // A question says what its keys answer (MsgKeys): Enter presses its default button, and Escape
 // (or the box's own close button) gives the answer that keeps the student's work. A question whose
-// Yes throws typing away has No as its default; a question where No throws it away ("Save ...?"
-// on closing) shows a third button, Cancel, which gives neither answer: Escape and the box's close
-// button press it.
+// Yes throws work away (typing, a place of the list, the rows of a table) has No as its default,
+// and Yes is given only by its access key, by Tab to it and Space, or by a click; a question where
+// No throws it away ("Save ...?" on closing) shows a third button, Cancel, which gives neither
+// answer: Escape and the box's close button press it.
 //
 // A box opens over the window the student is using: the window of the control that raised it
 // when it is given and on the screen, else the active window. It is wide enough for its title
@@ -26,8 +27,11 @@ enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // What Enter and Escape answer in a Yes/No question.
 enum class MsgKeys {
-  YesByDefault,   // Enter Yes, Escape No: neither answer loses anything ("Are you sure?")
-  NoByDefault,    // Enter No, Escape No: Yes throws typing away ("Close without saving?")
+  YesByDefault,   // Enter Yes, Escape No: neither answer loses anything, Yes goes on with the
+                  // command and No stops it with the typing kept ("Is Time2 on the day after
+                  // Time1?")
+  NoByDefault,    // Enter No, Escape No: Yes throws work away ("Close without saving?", "Are
+                  // you sure?" before a Remove or a Clear)
   EscapeCancels,  // Yes, No and Cancel shown; Enter Yes, Escape Cancel: No throws typing away
                   // ("Save?")
 };
@@ -49,7 +53,8 @@ MsgAnswer MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
                  QWidget *parent = nullptr, MsgKeys keys = MsgKeys::YesByDefault);
 
 // The question "Are you sure?" before a command throws away what it names (a place of the list,
-// the table's rows), with `icon`: true when the student answers Yes.
+// the table's rows), with `icon`: true when the student answers Yes. Yes loses that work, so
+// Enter and Escape answer No (MsgKeys::NoByDefault).
 bool AreYouSure(MsgIcon icon = MsgIcon::None, QWidget *parent = nullptr);
 
 // Messages held back while the steps that raised them go on: an input box's "Out of Range" waits

@@ -180,6 +180,58 @@ TEST_F(DeviationWindow, ClearAsksFirst) {
   EXPECT_EQ(text(*tvmdc, "txtMagnetic"), "");
 }
 
+// "Are you sure?" before the Clear, in the real box with the student's keys: Yes empties every
+// row, so Alt+C then Enter or Escape keeps the rows, and closing the table writes them to the
+// file; Yes is given by its access key or by Tab and Space, and clears them.
+TEST_F(DeviationWindow, ClearKeepsTheRowsOnEnterAndEscape) {
+  Form26 &t = Open();
+  const auto typeRows = [&] {
+    typeRow(t, 1, "48");
+    typeRow(t, 2, "80");
+  };
+  const auto rowsKept = [&] {
+    EXPECT_EQ(cell(t, "txtM", 1), "48");
+    EXPECT_EQ(cell(t, "D", 1), "3");
+    EXPECT_EQ(cell(t, "txtM", 2), "80");
+    EXPECT_EQ(cell(t, "D", 2), "10");
+  };
+  typeRows();
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    {
+      KeysInBoxes keys({key});
+      typeOneByOne(t, {{Qt::Key_C, Qt::AltModifier}});
+      EXPECT_EQ(keys.texts(), QStringList{"Are you sure?"});
+      EXPECT_TRUE(keys.allPressed());
+      EXPECT_EQ(keys.unexpected(), 0);
+    }
+    rowsKept();
+  }
+  for (const YesBy by : {YesBy::AccessKey, YesBy::TabAndSpace}) {
+    SCOPED_TRACE(by == YesBy::AccessKey ? "the access key" : "Tab and Space");
+    typeRows();
+    {
+      YesInBoxes yes(by);
+      typeOneByOne(t, {{Qt::Key_C, Qt::AltModifier}});
+      EXPECT_EQ(yes.texts(), QStringList{"Are you sure?"});
+      EXPECT_TRUE(yes.allAnswered());
+      EXPECT_EQ(yes.unexpected(), 0);
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(cell(t, "txtM", i), "") << i;
+  }
+  // Kept by Enter, the rows reach the file when the table closes.
+  typeRows();
+  {
+    KeysInBoxes keys({Qt::Key_Return});
+    typeOneByOne(t, {{Qt::Key_C, Qt::AltModifier}});
+    EXPECT_TRUE(keys.allPressed());
+  }
+  t.close();
+  processEvents();
+  EXPECT_EQ(fileBytes(), QByteArray("\r\n48\r\n80\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DeviationWindow, TheFileIsReadAtLoadAndWrittenAtUntickAndClose) {
   ASSERT_TRUE(writeFile("358\r\n42\r\n88\r\n"));  // a short file is read as far as it goes
   // True and Variation typed before the first tick survive the table's loading.

@@ -138,6 +138,38 @@ TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
   StopScriptingMessages();
 }
 
+// "Are you sure?" before a Remove or a Clear, in the real box: Yes loses work, so Enter and
+// Escape answer No (the default button is No and has the focus); Yes is given by its access key,
+// as the button shows it, or by Tab to it and Space.
+TEST(Messages, AreYouSureGivesYesOnlyByItsOwnKeys) {
+  QWidget window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    wtest::KeysInBoxes keys({key});
+    EXPECT_FALSE(AreYouSure(MsgIcon::Question, &window));
+    EXPECT_EQ(keys.texts(), QStringList{"Are you sure?"});
+    EXPECT_EQ(keys.buttons(),
+              QList<QMessageBox::StandardButtons>{QMessageBox::Yes | QMessageBox::No});
+    EXPECT_TRUE(keys.allPressed());
+    EXPECT_EQ(keys.unexpected(), 0);
+  }
+  for (const wtest::YesBy by : {wtest::YesBy::AccessKey, wtest::YesBy::TabAndSpace}) {
+    SCOPED_TRACE(by == wtest::YesBy::AccessKey ? "the access key" : "Tab and Space");
+    wtest::YesInBoxes yes(by);
+    EXPECT_TRUE(AreYouSure(MsgIcon::None, &window));
+    EXPECT_EQ(yes.texts(), QStringList{"Are you sure?"});
+    EXPECT_TRUE(yes.allAnswered());
+    EXPECT_EQ(yes.unexpected(), 0);
+  }
+  // The box's own close button answers No.
+  wtest::KeysInBoxes none({});
+  EXPECT_FALSE(AreYouSure(MsgIcon::None, &window));
+  EXPECT_EQ(none.unexpected(), 1);
+}
+
 // A box whose window goes while it is up goes with it and gives no answer: a question answers
 // as Escape does (the work is kept), an OK box Ok.
 TEST(Messages, ABoxGoneWithItsWindowAnswersAsEscape) {

@@ -11,6 +11,14 @@
 // A box that comes up when no key is left (or one still up after five seconds) is closed by its
 // own close button and counted in unexpected(), so that a test never hangs on a box.
 //
+// YesInBoxes answers each real question Yes by the keys a student gives Yes with where Enter
+// answers No: the access key the Yes button shows ("&Yes": Alt+Y), or Tab from the default
+// button to Yes and Space:
+//
+//   wtest::YesInBoxes yes(wtest::YesBy::TabAndSpace);
+//   click(w, "cmdRemoveLocation");       // "Are you sure?" answered Yes
+//   EXPECT_EQ(yes.texts(), QStringList{"Are you sure?"});
+//
 // BoxesAnswered is that watch with an answer of the test's own in place of the keys, for a test
 // that reads the box or acts on it while it is up:
 //
@@ -19,12 +27,16 @@
 //   EXPECT_EQ(boxes.unexpected(), 0);     // no box outstayed its answer
 #pragma once
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <utility>
@@ -107,6 +119,63 @@ class KeysInBoxes {
   QStringList texts_;
   QList<QMessageBox::StandardButtons> buttons_;
   BoxesAnswered boxes_{[this](QMessageBox &box) { press(box); }};
+};
+
+// The keys that give Yes where Enter does not.
+enum class YesBy { AccessKey, TabAndSpace };
+
+class YesInBoxes {
+ public:
+  explicit YesInBoxes(YesBy by, int count = 1) : by_(by), left_(count) {
+    platform::StopScriptingMessages();
+  }
+  ~YesInBoxes() { platform::ScriptMessages(); }
+  YesInBoxes(const YesInBoxes &) = delete;
+  YesInBoxes &operator=(const YesInBoxes &) = delete;
+
+  // The texts of the boxes that came up, in order.
+  const QStringList &texts() const { return texts_; }
+  // Whether every box given was answered.
+  bool allAnswered() const { return left_ == 0; }
+  // Boxes that came up with none left to answer, or stayed up five seconds after their keys.
+  int unexpected() const { return boxes_.unexpected(); }
+
+ private:
+  void answer(QMessageBox &box) {
+    texts_ << box.text();
+    QAbstractButton *yes = box.button(QMessageBox::Yes);
+    if (left_ == 0 || !yes) return boxes_.closeUnexpected(box);
+    --left_;
+    // The keyboard reaches the box once it is the active window; an access key sent sooner
+    // finds no shortcut of the window in use. (The box's window counts as active already while
+    // the window it opened over is, so the wait is on the box's own activation.)
+    if (!QTest::qWaitFor([&box] { return box.isActiveWindow(); }, 5000)) {
+      ADD_FAILURE() << "the box did not become the active window";
+      return boxes_.closeUnexpected(box);
+    }
+    QWidget *focus = box.focusWidget() ? box.focusWidget() : &box;
+    if (by_ == YesBy::AccessKey) {
+      // The access key the button shows, sent to the box as the keyboard sends it.
+      const QKeySequence key = QKeySequence::mnemonic(yes->text());
+      if (key.isEmpty()) {
+        ADD_FAILURE() << "Yes shows no access key: " << yes->text().toStdString();
+        return boxes_.closeUnexpected(box);
+      }
+      QTest::keyClick(focus, key[0].key(), key[0].keyboardModifiers());
+      return;
+    }
+    QTest::keyClick(focus, Qt::Key_Tab);
+    if (box.focusWidget() != yes) {
+      ADD_FAILURE() << "Tab did not reach Yes";
+      return boxes_.closeUnexpected(box);
+    }
+    QTest::keyClick(yes, Qt::Key_Space);
+  }
+
+  YesBy by_;
+  int left_;
+  QStringList texts_;
+  BoxesAnswered boxes_{[this](QMessageBox &box) { answer(box); }};
 };
 
 }  // namespace wtest

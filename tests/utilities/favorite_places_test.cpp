@@ -1825,7 +1825,8 @@ TEST_F(PlacesWindow, AFolderTheStudentMayNotWriteIsNamedWhenTheListIsSaved) {
 // shows Yes, No and Cancel: Enter saves; Escape and the box's close button answer Cancel, which
 // keeps the window open with its list, also when it is the program's last window (the program
 // goes on). "Close the window without saving the list?" (the list cannot be saved): Enter and
-// Escape keep the window and its list. "Are you sure?" keeps Yes for Enter.
+// Escape keep the window and its list. "Are you sure?" before a Remove: Enter and Escape keep
+// the place; Yes, by its access key or by Tab and Space, removes it.
 TEST_F(PlacesWindow, EnterAndEscapeNeverLoseTheList) {
   Form7 &w = Open();
   platform::OpenFormOrNull("Form3")->close();  // this window is the last one
@@ -1873,14 +1874,32 @@ TEST_F(PlacesWindow, EnterAndEscapeNeverLoseTheList) {
   }
   ASSERT_TRUE(QDir().rmdir(kFavoritePlacesFile));
 
-  // "Are you sure?": Enter removes the place.
-  Select(w, 0);
-  {
-    KeysInBoxes keys({Qt::Key_Return});
-    click(w, "cmdRemoveLocation");
+  // "Are you sure?": Alt+R then Enter or Escape keeps the place, and Save writes it.
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    Select(w, 0);
+    KeysInBoxes keys({key});
+    typeOneByOne(w, {{Qt::Key_R, Qt::AltModifier}});
     EXPECT_EQ(keys.texts(), QStringList{"Are you sure?"});
+    EXPECT_TRUE(keys.allPressed());
+    EXPECT_EQ(keys.unexpected(), 0);
+    EXPECT_EQ(w.ListLines(), typed);
   }
-  EXPECT_EQ(List(w)->count(), 0);
+  click(w, "cmdSave");
+  EXPECT_EQ(FileBytes(), (typed.join("\r\n") + "\r\n").toLatin1());
+  // Yes by its access key, and by Tab and Space, removes the place.
+  for (const YesBy by : {YesBy::AccessKey, YesBy::TabAndSpace}) {
+    SCOPED_TRACE(by == YesBy::AccessKey ? "the access key" : "Tab and Space");
+    if (List(w)->count() == 0) click(w, "cmdAddLocation");
+    ASSERT_EQ(w.ListLines(), typed);
+    Select(w, 0);
+    YesInBoxes yes(by);
+    typeOneByOne(w, {{Qt::Key_R, Qt::AltModifier}});
+    EXPECT_EQ(yes.texts(), QStringList{"Are you sure?"});
+    EXPECT_TRUE(yes.allAnswered());
+    EXPECT_EQ(yes.unexpected(), 0);
+    EXPECT_EQ(List(w)->count(), 0);
+  }
   // Enter saves at closing, and the program ends with its last window.
   {
     KeysInBoxes keys({Qt::Key_Return});
