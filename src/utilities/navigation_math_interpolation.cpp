@@ -114,6 +114,9 @@ Layout InterpolationRows() {
           {.kind = K::Label, .name = "lblK2", .left = col[0] - 255, .top = row[2], .text = "K2"}),
       Caption(
           {.kind = K::Label, .name = "lblK4", .left = col[2] - 255, .top = row[2], .text = "K4"}),
+      // Tab takes the known values in the order the instruction above names them, K1, K2, K3,
+      // K4 (down the first column, then down the last), not in the grid's reading order: typed
+      // with Tab as the instruction says, each value lands in the box of its name.
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtK1),
        .left = col[0],
@@ -126,14 +129,14 @@ Layout InterpolationRows() {
        .left = col[2],
        .top = row[0],
        .width = w,
-       .tab = t + 7,
+       .tab = t + 8,
        .config = known},
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtK2),
        .left = col[0],
        .top = row[2],
        .width = w,
-       .tab = t + 8,
+       .tab = t + 7,
        .config = known},
       {.kind = K::Box,
        ZEN_NAMED(Form15, txtK4),

@@ -208,6 +208,87 @@ TEST_F(NavMathWindow, Interpolation) {
   EXPECT_EQ(w->txtK4->text(), "");
 }
 
+// The student fills in the grid in the order the window's instruction names, with Tab between
+// the values, and interpolates by the access key: each value lands in the box of its name, so the
+// figures are those of the values clicked into their boxes, whether the keys come one by one or
+// at once. Along the row the instruction skips K2: K3 is two Tabs after K1, and a value typed in
+// K2 instead is a single interpolation down the column, short of its R values.
+TEST_F(NavMathWindow, ValuesTypedWithTabInTheInstructionsOrderLandInTheirBoxes) {
+  using Boxes = QMap<QString, QString>;
+  struct Case {
+    const char *name, *start, *keys;
+    Boxes boxes;          // what each input box then holds (the others empty)
+    const char *message;  // or the figures
+    const char *u[5];     // U1 to U5
+  };
+  const Case cases[] = {
+      {"double: C1, C2, C3, R1, R2, R3, K1, K2, K3, K4",
+       "txtC1",
+       "10\t12\t20\t0\t3\t10\t1\t5\t3\t7",
+       {{"txtC1", "10"},
+        {"txtC2", "12"},
+        {"txtC3", "20"},
+        {"txtR1", "0"},
+        {"txtR2", "3"},
+        {"txtR3", "10"},
+        {"txtK1", "1"},
+        {"txtK2", "5"},
+        {"txtK3", "3"},
+        {"txtK4", "7"}},
+       "",
+       {" 1.4", " 5.4", " 2.2", " 4.2", " 2.6"}},
+      {"single down the column: R1, R2, R3, K1, K2",
+       "txtR1",
+       "0\t3\t10\t1\t5",
+       {{"txtR1", "0"}, {"txtR2", "3"}, {"txtR3", "10"}, {"txtK1", "1"}, {"txtK2", "5"}},
+       "",
+       {"", "", " 2.2", "", ""}},
+      {"single along the row: C1, C2, C3, K1, K3",
+       "txtC1",
+       "10\t12\t20\t\t\t\t1\t\t3",
+       {{"txtC1", "10"}, {"txtC2", "12"}, {"txtC3", "20"}, {"txtK1", "1"}, {"txtK3", "3"}},
+       "",
+       {" 1.4", "", "", "", ""}},
+      {"along the row, K3's value typed in K2",
+       "txtC1",
+       "10\t12\t20\t\t\t\t1\t3",
+       {{"txtC1", "10"}, {"txtC2", "12"}, {"txtC3", "20"}, {"txtK1", "1"}, {"txtK2", "3"}},
+       "Not enough data.",
+       {"", "", "", "", ""}},
+  };
+  const char *inputs[] = {"txtC1", "txtC2", "txtC3", "txtR1", "txtR2",
+                          "txtR3", "txtK1", "txtK2", "txtK3", "txtK4"};
+  QLineEdit *const results[] = {w->txtU1, w->txtU2, w->txtU3, w->txtU4, w->txtU5};
+  const auto check = [&](const Case &c) {
+    for (const char *b : inputs) EXPECT_EQ(box(*w, b)->text(), c.boxes.value(b)) << b;
+    EXPECT_EQ(messages(), *c.message ? QStringList{c.message} : QStringList{});
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(results[i]->text(), QString::fromLatin1(c.u[i])) << "U" << i + 1;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    // The values clicked into their boxes, then Interpolate.
+    click(*w, "cmdClear");
+    clearMessages();
+    for (auto it = c.boxes.begin(); it != c.boxes.end(); ++it)
+      ASSERT_TRUE(typeInto(*w, it.key().toLatin1().constData(), it.value()));
+    click(*w, "cmdInterpolate");
+    check(c);
+    // The same values typed with Tab, Alt+I to interpolate.
+    for (const bool atOnce : {false, true}) {
+      SCOPED_TRACE(atOnce ? "at once" : "one by one");
+      click(*w, "cmdClear");
+      clearMessages();
+      ASSERT_TRUE(moveFocus(*w, c.start));
+      std::vector<Key> keys = KeysOf(c.keys);
+      keys.push_back({Qt::Key_I, Qt::AltModifier});
+      atOnce ? typeAtOnce(*w, keys) : typeOneByOne(*w, keys);
+      processEvents();
+      check(c);
+    }
+  }
+}
+
 TEST_F(NavMathWindow, AngleAddition) {
   ASSERT_TRUE(typeInto(*w, "txtDeg1", "10"));
   ASSERT_TRUE(typeInto(*w, "txtMin1", "20.5"));

@@ -148,8 +148,10 @@ TEST_F(UtilityChains, FavoritePlaces) {
 // two arcs, the sum of two times, the converter; then the time of day, the zone of a longitude
 // down the right; Print last.
 TEST_F(UtilityChains, NavigationMath) {
+  // The interpolation's boxes in the order its instruction names them (K1, K2, K3, K4 down one
+  // column of the grid and then the other).
   const QStringList interpolation = {"txtC2", "txtC3",          "txtR1",   "txtR2",
-                                     "txtR3", "txtK1",          "txtK3",   "txtK2",
+                                     "txtR3", "txtK1",          "txtK2",   "txtK3",
                                      "txtK4", "cmdInterpolate", "cmdClear"};
   const QStringList converter = {"txtDegDMm", "txtMinDMm",   "txtDegDMS",  "txtMinDMS",
                                  "txtSecDMS", "txtDecDegs",  "txtTimeHMS", "txtHourHMm",
