@@ -134,8 +134,7 @@ const platform::Layout &frmPointsOnGCR::layout() {
 
 void frmPointsOnGCR::buildControls() {
   using namespace platform;
-  surface_ = WindowSurface(this, kCourierNew);
-  BuildLayout(*this, layout());
+  BuildPointsWindow(layout(), kCourierNew);
 
   lblWaypointLo->setWordWrap(true);
 
@@ -177,7 +176,6 @@ frmPointsOnGCR::frmPointsOnGCR() {
 
   OnCommand(
       cmdWaypoint, [this] { cmdWaypoint_Click(); }, QStringLiteral("Point latitude"));
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 void frmPointsOnGCR::Form_Load() {

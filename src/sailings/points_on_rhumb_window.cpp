@@ -109,8 +109,7 @@ const platform::Layout &frmPointsOnRhumb::layout() {
 }
 
 void frmPointsOnRhumb::buildControls() {
-  surface_ = platform::WindowSurface(this);
-  platform::BuildLayout(*this, layout());
+  BuildPointsWindow(layout(), platform::kTahoma);
   Label1->setWordWrap(true);
   // The instruction's lines whole: from near the top, clear of the Print button.
   Label1->resize(Label1->width(), Label1->heightForWidth(Label1->width()));
@@ -131,7 +130,6 @@ frmPointsOnRhumb::frmPointsOnRhumb() {
   OnCommand(
       cmdCalculate, [this] { cmdCalculate_Click(); }, QStringLiteral("Point on rhumb line"));
   OnCommand(cmdClear, [this] { cmdClear_Click(); });
-  OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
 }
 
 void frmPointsOnRhumb::Form_Load() {

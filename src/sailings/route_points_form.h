@@ -1,6 +1,6 @@
 // What the two route-point windows share: the surface they print on, the instruction above their
-// inputs, the rule that parts the two, the Print button, the point printed and the route the
-// window works on, as the sailings window's Calculate printed it.
+// inputs, the rule that parts the two, the Print button (wired here, for both), the point printed
+// and the route the window works on, as the sailings window's Calculate printed it.
 #pragma once
 
 #include <QFrame>
@@ -9,7 +9,10 @@
 
 #include <optional>
 
+#include "platform/build.h"
+#include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/layout.h"
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/surface.h"
@@ -33,6 +36,14 @@ class RoutePointsForm : public platform::Form {
  protected:
   // The route the window works on (none: the route printed last is no longer shown).
   std::optional<Route> route_;
+
+  // The window's surface, in the font `font`, and the rows of its table, its Print button wired
+  // to print the window.
+  void BuildPointsWindow(const platform::Layout &table, const char *font) {
+    surface_ = platform::WindowSurface(this, font);
+    platform::BuildLayout(*this, table);
+    platform::OnCommand(cmdPrint, [this] { cmdPrint_Click(); });
+  }
 };
 
 }  // namespace sailings

@@ -55,38 +55,33 @@ Layout SailingRows() {
                              .left = 120,
                              .top = 450,
                              .width = 1200,
-                             .text = "Mid-Latitude",
-                             .tab = 41},
+                             .text = "Mid-Latitude"},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optMercatorE),
                              .left = 1380,
                              .top = 330,
                              .width = 2700,
-                             .text = "Mercator (WGS72 ellipsoid)",
-                             .tab = 42},
+                             .text = "Mercator (WGS72 ellipsoid)"},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optMercatorS),
                              .left = 1380,
                              .top = 570,
                              .width = 2700,
-                             .text = "Mercator (Clarke 1866 spheroid)",
-                             .tab = 43},
+                             .text = "Mercator (Clarke 1866 spheroid)"},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optAccurateRhumb),
                              .left = 4140,
                              .top = 450,
                              .width = 1620,
-                             .text = "  Accurate Rhumb Line",
-                             .tab = 44},
+                             .text = "  Accurate Rhumb Line"},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optGreatCircle),
                              .left = 5760,
                              .top = 450,
                              .width = 1050,
-                             .text = "Great Circle",
-                             .tab = 45},
+                             .text = "Great Circle"},
                         }),
-      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7905, .top = 0, .tab = 51},
+      {{.kind = K::PrintButton, ZEN_NAMED(Form12, cmdPrint), .left = 7905, .top = 0},
        {.kind = K::Frame,
         ZEN_NAMED(Form12, frameCalculate),
         .left = 480,
@@ -101,22 +96,19 @@ Layout SailingRows() {
                              .left = 240,
                              .top = 330,
                              .width = 2100,
-                             .text = "Course and Distance",
-                             .tab = 46},
+                             .text = "Course and Distance"},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optL2Lo2),
                              .left = 2640,
                              .top = 330,
                              .width = 2100,
-                             .text = "Destination L and Lo",
-                             .tab = 47},
+                             .text = "Destination L and Lo"},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optSD),
                              .left = 5040,
                              .top = 330,
                              .width = 1600,
-                             .text = "Set and Drift",
-                             .tab = 48},
+                             .text = "Set and Drift"},
                         }),
       {{.kind = K::Frame,
         ZEN_NAMED(Form12, frameCalculateGC),
@@ -132,15 +124,13 @@ Layout SailingRows() {
                              .left = 240,
                              .top = 330,
                              .width = 2500,
-                             .text = "Initial Course and Distance",
-                             .tab = 49},
+                             .text = "Initial Course and Distance"},
                             {.kind = K::Option,
                              ZEN_NAMED(Form12, optL2Lo2GC),
                              .left = 2880,
                              .top = 330,
                              .width = 2100,
-                             .text = "Destination L and Lo",
-                             .tab = 50},
+                             .text = "Destination L and Lo"},
                         }),
   });
 }
@@ -388,11 +378,6 @@ void Form12::optL2Lo2GC_Click() {
   FunctionSelected(kDestinationGC);
 }
 
-void Form12::PlaceRunTimeStops(bool afterFix) {
-  setTabOrder(afterFix ? static_cast<QWidget *>(cboLo2) : txtSpeed, txtTimeh);
-  setTabOrder(txtTimeh, txtTimem);
-}
-
 // What each function shows and hides; a function chosen by the student empties every input.
 void Form12::FunctionSelected(int function) {
   DropResults();
@@ -418,7 +403,7 @@ void Form12::FunctionSelected(int function) {
   ShowAll({Shape1, Line2, Line3, Line4, Line6}, function == kDestination);
   Line5->setVisible(in({kDestination, kSetDrift}));
   ShowAll({lblDRL, lblDRLo, lblFixL, lblFixLo}, function == kSetDrift);
-  PlaceRunTimeStops(function == kSetDrift);
+  ChainTabStops(function == kSetDrift ? RunTimeStop::AfterLo2 : RunTimeStop::WithTheRun);
   cmdClearSwap->setVisible(function != kSetDrift);
   ShowClearSwapState();
 

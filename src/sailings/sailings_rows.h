@@ -1,6 +1,7 @@
 // What the parts of the sailings window (Form12) share: their rows, in the order they are built,
 // and the shapes of its latitude rows. Each part's rows stand beside its rules and handlers in
-// its own file (sailings_*.cpp).
+// its own file (sailings_*.cpp). The rows take no tab stops: the window's chain is one list of
+// every part's controls (Form12::TabChain, sailings_window.cpp).
 #pragma once
 
 #include "platform/build.h"

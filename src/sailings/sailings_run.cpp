@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "numtext/numtext.h"
+#include "numtext/run_inputs.h"
 #include "platform/colours.h"
 #include "platform/controls.h"
 #include "platform/fields.h"
 #include "platform/layout.h"
 #include "platform/messages.h"
-#include "platform/tips.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 
@@ -24,6 +24,14 @@ using platform::InputBox;
 namespace {
 
 bool HasText(const InputBox *b) { return !b->text().isEmpty(); }
+
+// The distance: out of range above its bound, red with the message, yet it may be left (no
+// validation); Calculate and the traverse table refuse it.
+platform::FieldConfig DistanceField() {
+  platform::FieldConfig distance = platform::QuantityUpToField(7, kMaxDistance);
+  distance.keepFocus = {};
+  return distance;
+}
 
 }  // namespace
 
@@ -45,9 +53,7 @@ Layout CourseAndRunRows() {
        .left = 3720,
        .top = 1920,
        .width = 600,
-       .tip = RangeTip(0, kMaxCourse),
-       .tab = 7,
-       .config = QuantityField(5)},
+       .config = QuantityUpToField(5, numtext::kMaxDirection)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblCourseDeg), .left = 4335, .top = 1920, .text = "°"},
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblInitial),
@@ -87,9 +93,7 @@ Layout CourseAndRunRows() {
        .left = 3360,
        .top = 2340,
        .width = 720,
-       .tip = RangeTip(0, kMaxLogReading),
-       .tab = 52,
-       .config = QuantityField(6)},
+       .config = QuantityUpToField(6, kMaxLogReading)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblLog1nm), .left = 4140, .top = 2370, .text = "nm"},
       {.kind = K::Label, ZEN_NAMED(Form12, lblLog2), .left = 2880, .top = 2670, .text = "Log2"},
       {.kind = K::Box,
@@ -97,9 +101,7 @@ Layout CourseAndRunRows() {
        .left = 3360,
        .top = 2640,
        .width = 720,
-       .tip = RangeTip(0, kMaxLogReading),
-       .tab = 53,
-       .config = QuantityField(6)},
+       .config = QuantityUpToField(6, kMaxLogReading)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblLog2nm), .left = 4140, .top = 2670, .text = "nm"},
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblDistance),
@@ -111,9 +113,7 @@ Layout CourseAndRunRows() {
        .left = 3480,
        .top = 3150,
        .width = 600,
-       .tip = RangeTip(0, kMaxDistance),
-       .tab = 8,
-       .config = QuantityField(7)},
+       .config = DistanceField()},
       {.kind = K::Label, ZEN_NAMED(Form12, lblnm), .left = 4140, .top = 3180, .text = "nm"},
 
       {.kind = K::Label,
@@ -126,7 +126,6 @@ Layout CourseAndRunRows() {
        .left = 6600,
        .top = 2340,
        .width = 600,
-       .tab = 54,
        .config = ClockTimeField(4)},
       {.kind = K::Label,
        ZEN_NAMED(Form12, lblTime2),
@@ -138,7 +137,6 @@ Layout CourseAndRunRows() {
        .left = 6600,
        .top = 2640,
        .width = 600,
-       .tab = 55,
        .config = ClockTimeField(4)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblSpeed), .left = 4800, .top = 3180, .text = "Speed"},
       {.kind = K::Box,
@@ -146,9 +144,7 @@ Layout CourseAndRunRows() {
        .left = 5280,
        .top = 3150,
        .width = 480,
-       .tip = RangeTip(0, kMaxSpeed),
-       .tab = 9,
-       .config = QuantityField(4)},
+       .config = QuantityUpToField(4, kMaxSpeed)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblkn), .left = 5800, .top = 3180, .text = "kn"},
       {.kind = K::Label, ZEN_NAMED(Form12, lblTime), .left = 6240, .top = 3180, .text = "Run Time"},
       {.kind = K::Box,
@@ -157,7 +153,6 @@ Layout CourseAndRunRows() {
        .top = 3150,
        .width = 360,
        .tip = "Range 0 to 99",
-       .tab = 10,
        .config = WholeNumberField(2)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblh), .left = 7335, .top = 3180, .text = "h"},
       {.kind = K::Box,
@@ -166,7 +161,6 @@ Layout CourseAndRunRows() {
        .top = 3150,
        .width = 480,
        .tip = "Range 0 to 999 or 59",
-       .tab = 11,
        .config = WholeNumberField(3)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblm), .left = 7935, .top = 3180, .text = "m"},
   };
@@ -275,14 +269,8 @@ void Switch(const Form12 &w, bool close, const RunBoxes &boxes) {
 }  // namespace
 
 void Form12::configureRunBoxes() {
-  using platform::Above;
-
-  // Course, distance, logs, speed, run time and clock times.
-  txtCourse->config().outOfRange = Above(kMaxCourse);
-  txtCourse->config().keepFocus = Above(kMaxCourse);
-  txtDist->config().outOfRange = Above(kMaxDistance);
-  txtSpeed->config().outOfRange = Above(kMaxSpeed);
-  txtSpeed->config().keepFocus = Above(kMaxSpeed);
+  // The run time and the ways of giving the run; the course and the run's quantities test their
+  // bounds as their rows give them.
   txtTimeh->config().baseColor = [this] { return txtTimeh->backColor(); };
   txtTimem->config().outOfRange = [this](const QString &t) {
     // Up to 999 minutes without hours, up to 59 beside them.
@@ -292,8 +280,6 @@ void Form12::configureRunBoxes() {
   for (InputBox *b : {txtDist, txtSpeed, txtTime1, txtTime2, txtTimeh, txtTimem})
     b->config().afterChange = [this, b] { RunBoxChanged(b); };
   for (InputBox *log : {txtLog1, txtLog2}) {
-    log->config().outOfRange = Above(kMaxLogReading);
-    log->config().keepFocus = Above(kMaxLogReading);
     log->config().afterChange = [this, log] {
       RunBoxChanged(log);
       // Opened by its own change, the reading shows its range test's colour again.

@@ -1,8 +1,9 @@
-// The sailings window: its parts' rows joined, the controls that follow their captions and what
-// the window does for all its parts. Each part's rows, rules and handlers stand in its own file:
-// the sailing and the function (sailings_choice.cpp), the positions (sailings_route.cpp), the
-// course and the run (sailings_run.cpp), the prior fix and the options (sailings_options.cpp)
-// and the commands (sailings_commands.cpp).
+// The sailings window: its parts' rows joined, its tab chain (one list for every part), the
+// controls that follow their captions and what the window does for all its parts. Each part's
+// rows, rules and handlers stand in its own file: the sailing and the function
+// (sailings_choice.cpp), the positions (sailings_route.cpp), the course and the run
+// (sailings_run.cpp), the prior fix and the options (sailings_options.cpp) and the commands
+// (sailings_commands.cpp).
 #include "sailings/sailings_window.h"
 
 #include <QButtonGroup>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "numtext/print_page.h"
 #include "platform/build.h"
@@ -105,6 +107,42 @@ Form12::Form12(Form12Data &data) : FormWith(data) {
     connect(b, &QLineEdit::textChanged, this, [this, b] { changed_[b] = ++changes_; });
 }
 
+// ---- The tab chain ----------------------------------------------------------------------------
+
+// Every control that takes a stop, in order; in each state a control hidden or closed is passed
+// over, and an option set is one stop, on its chosen option.
+std::vector<QWidget *> Form12::TabChain(RunTimeStop runTime) const {
+  std::vector<QWidget *> chain = {
+      // The start.
+      txtL1Deg, txtL1Min, cboL1, txtLo1Deg, txtLo1Min, cboLo1,
+      // The course and the run: the distance, the speed and the run time together.
+      txtCourse, txtDist, txtSpeed, txtTimeh, txtTimem,
+      // The second position: the destination, or under Set and Drift the fix.
+      txtL2Deg, txtL2Min, cboL2, txtLo2Deg, txtLo2Min, cboLo2,
+      // Composite sailing: its tick, its method and the latitude limit.
+      chkComposite, optMethod1, optMethod2, txtL3Deg, txtL3Min, cboL3,
+      // The prior fix of Set and Drift: its tick and its position.
+      chkDriftAngle, txtFix1LD, txtFix1LM, cboFix1L, txtFix1LoD, txtFix1LoM, cboFix1Lo,
+      // The chosen mid-latitude.
+      chkML, txtMLDeg, cboMLmin, cboML,
+      // The commands.
+      cmdCalculate, cmdTraverse, cmdClearAll, cmdPoints, cmdRhumbPoints, cmdClearSwap,
+      // The sailing, the function (the rhumb line's or the great circle's) and Print.
+      optMidLat, optMercatorE, optMercatorS, optAccurateRhumb, optGreatCircle, optCD, optL2Lo2,
+      optSD, optICD, optL2Lo2GC, cmdPrint,
+      // Last, the other ways of giving the run: the log readings and the clock times.
+      txtLog1, txtLog2, txtTime1, txtTime2};
+  // Under Set and Drift the run time is the time from the DR to the fix: the run time after Lo2.
+  if (runTime == RunTimeStop::AfterLo2) {
+    const auto hours = std::ranges::find(chain, txtTimeh);
+    const auto lo2 = std::ranges::find(chain, cboLo2);
+    std::rotate(hours, hours + 2, lo2 + 1);  // the hours and the minutes, together
+  }
+  return chain;
+}
+
+void Form12::ChainTabStops(RunTimeStop runTime) { platform::TabOrder(TabChain(runTime)); }
+
 // ---- The controls -----------------------------------------------------------------------------
 
 const platform::Layout &Form12::layout() {
@@ -117,6 +155,7 @@ void Form12::buildControls() {
   using namespace platform;
   surface_ = WindowSurface(this);
   BuildLayout(*this, layout());
+  ChainTabStops(RunTimeStop::WithTheRun);
 
   spreadSailings();
   grpSailing =

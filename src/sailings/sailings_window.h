@@ -2,7 +2,7 @@
 // the Earth, accurate rhumb line) and great-circle sailing with composite sailing, their
 // functions and inputs, Calculate, the simplified traverse table, and the results printed below
 // the inputs. Each part of the window has its rows, rules and handlers in its own file
-// (sailings_*.cpp).
+// (sailings_*.cpp); the tab chain of every part stands in one list (TabChain).
 #pragma once
 
 #include <QHash>
@@ -134,9 +134,14 @@ class Form12 : public platform::FormWith<Form12Data>, public RhumbPointsUser {
 
   void RhumbSailingSelected(Sailing sailing);
   void FunctionSelected(int function);
-  // The run time in the tab order: after the speed, where the run boxes stand together; under Set
-  // and Drift, the time from the DR to the fix, after the fix.
-  void PlaceRunTimeStops(bool afterFix);
+  // Where the run time stands in the tab chain: with the run (after the speed), or under Set and
+  // Drift, where it is the time from the DR to the fix, after Lo2.
+  enum class RunTimeStop { WithTheRun, AfterLo2 };
+  // The window's tab chain, the whole of it in one list: every control that takes a stop, in
+  // order (sailings_window.cpp). The rows give no stops of their own.
+  std::vector<QWidget *> TabChain(RunTimeStop runTime) const;
+  // Chains the controls as TabChain lists them.
+  void ChainTabStops(RunTimeStop runTime);
   // Clears the page, and with it the destination printed there.
   void ClearPage();
   // Clear But Use is open when it has something to hand on: under Destination L and Lo the

@@ -25,6 +25,7 @@
 #include "platform/surface.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
+#include "support/altitude_panel_chain.h"
 #include "support/dip_short.h"
 #include "support/horizon_options.h"
 #include "support/ink.h"
@@ -1003,107 +1004,34 @@ TEST_F(NoonWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
 // Zone Time of LAN, the altitude's inputs down the right, then the row beneath both, the observed
 // time of LAN before Noon Sight and its forms; Print last. Both ways round.
 TEST_F(NoonWindow, TabFollowsTheWindowInEachState) {
-  const QStringList order = {"cboDay",
-                             "cboMonth",
-                             "txtYear",
-                             "txtLoDeg",
-                             "txtLoMin",
-                             "cboLo",
-                             "optZDAuto",
-                             "optZDManual",
-                             "optZDUT",
-                             "txtZDh",
-                             "cboZDm",
-                             "chkDST",
-                             "cmdLAN",
-                             "optLower",
-                             "optUpper",
-                             "optCenter",
-                             "optAzN",
-                             "optAzS",
-                             "optDRL",
-                             "txtDRLDeg",
-                             "txtDRLMin",
-                             "cboDRL",
-                             "optHsDMm",
-                             "optHsDMS",
-                             "txtHsDeg",
-                             "txtHsMin",
-                             "txtHsSec",
-                             "txtIEdeg",
-                             "txtIEmin",
-                             "txtIESec",
-                             "cboIE",
-                             "optHorizonNatural",
-                             "optHorizonArtificial",
-                             "optHorizonDipShort",
-                             "optHorizonBubble",
-                             "txtHE",
-                             "cboHE",
-                             "txtDsDist",
-                             "cboDsUnit",
-                             "OptStdTPYes",
-                             "optStdTPNo",
-                             "txtTemperature",
-                             "cboTemperature",
-                             "txtPressure",
-                             "cboPressure",
-                             "optHoSRForm",
-                             "optHoParameters",
-                             "txtTime",
-                             "cmdNoonSight",
-                             "optNew",
-                             "optOld",
-                             "cmdPrint"};
-  const QStringList opened = {"cboDay",      "cboMonth", "txtYear",
-                              "txtLoDeg",    "txtLoMin", "cboLo",
-                              "optZDAuto",   "chkDST",   "cmdLAN",
-                              "optLower",    "optAzN",   "txtDRLDeg",
-                              "txtDRLMin",   "cboDRL",   "optHsDMm",
-                              "txtHsDeg",    "txtHsMin", "txtIEdeg",
-                              "txtIEmin",    "cboIE",    "optHorizonNatural",
-                              "txtHE",       "cboHE",    "OptStdTPYes",
-                              "optHoSRForm", "txtTime",  "cmdPrint"};
-  struct State {
-    const char *name;
-    std::function<void()> set;
-    QStringList gone, added;
+  const QStringList order =
+      QStringList{"cboDay",    "cboMonth",    "txtYear",   "txtLoDeg",  "txtLoMin", "cboLo",
+                  "optZDAuto", "optZDManual", "optZDUT",   "txtZDh",    "cboZDm",   "chkDST",
+                  "cmdLAN",    "optLower",    "optUpper",  "optCenter", "optAzN",   "optAzS",
+                  "optDRL",    "txtDRLDeg",   "txtDRLMin", "cboDRL"} +
+      AltitudePanelOrder() + QStringList{"txtTime", "cmdNoonSight", "optNew", "optOld", "cmdPrint"};
+  const QStringList opened = QStringList{"cboDay", "cboMonth",  "txtYear",   "txtLoDeg", "txtLoMin",
+                                         "cboLo",  "optZDAuto", "chkDST",    "cmdLAN",   "optLower",
+                                         "optAzN", "txtDRLDeg", "txtDRLMin", "cboDRL"} +
+                             AltitudePanelOpened() + QStringList{"txtTime", "cmdPrint"};
+  const auto chain = [&](const QStringList &gone, const QStringList &added) {
+    return ChainInState(order, opened, gone, added);
   };
-  const State states[] = {
-      {"opened", [] {}, {}, {}},
-      {"manual zone, upper limb, sun to the south, DMS",
-       [this] {
-         click(*w, "optZDManual");
-         click(*w, "optUpper");
-         click(*w, "optAzS");
-         click(*w, "optHsDMS");
-       },
-       {"optZDAuto", "optLower", "optAzN", "txtDRLDeg", "txtDRLMin", "cboDRL", "optHsDMm"},
-       {"optZDManual", "txtZDh", "cboZDm", "optUpper", "optAzS", "optHsDMS", "txtHsSec",
-        "txtIESec"}},
-      {"UT, the DR latitude, dip short, no standard temperature, parameters",
-       [this] {
-         click(*w, "optZDUT");
-         click(*w, "optDRL");
-         click(*w, "optHorizonDipShort");
-         click(*w, "optStdTPNo");
-         click(*w, "optHoParameters");
-       },
-       {"optZDAuto", "chkDST", "optAzN", "optHorizonNatural", "OptStdTPYes", "optHoSRForm"},
-       {"optZDUT", "optDRL", "optHorizonDipShort", "txtDsDist", "cboDsUnit", "optStdTPNo",
-        "txtTemperature", "cboTemperature", "txtPressure", "cboPressure", "optHoParameters"}},
-      {"the time of LAN worked",
-       [this] { TypeLongitudeAndGetLAN(); },
-       {},
-       {"cmdNoonSight", "optNew"}},
-  };
-  for (const State &s : states) {
-    SCOPED_TRACE(s.name);
-    // A fresh run: the window keeps its options from one opening to the next.
-    platform::RestartRunForTest();
-    w = &showWindow<Form5>();
-    s.set();
-    const QStringList expected = ChainInState(order, opened, s.gone, s.added);
-    ExpectTabRing(*w, "cboDay", expected.mid(1));
-  }
+  // Each state from a fresh run: the window keeps its options from one opening to the next.
+  WalkEachChain<Form5>(
+      {{"opened", nullptr, chain({}, {})},
+       {"manual zone, upper limb, sun to the south, DMS",
+        Clicking({"optZDManual", "optUpper", "optAzS", "optHsDMS"}),
+        chain({"optZDAuto", "optLower", "optAzN", "txtDRLDeg", "txtDRLMin", "cboDRL", "optHsDMm"},
+              {"optZDManual", "txtZDh", "cboZDm", "optUpper", "optAzS", "optHsDMS", "txtHsSec",
+               "txtIESec"})},
+       {"UT, the DR latitude, dip short, no standard temperature, parameters",
+        Clicking({"optZDUT", "optDRL", "optHorizonDipShort", "optStdTPNo", "optHoParameters"}),
+        chain(
+            {"optZDAuto", "chkDST", "optAzN", "optHorizonNatural", "OptStdTPYes", "optHoSRForm"},
+            {"optZDUT", "optDRL", "optHorizonDipShort", "txtDsDist", "cboDsUnit", "optStdTPNo",
+             "txtTemperature", "cboTemperature", "txtPressure", "cboPressure", "optHoParameters"})},
+       {"the time of LAN worked", [this](Form5 &) { TypeLongitudeAndGetLAN(); },
+        chain({}, {"cmdNoonSight", "optNew"})}},
+      [this](Form5 &opening) { w = &opening; });
 }

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest-spi.h>
+
 #include "piloting/bearings_window.h"
 #include "piloting/deviation_window.h"
 #include "piloting/maneuvering_board_window.h"
@@ -24,7 +26,14 @@ class TabChains : public PilotingWindows {
   void SetUp() override { recordMessages(); }
 };
 
+void WalkAnEmptyChain() { WalkEachChain<Form13>({{"no chain", nullptr, {}}}); }
+
 }  // namespace
+
+// A case without a chain names no control to start from: the walk fails it, reading nothing.
+TEST_F(TabChains, AnEmptyChainFailsTheWalk) {
+  EXPECT_NONFATAL_FAILURE(WalkAnEmptyChain(), "an empty chain");
+}
 
 TEST_F(TabChains, WindAndCurrent) {
   const QStringList boxes = {"txtDC", "txtCS", "txtSet", "txtDrift", "txtDriftAngle"};

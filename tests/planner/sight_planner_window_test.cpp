@@ -22,9 +22,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "numtext/angles.h"
 #include "planner/sight_planner_window.h"
@@ -1548,78 +1550,51 @@ TEST_F(PlannerWindow, NoZoneIsWorkedFromALongitudeOutOfRange) {
 // Twilight Times; then the time, the minimum altitude, the azimuth range and the three display
 // commands; the views' options; Print last.
 TEST_F(PlannerWindow, TabFollowsTheWindowInEachState) {
-  const QStringList top = {"cboMonth", "txtYear",  "txtLDeg",  "txtLMin",
-                           "cboL",     "txtLoDeg", "txtLoMin", "cboLo"};
+  const QStringList top = {"cboDay", "cboMonth", "txtYear",  "txtLDeg", "txtLMin",
+                           "cboL",   "txtLoDeg", "txtLoMin", "cboLo"};
   const QStringList bodies = {
       "txtTime", "txtMinimumAltitude", "txtLowAz", "txtHighAz", "CmdVisible", "CmdView", "cmdData"};
   const QStringList classes = {"chkFirst", "chkSecond", "chkThird",
                                "chkNames", "chkHelper", "chkLimit"};
-  struct State {
-    const char *name;
-    std::function<void()> set;
-    QStringList after;  // after the DR longitude's list
+  const QStringList twilights = {"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"};
+  // The view drawn at 1900 after the twilights of 40 N 74 W, then `clicks`.
+  const auto view = [this](std::initializer_list<const char *> clicks) {
+    const std::vector<const char *> then(clicks);
+    return [this, then](Form2 &f) {
+      TypePlace();
+      Twilights();
+      ASSERT_TRUE(typeInto(f, "txtTime", "1900"));
+      click(f, "CmdView");
+      for (const char *c : then) click(f, c);
+    };
   };
-  const State states[] = {
-      {"opened", [] {}, {"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights", "cmdPrint"}},
-      {"manual zone and centre",
-       [this] {
-         click(*w, "optZDManual");
-         click(*w, "optCenter");
-       },
+  // Each state from a fresh run: the window keeps its options from one opening to the next.
+  WalkEachChain<Form2>(
+      {{"opened", nullptr, top + twilights + QStringList{"cmdPrint"}},
        // (the limb's option runs the twilight command)
-       QStringList{"optZDManual", "txtZDh", "cboZDm", "chkDST", "optCenter", "chkMoon",
-                   "cmdTwilights"} +
-           bodies + QStringList{"cmdPrint"}},
-      {"UT",
-       [this] { click(*w, "optZDUT"); },
-       {"optZDUT", "optLimb", "chkMoon", "cmdTwilights", "cmdPrint"}},
-      {"twilights",
-       [this] {
-         TypePlace();
-         Twilights();
-       },
-       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
-           QStringList{"cmdPrint"}},
-      {"overhead view",
-       [this] {
-         TypePlace();
-         Twilights();
-         ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
-         click(*w, "CmdView");
-       },
-       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
-           QStringList{"optOverhead", "optS", "optOff"} + classes + QStringList{"cmdPrint"}},
-      {"two-body aid toward east",
-       [this] {
-         TypePlace();
-         Twilights();
-         ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
-         click(*w, "CmdView");
-         click(*w, "optE");
-         click(*w, "optTwo");
-       },
-       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
-           QStringList{"optOverhead", "optE", "optTwo", "cmdCCW", "cmdCW"} + classes +
-           QStringList{"cmdPrint"}},
-      {"horizon view",
-       [this] {
-         TypePlace();
-         Twilights();
-         ASSERT_TRUE(typeInto(*w, "txtTime", "1900"));
-         click(*w, "CmdView");
-         click(*w, "optHorizon");
-       },
-       QStringList{"optZDAuto", "chkDST", "optLimb", "chkMoon", "cmdTwilights"} + bodies +
-           QStringList{"optHorizon", "optS"} + classes + QStringList{"cmdPrint"}},
-  };
-  for (const State &s : states) {
-    SCOPED_TRACE(s.name);
-    w->close();
-    processEvents();
-    w = &showWindow<Form2>();
-    s.set();
-    ExpectTabRing(*w, "cboDay", top + s.after);
-  }
+       {"manual zone and centre", Clicking({"optZDManual", "optCenter"}),
+        top +
+            QStringList{"optZDManual", "txtZDh", "cboZDm", "chkDST", "optCenter", "chkMoon",
+                        "cmdTwilights"} +
+            bodies + QStringList{"cmdPrint"}},
+       {"UT", Clicking({"optZDUT"}),
+        top + QStringList{"optZDUT", "optLimb", "chkMoon", "cmdTwilights", "cmdPrint"}},
+       {"twilights",
+        [this](Form2 &) {
+          TypePlace();
+          Twilights();
+        },
+        top + twilights + bodies + QStringList{"cmdPrint"}},
+       {"overhead view", view({}),
+        top + twilights + bodies + QStringList{"optOverhead", "optS", "optOff"} + classes +
+            QStringList{"cmdPrint"}},
+       {"two-body aid toward east", view({"optE", "optTwo"}),
+        top + twilights + bodies + QStringList{"optOverhead", "optE", "optTwo", "cmdCCW", "cmdCW"} +
+            classes + QStringList{"cmdPrint"}},
+       {"horizon view", view({"optHorizon"}),
+        top + twilights + bodies + QStringList{"optHorizon", "optS"} + classes +
+            QStringList{"cmdPrint"}}},
+      [this](Form2 &opening) { w = &opening; });
 }
 
 // The visible bodies between two azimuths typed as the student types them, one Tab after each

@@ -3,7 +3,6 @@
 // and Clear But Use handing on only the destination printed on the page.
 #include <QPushButton>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "support/program_test.h"
+#include "support/tab_ring.h"
 #include "support/window_test.h"
 
 using namespace wtest;
@@ -35,15 +35,10 @@ class SailingsKeyboard : public OneWindow<Form12> {
   }
 };
 
-QStringList Reversed(QStringList names) {
-  std::reverse(names.begin(), names.end());
-  return names;
-}
-
 // A chain as one line, to read in a failure.
 std::string Line(const QStringList &names) { return names.join(' ').toStdString(); }
 
-const QStringList kL1 = {"txtL1Min", "cboL1", "txtLo1Deg", "txtLo1Min", "cboLo1"};
+const QStringList kL1 = {"txtL1Deg", "txtL1Min", "cboL1", "txtLo1Deg", "txtLo1Min", "cboLo1"};
 const QStringList kL2 = {"txtL2Deg", "txtL2Min", "cboL2", "txtLo2Deg", "txtLo2Min", "cboLo2"};
 const QStringList kRun = {"txtCourse", "txtDist", "txtSpeed", "txtTimeh", "txtTimem"};
 const QStringList kMidLat = {"chkML", "txtMLDeg", "cboMLmin", "cboML"};
@@ -54,74 +49,51 @@ const QStringList kLimit = {"txtL3Deg", "txtL3Min", "cboL3"};
 }  // namespace
 
 // From L1 round the window and back, forward and backward, in each state a student can put it
-// in: the start, then what the task reads, its commands, the options and Print, and last the logs
-// and clock times. A closed, hidden or disabled control is no stop.
+// in (each from a fresh run): the start, then what the task reads, its commands, the options and
+// Print, and last the logs and clock times. A closed, hidden or disabled control is no stop.
 TEST_F(SailingsKeyboard, TheTabChainFollowsTheWindowInEveryState) {
-  struct State {
-    const char *what;
-    std::vector<const char *> clicks;
-    QStringList chain;  // after txtL1Deg
-  };
-  const State states[] = {
-      {"opening: mid-latitude, course and distance",
-       {},
+  WalkEachChain<Form12>({
+      {"opening: mid-latitude, course and distance", nullptr,
        kL1 + kL2 + kMidLat +
            QStringList{"cmdCalculate", "cmdClearAll", "cmdClearSwap", "optMidLat", "optCD",
                        "cmdPrint"}},
-      {"mid-latitude, destination",
-       {"optL2Lo2"},
+      {"mid-latitude, destination", Clicking({"optL2Lo2"}),
        kL1 + kRun + kMidLat +
            QStringList{"cmdCalculate", "cmdTraverse", "cmdClearAll", "optMidLat", "optL2Lo2",
                        "cmdPrint", "txtLog1", "txtLog2", "txtTime1", "txtTime2"}},
-      {"mid-latitude, set and drift: the run time after the fix",
-       {"optSD"},
+      {"mid-latitude, set and drift: the run time after the fix", Clicking({"optSD"}),
        kL1 + kL2 + QStringList{"txtTimeh", "txtTimem", "chkDriftAngle"} + kMidLat +
            QStringList{"cmdCalculate", "cmdClearAll", "optMidLat", "optSD", "cmdPrint", "txtTime1",
                        "txtTime2"}},
-      {"set and drift with a prior fix",
-       {"optSD", "chkDriftAngle"},
+      {"set and drift with a prior fix", Clicking({"optSD", "chkDriftAngle"}),
        kL1 + kL2 + QStringList{"txtTimeh", "txtTimem", "chkDriftAngle"} + kPriorFix + kMidLat +
            QStringList{"cmdCalculate", "cmdClearAll", "optMidLat", "optSD", "cmdPrint", "txtTime1",
                        "txtTime2"}},
       {"Mercator, set and drift, then destination: the run boxes together again",
-       {"optMercatorE", "optSD", "optL2Lo2"},
+       Clicking({"optMercatorE", "optSD", "optL2Lo2"}),
        kL1 + kRun +
            QStringList{"cmdCalculate", "cmdClearAll", "optMercatorE", "optL2Lo2", "cmdPrint",
                        "txtLog1", "txtLog2", "txtTime1", "txtTime2"}},
-      {"accurate rhumb line, course and distance",
-       {"optAccurateRhumb"},
+      {"accurate rhumb line, course and distance", Clicking({"optAccurateRhumb"}),
        kL1 + kL2 +
            QStringList{"cmdCalculate", "cmdClearAll", "cmdClearSwap", "optAccurateRhumb", "optCD",
                        "cmdPrint"}},
-      {"great circle, initial course and distance",
-       {"optGreatCircle"},
+      {"great circle, initial course and distance", Clicking({"optGreatCircle"}),
        kL1 + kL2 +
            QStringList{"chkComposite", "cmdCalculate", "cmdClearAll", "cmdClearSwap",
                        "optGreatCircle", "optICD", "cmdPrint"}},
-      {"composite, method 1",
-       {"optGreatCircle", "chkComposite", "optMethod1"},
+      {"composite, method 1", Clicking({"optGreatCircle", "chkComposite", "optMethod1"}),
        kL1 + kL2 + QStringList{"chkComposite", "optMethod1"} + kLimit +
            QStringList{"cmdCalculate", "cmdClearAll", "cmdClearSwap", "optGreatCircle", "optICD",
                        "cmdPrint"}},
-      {"composite, method 2",
-       {"optGreatCircle", "chkComposite", "optMethod2"},
+      {"composite, method 2", Clicking({"optGreatCircle", "chkComposite", "optMethod2"}),
        kL1 + kL2 + QStringList{"chkComposite", "optMethod2"} + kLimit +
            QStringList{"cmdCalculate", "cmdClearAll", "cmdClearSwap", "optGreatCircle", "optICD",
                        "cmdPrint"}},
-      {"great circle, destination",
-       {"optGreatCircle", "optL2Lo2GC"},
+      {"great circle, destination", Clicking({"optGreatCircle", "optL2Lo2GC"}),
        kL1 + QStringList{"txtCourse", "txtDist", "cmdCalculate", "cmdClearAll", "optGreatCircle",
                          "optL2Lo2GC", "cmdPrint"}},
-  };
-  for (const State &s : states) {
-    SCOPED_TRACE(s.what);
-    restartRun();
-    w = &showWindow<Form12>();
-    for (const char *name : s.clicks) click(*w, name);
-    clearMessages();
-    EXPECT_EQ(Line(tabChain(*w, "txtL1Deg")), Line(s.chain));
-    EXPECT_EQ(Line(tabChain(*w, "txtL1Deg", true)), Line(Reversed(s.chain)));
-  }
+  });
 }
 
 // The run boxes closed by a distance typed (the speed and the run time) are passed over; the
@@ -186,8 +158,7 @@ TEST_F(SailingsKeyboard, ThePointWindowsTabChains) {
   showForTest(*rhumb);
   const QStringList rhumbChain = {"txtLMin", "cboL",     "txtLoDeg",     "txtLoMin",
                                   "cboLo",   "cmdPrint", "cmdCalculate", "cmdClear"};
-  EXPECT_EQ(Line(tabChain(*rhumb, "txtLDeg")), Line(rhumbChain));
-  EXPECT_EQ(Line(tabChain(*rhumb, "txtLDeg", true)), Line(Reversed(rhumbChain)));
+  ExpectTabRing(*rhumb, "txtLDeg", rhumbChain);
 
   showForTest(*w);
   click(*w, "optGreatCircle");
@@ -196,8 +167,7 @@ TEST_F(SailingsKeyboard, ThePointWindowsTabChains) {
   ASSERT_TRUE(gc);
   showForTest(*gc);
   const QStringList gcChain = {"txtLoPointMin", "cboLoPoint", "cmdWaypoint", "cmdPrint"};
-  EXPECT_EQ(Line(tabChain(*gc, "txtLoPointDeg")), Line(gcChain));
-  EXPECT_EQ(Line(tabChain(*gc, "txtLoPointDeg", true)), Line(Reversed(gcChain)));
+  ExpectTabRing(*gc, "txtLoPointDeg", gcChain);
 }
 
 // Under Destination L and Lo, Clear But Use hands on the destination printed on the page and

@@ -798,6 +798,37 @@ TEST_F(SailingsWindow, MidLatitudeAndLimitBoxes) {
   EXPECT_EQ(w->txtL3Deg->backColor(), platform::ErrorBackColor());
 }
 
+// The course and the run's quantities are tested against the bounds their tips state: the bound
+// is taken, a value beyond it is red with "Out of Range"; the course, the speed and the log
+// readings then keep the focus, the distance lets it go (a command refuses it).
+TEST_F(SailingsWindow, TheCourseAndRunBoxesTestTheirBounds) {
+  struct Case {
+    const char *box, *at, *beyond;
+    bool holds;
+  };
+  const Case cases[] = {{"txtCourse", "359.9", "360", true},
+                        {"txtDist", "10800", "10800.1", false},
+                        {"txtSpeed", "99.9", "100", true},
+                        {"txtLog1", "9999.9", "10000", true},
+                        {"txtLog2", "9999.9", "10000", true}};
+  click(*w, "optL2Lo2");
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.box);
+    platform::InputBox *b = box(*w, c.box);
+    clearMessages();
+    ASSERT_TRUE(typeInto(*w, c.box, c.at));
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(b->backColor(), platform::NormalBackColor());
+    EXPECT_TRUE(moveFocus(*w, "txtL1Deg"));
+    ASSERT_TRUE(typeInto(*w, c.box, c.beyond));
+    EXPECT_EQ(messages(), QStringList{"Out of Range"});
+    EXPECT_EQ(b->backColor(), platform::ErrorBackColor());
+    EXPECT_EQ(moveFocus(*w, "txtL1Deg"), !c.holds);
+    b->clear();
+    processEvents();
+  }
+}
+
 // The ways of giving a distance or a time close each other.
 TEST_F(SailingsWindow, RunInputsCloseEachOther) {
   click(*w, "optL2Lo2");

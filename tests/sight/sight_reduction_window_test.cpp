@@ -30,6 +30,7 @@
 #include "sight/sight_reduction_rows.h"
 #include "sight/sight_reduction_window.h"
 #include "sight/sun_sight_fixture.h"
+#include "support/altitude_panel_chain.h"
 #include "support/dip_short.h"
 #include "support/horizon_options.h"
 #include "support/ink.h"
@@ -1072,155 +1073,58 @@ TEST_F(SightWindow, TheMainMenuOpensTheWindowAndItsHelpTopicIsThere) {
 // where the body has one, the zone's boxes under Manual, the dip-short and temperature rows when
 // shown, the commands a reduction brings; both ways round.
 TEST_F(SightWindow, TabGoesThroughTheInputsInOrderStoppingOnTheSelectedOptions) {
+  // The window chains the panel's bubble horizon, standard temperature and pressure and Ho form
+  // apart from the panel, after its commands.
+  const QStringList apart = {"optHorizonBubble", "OptStdTPYes", "optStdTPNo", "optHoSRForm",
+                             "optHoParameters"};
   // The window's order of every control that can take a stop.
-  const QStringList order = {"cboDay",
-                             "cboMonth",
-                             "txtYear",
-                             "txtTime",
-                             "txtWEMin",
-                             "txtWESec",
-                             "cboWE",
-                             "optZDAuto",
-                             "optZDManual",
-                             "txtZDh",
-                             "cboZDm",
-                             "txtSightNo",
-                             "cboBody",
-                             "cboPolaris",
-                             "txtLDeg",
-                             "txtLMin",
-                             "cboL",
-                             "txtLoDeg",
-                             "txtLoMin",
-                             "cboLo",
-                             "optHsDMm",
-                             "optHsDMS",
-                             "txtHsDeg",
-                             "txtHsMin",
-                             "txtHsSec",
-                             "txtIEdeg",
-                             "txtIEmin",
-                             "txtIESec",
-                             "cboIE",
-                             "optHorizonNatural",
-                             "optHorizonArtificial",
-                             "optHorizonDipShort",
-                             "txtHE",
-                             "cboHE",
-                             "txtDsDist",
-                             "cboDsUnit",
-                             "txtTemperature",
-                             "cboTemperature",
-                             "txtPressure",
-                             "cboPressure",
-                             "cmdReduce",
-                             "cmdSave",
-                             "cmdFix",
-                             "cmdPrint",
-                             "optHoSRForm",
-                             "optHoParameters",
-                             "chkDST",
-                             "cmdEqT",
-                             "OptStdTPYes",
-                             "optStdTPNo",
-                             "cmdMerDiag",
-                             "cboSun",
-                             "cboStars",
-                             "cboPlanets",
-                             "optZDUT",
-                             "optLower",
-                             "optUpper",
-                             "optCenter",
-                             "optHorizonBubble"};
+  const QStringList order =
+      QStringList{"cboDay",   "cboMonth",   "txtYear",   "txtTime",     "txtWEMin",
+                  "txtWESec", "cboWE",      "optZDAuto", "optZDManual", "txtZDh",
+                  "cboZDm",   "txtSightNo", "cboBody",   "cboPolaris",  "txtLDeg",
+                  "txtLMin",  "cboL",       "txtLoDeg",  "txtLoMin",    "cboLo"} +
+      AltitudePanelOrder(apart) +
+      QStringList{"cmdReduce",       "cmdSave",  "cmdFix",    "cmdPrint",        "optHoSRForm",
+                  "optHoParameters", "chkDST",   "cmdEqT",    "OptStdTPYes",     "optStdTPNo",
+                  "cmdMerDiag",      "cboSun",   "cboStars",  "cboPlanets",      "optZDUT",
+                  "optLower",        "optUpper", "optCenter", "optHorizonBubble"};
   // The stops of the window as it opens (the Sun).
-  const QStringList opened = {"cboDay",
-                              "cboMonth",
-                              "txtYear",
-                              "txtTime",
-                              "txtWEMin",
-                              "txtWESec",
-                              "cboWE",
-                              "optZDAuto",
-                              "txtSightNo",
-                              "cboBody",
-                              "txtLDeg",
-                              "txtLMin",
-                              "cboL",
-                              "txtLoDeg",
-                              "txtLoMin",
-                              "cboLo",
-                              "optHsDMm",
-                              "txtHsDeg",
-                              "txtHsMin",
-                              "txtIEdeg",
-                              "txtIEmin",
-                              "cboIE",
-                              "optHorizonNatural",
-                              "txtHE",
-                              "cboHE",
-                              "cmdReduce",
-                              "cmdPrint",
-                              "optHoSRForm",
-                              "chkDST",
-                              "OptStdTPYes",
-                              "cboSun",
-                              "optLower"};
-  struct State {
-    const char *name;
-    std::function<void()> set;
-    QStringList gone, added;
+  const QStringList opened =
+      QStringList{"cboDay", "cboMonth",  "txtYear",    "txtTime", "txtWEMin", "txtWESec",
+                  "cboWE",  "optZDAuto", "txtSightNo", "cboBody", "txtLDeg",  "txtLMin",
+                  "cboL",   "txtLoDeg",  "txtLoMin",   "cboLo"} +
+      AltitudePanelOpened(apart) + QStringList{"cmdReduce",   "cmdPrint", "optHoSRForm", "chkDST",
+                                               "OptStdTPYes", "cboSun",   "optLower"};
+  const auto chain = [&](const QStringList &gone, const QStringList &added) {
+    return ChainInState(order, opened, gone, added);
   };
-  auto body = [this](const char *name) {
-    return [this, name] { w->cboBody->setCurrentIndex(w->cboBody->findText(name)); };
+  const auto body = [](const char *name) {
+    return [name](Form1 &f) { f.cboBody->setCurrentIndex(f.cboBody->findText(name)); };
   };
-  const State states[] = {
-      {"opened", [] {}, {}, {}},
-      {"UT, centre, bubble, DMS",
-       [this] {
-         click(*w, "optZDUT");
-         click(*w, "optCenter");
-         click(*w, "optHorizonBubble");
-         click(*w, "optHsDMS");
-       },
-       {"optZDAuto", "chkDST", "optLower", "optHorizonNatural", "txtHE", "cboHE", "optHsDMm"},
-       {"optZDUT", "optCenter", "optHorizonBubble", "optHsDMS", "txtHsSec", "txtIESec"}},
-      {"manual zone, dip short, no standard temperature",
-       [this] {
-         click(*w, "optZDManual");
-         click(*w, "optHorizonDipShort");
-         click(*w, "optStdTPNo");
-       },
-       {"optZDAuto", "optHorizonNatural", "OptStdTPYes"},
-       {"optZDManual", "txtZDh", "cboZDm", "optHorizonDipShort", "txtDsDist", "cboDsUnit",
-        "optStdTPNo", "txtTemperature", "cboTemperature", "txtPressure", "cboPressure"}},
-      {"Polaris", body("Polaris"), {"cboSun", "optLower"}, {"cboPolaris"}},
-      {"a star", body("Vega"), {"cboSun", "optLower"}, {"cboStars"}},
-      {"a planet", body("Venus"), {"cboSun", "optLower"}, {"cboPlanets"}},
-      {"the Moon", body("Moon"), {"cboSun"}, {}},
-      {"a reduced Sun sight",
-       [this] {
-         TypeSunSight();
-         click(*w, "cmdReduce");
-       },
-       {},
-       {"cmdSave", "cmdEqT", "cmdMerDiag"}},
-  };
-  for (const State &s : states) {
-    SCOPED_TRACE(s.name);
-    // The window keeps its options from one opening to the next: each state starts from the
-    // design's choices.
-    w->close();
-    processEvents();
-    w = &showWindow<Form1>();
-    body("Sun")();
-    for (const char *o :
-         {"optZDAuto", "optLower", "optHsDMm", "optHorizonNatural", "OptStdTPYes", "optHoSRForm"})
-      click(*w, o);
-    s.set();
-    const QStringList expected = ChainInState(order, opened, s.gone, s.added);
-    ASSERT_EQ(expected.first(), "cboDay");
-    ExpectTabRing(*w, "cboDay", expected.mid(1));
-  }
+  // Each state from a fresh run: the window keeps its options from one opening to the next.
+  WalkEachChain<Form1>(
+      {{"opened", nullptr, chain({}, {})},
+       {"UT, centre, bubble, DMS",
+        Clicking({"optZDUT", "optCenter", "optHorizonBubble", "optHsDMS"}),
+        chain(
+            {"optZDAuto", "chkDST", "optLower", "optHorizonNatural", "txtHE", "cboHE", "optHsDMm"},
+            {"optZDUT", "optCenter", "optHorizonBubble", "optHsDMS", "txtHsSec", "txtIESec"})},
+       {"manual zone, dip short, no standard temperature",
+        Clicking({"optZDManual", "optHorizonDipShort", "optStdTPNo"}),
+        chain({"optZDAuto", "optHorizonNatural", "OptStdTPYes"},
+              {"optZDManual", "txtZDh", "cboZDm", "optHorizonDipShort", "txtDsDist", "cboDsUnit",
+               "optStdTPNo", "txtTemperature", "cboTemperature", "txtPressure", "cboPressure"})},
+       {"Polaris", body("Polaris"), chain({"cboSun", "optLower"}, {"cboPolaris"})},
+       {"a star", body("Vega"), chain({"cboSun", "optLower"}, {"cboStars"})},
+       {"a planet", body("Venus"), chain({"cboSun", "optLower"}, {"cboPlanets"})},
+       {"the Moon", body("Moon"), chain({"cboSun"}, {})},
+       {"a reduced Sun sight",
+        [this](Form1 &f) {
+          TypeSunSight();
+          click(f, "cmdReduce");
+        },
+        chain({}, {"cmdSave", "cmdEqT", "cmdMerDiag"})}},
+      [this](Form1 &opening) { w = &opening; });
 }
 
 // An option clicked while a box keeps the focus with a value out of range does not change.

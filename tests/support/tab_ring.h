@@ -47,13 +47,21 @@ struct ChainCase {
 };
 
 // Walks each case's chain both ways on the window F, opened in a fresh run and put in the case's
-// state.
+// state. `opened`, where given, runs on each window as it opens, before the case's state (a
+// fixture that keeps the window it tests takes it there). A case without a chain names no control
+// to start from: it fails, and no window opens for it.
 template <class F>
-void WalkEachChain(const std::vector<ChainCase<F>> &cases) {
+void WalkEachChain(const std::vector<ChainCase<F>> &cases,
+                   const std::function<void(F &)> &opened = {}) {
   for (const ChainCase<F> &c : cases) {
     SCOPED_TRACE(c.state);
+    if (c.chain.isEmpty()) {
+      ADD_FAILURE() << "an empty chain: no control to start the walk from";
+      continue;
+    }
     platform::RestartRunForTest();
     F &w = showWindow<F>();
+    if (opened) opened(w);
     if (c.put) c.put(w);
     processEvents();
     const QByteArray first = c.chain.front().toLatin1();

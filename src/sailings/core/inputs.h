@@ -58,8 +58,6 @@ struct SailingsInputs {
   bool Mercator() const { return sailing == Sailing::MercatorE || sailing == Sailing::MercatorS; }
 };
 
-// The course box's bound (degrees true): a direction's, as every window reads it.
-inline constexpr double kMaxCourse = numtext::kMaxDirection;
 // The distance box's bound (nautical miles), half the Earth's circumference.
 inline constexpr double kMaxDistance = 10800;
 // The log boxes' bound (nautical miles), as every window with log boxes reads it.
