@@ -226,7 +226,6 @@ void FinishPanel(QWidget &window) {
 platform::Layout PanelRows(const AltitudePanelDesign &design) {
   using namespace platform;
   using K = Kind;
-  const char *range = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
   FieldConfig ds = WithoutChange(QuantityField(5, true));
   ds.comma = design.dsComma;
   return {
@@ -239,7 +238,7 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
       {.kind = K::Label, ZEN_NAMED(P, lblHs), .text = "hs", .tip = "Sextant Altitude"},
       {.kind = K::Box, ZEN_NAMED(P, txtHsDeg), .config = DegreesField(3, 145)},
       {.kind = K::Label, ZEN_NAMED(P, lblHsDeg), .text = "\u00B0"},
-      {.kind = K::Box, ZEN_NAMED(P, txtHsMin), .tip = range},
+      {.kind = K::Box, ZEN_NAMED(P, txtHsMin), .tip = kDmsMinutesTip},
       {.kind = K::Label, ZEN_NAMED(P, lblHsMin), .text = "'"},
       {.kind = K::Box, ZEN_NAMED(P, txtHsSec), .config = SecondsField(2, 59)},
       {.kind = K::Label, ZEN_NAMED(P, lblHsSec), .text = "\""},
@@ -249,7 +248,7 @@ platform::Layout PanelRows(const AltitudePanelDesign &design) {
        .tip = "Range 0 to 9; to right of index mark",
        .config = DegreesField(1, 9)},
       {.kind = K::Label, ZEN_NAMED(P, lblIEdeg), .text = "\u00B0"},
-      {.kind = K::Box, ZEN_NAMED(P, txtIEmin), .tip = range},
+      {.kind = K::Box, ZEN_NAMED(P, txtIEmin), .tip = kDmsMinutesTip},
       {.kind = K::Label, ZEN_NAMED(P, lblIEMin), .text = "'"},
       {.kind = K::Box, ZEN_NAMED(P, txtIESec), .config = SecondsField(design.ieSecondsLength, 59)},
       {.kind = K::Label, ZEN_NAMED(P, lblIEsec), .text = "\""},

@@ -18,6 +18,7 @@
 #include "platform/fonts.h"
 #include "platform/layout.h"
 #include "platform/surface.h"
+#include "platform/tips.h"
 
 namespace methods {
 
@@ -28,7 +29,7 @@ constexpr int kButtonHeight = 360;
 
 // Ho minutes, signed ("-" or "+" typed at the start) and of up to `length` characters: above
 // `limit` out of range with the message, below -`limit` by the colour alone (no message box that
-// would swallow the keys typed meanwhile), held outside either.
+// would swallow the keys typed meanwhile), held outside either; its tip states the range.
 platform::FieldConfig SignedMinutesField(int length, double limit) {
   using namespace platform;
   FieldConfig c = SignedQuantityField(length);
@@ -36,6 +37,7 @@ platform::FieldConfig SignedMinutesField(int length, double limit) {
   c.outOfRange = Above(limit);
   c.outOfRangeQuiet = [limit](const QString &t) { return ValOf(t) < -limit; };
   c.keepFocus = Outside(-limit, limit);
+  c.tip = RangeTip(-limit, limit);
   return c;
 }
 
@@ -100,7 +102,6 @@ platform::Layout InputRows() {
        .left = 1320,
        .top = 840,
        .width = 540,
-       .tip = "Range -59.9 to 59.9",
        .tab = 7,
        .config = SignedMinutesField(5, 59.9)},
       {.kind = K::Label, ZEN_NAMED(F, lblHoMin), .left = 1875, .top = 840, .text = "'"},

@@ -210,6 +210,8 @@ double ZoneOfLongitude(double longitude, Hemisphere side) {
   return side == Hemisphere::E ? -zone : zone;
 }
 
+double SignedLongitudeZone(double longitude) { return RoundHalfUp(longitude / 15.0); }
+
 Hemisphere ParseHemisphere(std::string_view text) {
   std::string_view letter = text;
   if (letter.size() == 2 && letter[1] == ' ') letter.remove_suffix(1);

@@ -72,6 +72,17 @@ std::string HemisphereText(Hemisphere h);
 // 7.5 gives -0.
 double ZoneOfLongitude(double longitude, Hemisphere side);
 
+// The zone of a signed longitude (degrees, east negative) as the sight planner's day, twilight
+// and night indicator works it: Int(Lo / 15 + 0.5), a half zone rounded toward the west.
+// ZoneOfLongitude rounds a half zone away from Greenwich instead, so the two differ at an exact
+// half zone east: SignedLongitudeZone(-7.5) = 0 where ZoneOfLongitude(7.5, E) = -1 (and this gives
+// +0, not -0, for an eastern longitude below 7.5). The indicator keeps its own rule rather than
+// borrow the zone description's: it takes the desired time and the times of the phenomena into the
+// longitude's zone by one shift and compares them round the day, so none of its answers rests on
+// the rule, and its steps stay the ones it has always worked. SignedLongitudeZone(7.5) = 1,
+// SignedLongitudeZone(-7.4) = 0, SignedLongitudeZone(-22.5) = -1.
+double SignedLongitudeZone(double longitude);
+
 // ---------------------------------------------------------------------------------------------
 // Whole parts and signs
 

@@ -4,10 +4,10 @@
 // which part is left to ask for, the pairs typed in the wrong order, the distance the texts give
 // and the run it falls back to. Each core maps a part asked for to its own boxes.
 //
-// Also the messages that ask for a box these cores and the maneuvering board share, the bounds of
-// the log, speed and direction boxes that several windows share, and a clock text read as minutes
-// (the tides' clock boxes are read so too). Texts are read as Val reads them (numtext.h): an empty
-// box reads 0, a typed 0 is a value.
+// Also the messages that ask for a box these cores and the maneuvering board share, and a clock
+// text read as minutes (the tides' clock boxes are read so too). Texts are read as Val reads them
+// (numtext.h): an empty box reads 0, a typed 0 is a value. The bounds of the log, speed and
+// direction boxes stand with the other bounds the cores and the boxes share (bounds.h).
 #pragma once
 
 #include <optional>
@@ -24,15 +24,6 @@ inline constexpr const char *kEnterBearingsMessage = "Enter both bearings.";
 // The refusals of a pair typed in the wrong order.
 inline constexpr const char *kTimesOrderMessage = "Error:  Time1 later than Time2";
 inline constexpr const char *kLogsOrderMessage = "Error:  Log1 greater than Log2";
-
-// The log boxes' bound (nautical miles): the highest reading of a log of four figures and tenths.
-inline constexpr double kMaxLogReading = 9999.9;
-// The speed boxes' bound (knots).
-inline constexpr double kMaxSpeed = 99.9;
-// The bound of a direction typed to the tenth of a degree (a course, a bearing, degrees true),
-// and of one typed in whole degrees.
-inline constexpr double kMaxDirection = 359.9;
-inline constexpr double kMaxWholeDirection = 359;
 
 // Minutes of the day of a clock text "hhmm": 60 × its first two characters + its last two (a
 // text of one or two characters is both), unrounded; an empty text reads 0. Each reader keeps

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "numtext/run_inputs.h"
 #include "piloting/bearings_rows.h"
 #include "piloting/bearings_window.h"
 #include "piloting/core/bearings.h"
@@ -194,9 +194,8 @@ platform::Layout DistanceRows() {
          .left = 4080,
          .top = 3090,
          .width = 360,
-         .tip = "Range 0 to 99",
          .tab = 12,
-         .config = WholeNumberField(2)},
+         .config = WithLengthTip(WholeNumberField(2))},
         {.kind = K::Label, ZEN_NAMED(W, lblh), .left = 4470, .top = 3120, .text = "h"},
         {.kind = K::Box,
          ZEN_NAMED(W, txtTimem),

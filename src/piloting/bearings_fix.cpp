@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "numtext/run_inputs.h"
 #include "piloting/bearings_rows.h"
 #include "piloting/bearings_window.h"
 #include "piloting/core/bearings.h"

@@ -17,6 +17,7 @@
 #include "platform/printing.h"
 #include "platform/strings.h"
 #include "platform/textfile.h"
+#include "platform/tips.h"
 
 #include <iterator>
 #include <vector>
@@ -58,9 +59,12 @@ constexpr const char *kEastWestNames[] = {"txtEW(0)", "txtEW(1)", "txtEW(2)",
                                           "txtEW(6)", "txtEW(7)", "txtEW(8)"};
 static_assert(std::size(kCompassNames) == kDeviationRows + 1);
 
+// A magnetic heading of the table: the window's own handlers test it (their "Out of range", and
+// the focus free to leave); the tip states the bound they test.
 platform::FieldConfig MagneticField() {
   platform::FieldConfig config = platform::WholeNumberField(3);
   config.beep = false;
+  config.tip = platform::RangeTip(0, kLargestMagneticHeading);
   return config;
 }
 
@@ -109,7 +113,6 @@ const platform::Layout &Form26::layout() {
                       .left = 1200,
                       .top = top,
                       .width = 600,
-                      .tip = "Range 0 to 359",
                       .tab = tab,
                       .config = MagneticField()});
       rows.push_back({.kind = K::ResultBox,

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "numtext/run_inputs.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"

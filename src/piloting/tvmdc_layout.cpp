@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "numtext/run_inputs.h"
+#include "numtext/bounds.h"
 #include "piloting/tvmdc_window.h"
 #include "platform/build.h"
 #include "platform/colours.h"
@@ -71,11 +71,12 @@ FieldConfig HeadingField(int maxLength) {
   return config;
 }
 
-// True is tested against its bound by the box's own change handler.
+// True is tested against its bound by the box's own change handler; its tip states the bound.
 FieldConfig TrueField() {
   FieldConfig config = HeadingField(3);
   config.outOfRange = platform::Above(numtext::kMaxWholeDirection);
   config.keepFocus = platform::Above(numtext::kMaxWholeDirection);
+  config.tip = platform::RangeTip(0, numtext::kMaxWholeDirection);
   return config;
 }
 
@@ -87,9 +88,10 @@ FieldConfig HandledHeadingField() {
   return config;
 }
 
-// Variation and deviation have no change handler.
+// Variation and deviation have no change handler; they are bounded by their length alone, which
+// their tip states.
 FieldConfig CorrectionField(int maxLength) {
-  return platform::WithoutChange(HeadingField(maxLength));
+  return platform::WithoutChange(platform::WithLengthTip(HeadingField(maxLength)));
 }
 
 // The names of a variation or deviation.
@@ -155,7 +157,6 @@ platform::Layout HeadingRows() {
          .top = Row(0),
          .width = 540,
          .height = kBoxHeight,
-         .tip = platform::RangeTip(0, numtext::kMaxWholeDirection),
          .tab = 1,
          .config = TrueField(),
          .make = MakeHeadingBox},
@@ -170,7 +171,6 @@ platform::Layout HeadingRows() {
          .top = Row(1),
          .width = 540,
          .height = kBoxHeight,
-         .tip = "Range 0 to 99",
          .tab = 2,
          .config = CorrectionField(2),
          .make = MakeHeadingBox},
@@ -192,7 +192,6 @@ platform::Layout HeadingRows() {
          .top = Row(2),
          .width = 540,
          .height = kBoxHeight,
-         .tip = platform::RangeTip(0, numtext::kMaxWholeDirection),
          .tab = 3,
          .config = HandledHeadingField(),
          .make = MakeHeadingBox},
@@ -207,7 +206,6 @@ platform::Layout HeadingRows() {
          .top = Row(3),
          .width = 540,
          .height = kBoxHeight,
-         .tip = "Range 0 to 9",
          .tab = 4,
          .config = CorrectionField(1),
          .make = MakeHeadingBox},
@@ -229,7 +227,6 @@ platform::Layout HeadingRows() {
          .top = Row(4),
          .width = 540,
          .height = kBoxHeight,
-         .tip = platform::RangeTip(0, numtext::kMaxWholeDirection),
          .tab = 5,
          .config = HandledHeadingField(),
          .make = MakeHeadingBox},
@@ -274,9 +271,8 @@ platform::Layout ChartRows() {
        .left = c1,
        .top = 600,
        .width = 360,
-       .tip = "Range 0 to 99",
        .tab = 6,
-       .config = WholeNumberField(2)},
+       .config = WithLengthTip(WholeNumberField(2))},
       {.kind = K::Label, .left = c1 + 375, .top = 600, .text = "°"},
       {.kind = K::Box,
        ZEN_NAMED(W, txtCVMin),

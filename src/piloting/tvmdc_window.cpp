@@ -11,8 +11,8 @@
 
 #include <utility>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "numtext/run_inputs.h"
 #include "platform/build.h"
 #include "platform/clock.h"
 #include "platform/colours.h"

@@ -9,8 +9,8 @@
 
 #include <utility>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "numtext/run_inputs.h"
 #include "platform/build.h"
 #include "platform/colours.h"
 #include "platform/controls.h"

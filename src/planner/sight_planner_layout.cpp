@@ -39,11 +39,12 @@ using platform::Q;
 using platform::S;
 
 // The field of a box as the planner's rules state it: the family's keys, with the box's
-// maximum length, range test and validation. `zone` reads the window's zone option, which bears
-// on the range of the zone box alone.
+// maximum length, range test, validation and tip. `zone` reads the window's zone option, which
+// bears on the range of the zone box alone.
 platform::FieldConfig PlannerField(platform::FieldConfig family, PlannerBox box,
                                    std::function<ZoneOption()> zone) {
   family.maxLength = MaxLength(box);
+  if (const char *tip = ToolTip(box)) family.tip = tip;
   family.outOfRange = [box, zone](const QString &t) {
     return OnChange(box, S(t), zone()).OutOfRange;
   };
@@ -87,9 +88,17 @@ platform::FieldConfig PlannerBoxField(platform::FieldConfig family, PlannerBox b
   return PlannerField(std::move(family), box, [] { return ZoneOption::Auto; });
 }
 
+// The field of a box of whole degrees, or of minutes, bounded above by the planner's rules.
+platform::FieldConfig PlannerDegrees(PlannerBox box) {
+  return PlannerBoxField(platform::DegreesField(MaxLength(box), *HighestValue(box)), box);
+}
+platform::FieldConfig PlannerMinutes(PlannerBox box) {
+  return PlannerBoxField(platform::MinutesField(MaxLength(box), *HighestValue(box)), box);
+}
+
 // The lines of the top band, the date and the DR position.
 Layout DateAndPositionRows() {
-  using platform::DegreesField, platform::MinutesField, platform::PositionSpec;
+  using platform::PositionSpec;
   using F = Form2;
   return {
       {.kind = K::Line, ZEN_NAMED(F, Line1), .left = 3600, .top = 0, .height = 1100},
@@ -130,10 +139,8 @@ Layout DateAndPositionRows() {
        .top = 420,
        .tab = 4,
        ZEN_ROW(F, txtLDeg, lblLDeg, txtLMin, lblLMin, cboL),
-       .shape = PositionSpec{.degrees = PlannerBoxField(DegreesField(2, 90), PlannerBox::LDeg),
-                             .degreesTip = ToolTip(PlannerBox::LDeg),
-                             .minutes = PlannerBoxField(MinutesField(4, 59.9), PlannerBox::LMin),
-                             .minutesTip = ToolTip(PlannerBox::LMin),
+       .shape = PositionSpec{.degrees = PlannerDegrees(PlannerBox::LDeg),
+                             .minutes = PlannerMinutes(PlannerBox::LMin),
                              .hemispheres = {"N ", "S "},
                              .minutesWidth = 540,
                              .signGap = 10}},
@@ -144,10 +151,8 @@ Layout DateAndPositionRows() {
        .top = 780,
        .tab = 7,
        ZEN_ROW(F, txtLoDeg, lblLoDeg, txtLoMin, lblLoMin, cboLo),
-       .shape = PositionSpec{.degrees = PlannerBoxField(DegreesField(3, 180), PlannerBox::LoDeg),
-                             .degreesTip = ToolTip(PlannerBox::LoDeg),
-                             .minutes = PlannerBoxField(MinutesField(4, 59.9), PlannerBox::LoMin),
-                             .minutesTip = ToolTip(PlannerBox::LoMin),
+       .shape = PositionSpec{.degrees = PlannerDegrees(PlannerBox::LoDeg),
+                             .minutes = PlannerMinutes(PlannerBox::LoMin),
                              .hemispheres = {"W ", "E "},
                              .degreesWidth = 480,
                              .minutesWidth = 540,
@@ -277,7 +282,6 @@ Layout ZoneAndTwilightRows() {
 // range and the three display commands) and the Sun-Moon fix box.
 Layout BodyRows() {
   using F = Form2;
-  using platform::DegreesField;
   return platform::Joined({
       {{.kind = K::Label,
         ZEN_NAMED(F, lblEnterTime),
@@ -315,9 +319,8 @@ Layout BodyRows() {
         .left = 8400,
         .top = 2670,
         .width = 360,
-        .tip = ToolTip(PlannerBox::MinimumAltitude),
         .tab = 21,
-        .config = PlannerBoxField(DegreesField(2, 90), PlannerBox::MinimumAltitude)},
+        .config = PlannerDegrees(PlannerBox::MinimumAltitude)},
        {.kind = K::Label, ZEN_NAMED(F, lblAltDeg), .left = 8770, .top = 2670, .text = kDegree},
 
        // It ends above the top compass letter of the circle charts.
@@ -342,9 +345,8 @@ Layout BodyRows() {
             .left = 3180,
             .top = 150,
             .width = 420,
-            .tip = ToolTip(PlannerBox::LowAz),
             .tab = 22,
-            .config = PlannerBoxField(DegreesField(3, 360), PlannerBox::LowAz)},
+            .config = PlannerDegrees(PlannerBox::LowAz)},
            {.kind = K::Label, ZEN_NAMED(F, lblLowAzDeg), .left = 3610, .top = 150, .text = kDegree},
            {.kind = K::Label, ZEN_NAMED(F, lblTo), .left = 3720, .top = 195, .text = "to"},
            {.kind = K::Box,
@@ -352,9 +354,8 @@ Layout BodyRows() {
             .left = 3930,
             .top = 150,
             .width = 420,
-            .tip = ToolTip(PlannerBox::HighAz),
             .tab = 23,
-            .config = PlannerBoxField(DegreesField(3, 360), PlannerBox::HighAz)},
+            .config = PlannerDegrees(PlannerBox::HighAz)},
            {.kind = K::Label,
             ZEN_NAMED(F, lblHighAzDeg),
             .left = 4360,

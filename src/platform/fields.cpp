@@ -122,6 +122,7 @@ FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength) {
   const TextTest test = [dms](const QString &t) { return ValOf(t) > (dms() ? 59 : 59.9); };
   s.outOfRange = test;
   s.keepFocus = test;
+  s.tip = kDmsMinutesTip;
   return s;
 }
 
@@ -194,6 +195,12 @@ FieldConfig WholeNumberField(int maxLength, double maximum) {
 
 FieldConfig WithoutChange(FieldConfig config) {
   config.change = false;
+  return config;
+}
+
+FieldConfig WithLengthTip(FieldConfig config, BoundWords words) {
+  const double largest = numtext::LargestWhole(config.maxLength);
+  config.tip = words == BoundWords::Range ? RangeTip(0, largest) : MaximumTip(largest);
   return config;
 }
 

@@ -237,7 +237,8 @@ FieldConfig DegreesField(int maxLength, double maximum);
 // Decimal minutes: one point; out of range and focus kept above `maximum`.
 FieldConfig MinutesField(int maxLength = 4, double maximum = 59.9);
 // Minutes of an angle typed as DM.m or DMS: a point only under DM.m; above 59.9 (DM.m) or 59
-// (DMS) out of range and focus kept. `dms` tells whether the DMS format is chosen.
+// (DMS) out of range and focus kept. `dms` tells whether the DMS format is chosen. Its tip states
+// both ranges (kDmsMinutesTip).
 FieldConfig DmsMinutesField(std::function<bool()> dms, int maxLength = 4);
 // Whole seconds: out of range and focus kept above `maximum`.
 FieldConfig SecondsField(int maxLength = 2, double maximum = 59);
@@ -263,6 +264,13 @@ FieldConfig SignedQuantityField(int maxLength, bool point = true);
 FieldConfig WholeNumberField(int maxLength, double maximum = -1);
 // `config` without a change handler: a box read only by the commands of its window.
 FieldConfig WithoutChange(FieldConfig config);
+
+// How a tip words a box's bound: "Range 0 to 99" or "Maximum 99".
+enum class BoundWords { Range, Maximum };
+// `config` with the tip of a box bounded by its length alone: the largest whole number its
+// `maxLength` digits hold, "Range 0 to 99" for two (or "Maximum 99"). The tip adds no test: the
+// box takes what its length lets the student type, as before.
+FieldConfig WithLengthTip(FieldConfig config, BoundWords words = BoundWords::Range);
 
 // ---- The box ----------------------------------------------------------------------------------
 

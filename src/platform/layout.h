@@ -2,7 +2,9 @@
 // stack in), each with its kind, its object name, its place and size in twips, its caption, its
 // tool tip, its font where it is not the window's, its stop in the tab order, the window member
 // it is written to and, in a window that shows its rows by type, the types it belongs to. The
-// tab chain follows from the rows' tab stops alone. A window holds its table beside itself and
+// tab chain follows from the rows' tab stops, or from a window's own ordered list where its chain
+// moves with its state (the sailings). A box's tip comes from the bound its family tests unless
+// the row names another. A window holds its table beside itself and
 // builds it with BuildLayout; what no row can say (a word-wrapped label, a list widened to its
 // items, a handler) follows in the window's own code.
 //
@@ -10,8 +12,7 @@
 //     using platform::Kind, platform::Into;
 //     static const platform::Layout table = {
 //         {.kind = Kind::Box, ZEN_NAMED(Form16, txtSpeed), .left = 1380, .top = 900,
-//          .width = 720, .tip = MaximumTip(kMaxSpeed), .tab = 1,
-//          .config = QuantityUpToField(4, kMaxSpeed)},
+//          .width = 720, .tab = 1, .config = QuantityUpToField(4, kMaxSpeed)},
 //         {.kind = Kind::Label, ZEN_NAMED(Form16, lblkn), .left = 2160, .top = 930, .text = "kn"},
 //     };
 //     return table;

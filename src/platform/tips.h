@@ -1,34 +1,35 @@
-// The tool tips that state a box's range, written from the bound the box tests, in the words
-// every window gives them; and the tips several windows share word for word.
+// The tool tips of the windows: the range tips, worded from the bound a box tests (the words and
+// the bounds that the cores share are numtext's, numtext/bounds.h), and the tips several windows
+// share word for word.
 //
 // Each text lasts for the run, so that a layout row (layout.h) may hold it:
-//   {.kind = Kind::Box, ..., .tip = RangeTip(0, numtext::kMaxSpeed),
+//   {.kind = Kind::Box, ..., .tip = MaximumTip(numtext::kMaxSpeed),
 //    .config = QuantityUpToField(4, numtext::kMaxSpeed)}
 #pragma once
 
+#include "numtext/bounds.h"
+
 namespace platform {
 
-// "Range 0 to 99.9": the lowest and the highest value a box takes, each written in as few
-// digits as it needs; the highest with `decimals` places where the tip shows them ("Range 0 to
-// 200.00").
-const char *RangeTip(double low, double high, int decimals = -1);
-// "Range +/- 0 to 359.9": a signed box, bounded either way by `high`.
-const char *SignedRangeTip(double high);
-// "Maximum 99.9": a box bounded above alone.
-const char *MaximumTip(double high);
-// "Range 0000 to 2359" (4 digits) or "Range 000000 to 235959" (6): a clock time "hhmm" or
-// "hhmmss" of the day.
-const char *ClockTimeTip(int digits);
+// "Range 0 to 99.9", "Range +/- 0 to 359.9", "Maximum 99.9", "Range 0000 to 2359" and
+// "Range -14 to +12.  Lo E is -.": each box's range in the words every window gives it.
+using numtext::ClockTimeTip;
+using numtext::MaximumTip;
+using numtext::RangeTip;
+using numtext::SignedRangeTip;
+using numtext::WithFullStop;
+using numtext::ZoneHoursTip;
 
-// The years a year box takes.
-inline constexpr int kFirstYear = 1901;
-inline constexpr int kLastYear = 2099;
+// The years a year box takes, and the zone hours a zone description box takes (whole hours,
+// negative east): the bounds the cores test too.
+using numtext::kFirstYear;
+using numtext::kHighestZone;
+using numtext::kLastYear;
+using numtext::kLowestZone;
 
-// The zone hours a zone description box takes (whole hours, negative east).
-inline constexpr int kLowestZone = -14;
-inline constexpr int kHighestZone = 12;
-// "Range -14 to +12.  Lo E is -.": a zone description box's hours.
-const char *ZoneHoursTip(int low = kLowestZone, int high = kHighestZone);
+// The minutes of an angle typed as DM.m or DMS (DmsMinutesField, fields.h): two ranges in one
+// sentence.
+inline constexpr char kDmsMinutesTip[] = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
 
 // The daylight saving check box beside a zone description (its words as the windows have always
 // shown them).

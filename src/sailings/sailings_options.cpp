@@ -29,6 +29,9 @@ using platform::ShowAll;
 using platform::Into, platform::In, platform::Layout;
 using K = platform::Kind;
 
+// The composite sailing's latitude limit (whole degrees), which its box tests and its tip states.
+constexpr double kLowestLimit = 1, kHighestLimit = 89;
+
 // The prior fix at the place of the true course, composite sailing and the chosen mid-latitude
 // for a CLS SAPS plot.
 Layout PriorFixAndOptionRows() {
@@ -129,8 +132,8 @@ Layout PriorFixAndOptionRows() {
         .left = 3960,
         .top = 3015,
         ZEN_ROW(W, txtL3Deg, Label16, txtL3Min, Label15, cboL3),
-        .shape = PositionSpec{.degrees = DegreesField(0, 89),
-                              .degreesTip = RangeTip(1, 89),
+        .shape = PositionSpec{.degrees = DegreesField(0, kHighestLimit),
+                              .degreesTip = RangeTip(kLowestLimit, kHighestLimit),
                               .minutes = MinutesField(0, 59.9),
                               .hemispheres = {"N", "S"},
                               .listWidth = 500}}},
@@ -161,7 +164,7 @@ void Form12::configureOptionBoxes() {
   // The latitude limit: 1 to 89, an empty box is not out of range.
   txtL3Deg->config().outOfRange = [](const QString &t) {
     const double v = platform::ValOf(t);
-    return v > 89 || (v < 1 && !t.isEmpty());
+    return v > kHighestLimit || (v < kLowestLimit && !t.isEmpty());
   };
   txtL3Deg->config().keepFocus = txtL3Deg->config().outOfRange;
 }

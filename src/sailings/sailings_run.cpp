@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
 #include "numtext/run_inputs.h"
 #include "platform/colours.h"
@@ -152,8 +153,7 @@ Layout CourseAndRunRows() {
        .left = 6960,
        .top = 3150,
        .width = 360,
-       .tip = "Range 0 to 99",
-       .config = WholeNumberField(2)},
+       .config = WithLengthTip(WholeNumberField(2))},
       {.kind = K::Label, ZEN_NAMED(Form12, lblh), .left = 7335, .top = 3180, .text = "h"},
       {.kind = K::Box,
        ZEN_NAMED(Form12, txtTimem),

@@ -296,9 +296,9 @@ platform::Layout MiddleColumn() {
          .left = 4560,
          .top = 0,
          .width = 400,
-         .tip = "Range 0 to 99",
          .tab = 12,
-         .config = WithoutChange(WholeNumberField(2))},  // read by the reduction alone
+         .config =
+             WithoutChange(WithLengthTip(WholeNumberField(2)))},  // read by the reduction alone
         {.kind = K::Label, ZEN_NAMED(Form1, lblBody), .left = 3600, .top = 340, .text = "Body"},
         {.kind = K::List,
          ZEN_NAMED(Form1, cboBody),

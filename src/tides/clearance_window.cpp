@@ -12,6 +12,7 @@
 #include "platform/layout.h"
 #include "platform/links.h"
 #include "platform/printing.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 #include "tides/tide_data.h"
 
@@ -56,21 +57,26 @@ Form25::Form25() {
 
 namespace {
 
-// A box that holds values from `low` to `high`: out of range and held outside them.
+// The largest height or depth of four characters and of five (feet or metres, to the tenth).
+constexpr double kUpTo99 = 99.9, kUpTo999 = 999.9;
+
+// A box that holds values from `low` to `high`: out of range and held outside them; its tip
+// states the range.
 platform::FieldConfig Bounded(platform::FieldConfig config, double low, double high) {
   config.outOfRange = platform::Outside(low, high);
   config.keepFocus = platform::Outside(low, high);
+  config.tip = platform::RangeTip(low, high);
   return config;
 }
 
 // A height of tide: "-" only, at the start.
 platform::FieldConfig HeightField() {
-  return Bounded(platform::SignedQuantityField(5), -99.9, 99.9);
+  return Bounded(platform::SignedQuantityField(5), -kUpTo99, kUpTo99);
 }
 
 // A height or a depth from 0 to 99.9 (four characters) or to 999.9 (five).
-platform::FieldConfig Upto99() { return Bounded(platform::QuantityField(4), 0, 99.9); }
-platform::FieldConfig Upto999() { return Bounded(platform::QuantityField(5), 0, 999.9); }
+platform::FieldConfig Upto99() { return Bounded(platform::QuantityField(4), 0, kUpTo99); }
+platform::FieldConfig Upto999() { return Bounded(platform::QuantityField(5), 0, kUpTo999); }
 
 }  // namespace
 
@@ -90,7 +96,6 @@ const platform::Layout &Form25::layout() {
        .left = 4920,
        .top = 120,
        .width = 615,
-       .tip = "Range -99.9 to 99.9",
        .font = {.family = platform::kTahoma},
        .tab = 1,
        .config = HeightField()},
@@ -113,7 +118,6 @@ const platform::Layout &Form25::layout() {
        .left = 4800,
        .top = 960,
        .width = 615,
-       .tip = "Range 0 to 999.9",
        .font = {.family = platform::kTahoma},
        .tab = 2,
        .config = Upto999()},
@@ -128,7 +132,6 @@ const platform::Layout &Form25::layout() {
        .left = 4920,
        .top = 1320,
        .width = 495,
-       .tip = "Range 0 to 99.9",
        .font = {.family = platform::kTahoma},
        .tab = 3,
        .config = Upto99()},
@@ -143,7 +146,6 @@ const platform::Layout &Form25::layout() {
        .left = 4920,
        .top = 1680,
        .width = 495,
-       .tip = "Range 0 to 99.9",
        .font = {.family = platform::kTahoma},
        .tab = 4,
        .config = Upto99()},
@@ -157,7 +159,7 @@ const platform::Layout &Form25::layout() {
        .left = 4800,
        .top = 2040,
        .width = 615,
-       .tip = "Max. 999.9",
+       .tip = MaximumTip(kUpTo999, "Max."),
        .font = {.family = platform::kTahoma},
        .tab = 5,
        .config = Upto999()},
@@ -179,7 +181,6 @@ const platform::Layout &Form25::layout() {
        .left = 4920,
        .top = 4200,
        .width = 495,
-       .tip = "Range 0 to 99.9",
        .font = {.family = platform::kTahoma},
        .tab = 6,
        .config = Upto99()},
@@ -194,7 +195,6 @@ const platform::Layout &Form25::layout() {
        .left = 4920,
        .top = 4560,
        .width = 495,
-       .tip = "Range 0 to 99.9",
        .font = {.family = platform::kTahoma},
        .tab = 7,
        .config = Upto99()},

@@ -61,7 +61,8 @@ const platform::Layout &Form14::layout() {
   constexpr int x = 3840;
   constexpr int kHeRow = 240, kHoRow = 645, kFormatRow = 1050, kHsRow = 1740, kIeRow = 2430;
   constexpr int kCaption = 30;
-  constexpr const char *kDmsMinutesTip = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
+  // The seconds of hs, whose tip is its family's closed by a full stop.
+  static const FieldConfig hsSeconds = SecondsField(2, 59);
   static const Layout table = platform::Joined(
       {{{.kind = K::Frame,
          ZEN_NAMED(Form14, frameSelect),
@@ -223,9 +224,9 @@ const platform::Layout &Form14::layout() {
          .left = 5400,
          .top = kHsRow,
          .width = 480,
-         .tip = "Range 0 to 59.",
+         .tip = WithFullStop(hsSeconds.tip),
          .tab = 14,
-         .config = SecondsField(2, 59)},
+         .config = hsSeconds},
         {.kind = K::Label,
          ZEN_NAMED(Form14, lblHsSec),
          .left = 5895,

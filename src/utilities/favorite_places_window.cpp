@@ -621,7 +621,7 @@ void Form7::cmdAddLocation_Click() {
   if (place.DsDistanceMissing || place.ZoneRefused) {
     platform::FocusNamed(place.DsDistanceMissing ? static_cast<QWidget *>(txtDsDist) : txtZD);
     platform::MsgBox(
-        QString::fromLatin1(place.DsDistanceMissing ? kDsDistanceMessage : kZoneMessage));
+        QString::fromLatin1(place.DsDistanceMissing ? kDsDistanceMessage : kZoneMessage.c_str()));
     return;
   }
   AddLine(platform::PlaceText(place.Line));

@@ -18,6 +18,7 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 namespace utilities {
@@ -28,6 +29,8 @@ namespace {
 constexpr int kLineTop = 1440;              // UT, or the GHA increment
 constexpr int kVdTop = 1920;                // v or d
 constexpr int kIncrementsResultTop = 2400;  // printed results
+// The largest v or d correction the box takes (minutes of arc), its tip written to the tenth.
+constexpr double kLargestVd = 18;
 }  // namespace
 
 Form19::Form19() {
@@ -176,9 +179,9 @@ const platform::Layout &Form19::layout() {
          .left = 1080,
          .top = kVdTop,
          .width = 480,
-         .tip = "Range 0 to 18.0",
+         .tip = RangeTip(0, kLargestVd, 1),
          .tab = 10,
-         .config = MinutesField(4, 18)},
+         .config = MinutesField(4, kLargestVd)},
         {.kind = K::Label,
          ZEN_NAMED(Form19, lblvdMin),
          .left = 1575,

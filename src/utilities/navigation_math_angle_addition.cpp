@@ -22,7 +22,8 @@ namespace navigation_math {
 // Angle addition and subtraction: three angles with an operator between each two.
 Layout AngleRows() {
   constexpr int aTop = 3540, rowTop = 4020;
-  const FieldConfig degrees = platform::WholeNumberField(3);
+  // The degrees are bounded by their length alone, which their tip states.
+  const FieldConfig degrees = platform::WithLengthTip(platform::WholeNumberField(3));
   const FieldConfig minutes = platform::MinutesField(4, 59.9);
   constexpr int t = kAngleTab;
   Layout rows = {
@@ -47,7 +48,6 @@ Layout AngleRows() {
         .left = kLeft,
         .top = rowTop,
         .width = 420,
-        .tip = "Range 0 to 999",
         .tab = t,
         .config = degrees},
        Caption({.kind = K::Label,
@@ -74,7 +74,6 @@ Layout AngleRows() {
         .left = kLeft + 1680,
         .top = rowTop,
         .width = 420,
-        .tip = "Range 0 to 999",
         .tab = t + 4,
         .config = degrees},
        Caption({.kind = K::Label,
@@ -101,7 +100,6 @@ Layout AngleRows() {
         .left = kLeft + 3360,
         .top = rowTop,
         .width = 420,
-        .tip = "Range 0 to 999",
         .tab = t + 8,
         .config = degrees},
        Caption({.kind = K::Label,

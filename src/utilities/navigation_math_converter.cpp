@@ -14,6 +14,7 @@
 #include "platform/messages.h"
 #include "platform/result.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"
@@ -33,8 +34,13 @@ bool HmsOutOfRange(const QString &t) {
   return platform::ValOf(t.mid(2, 2)) > 59 || platform::ValOf(t.mid(4, 2)) > 59;
 }
 
+// The last hour of a time "hhmmss": as far as its two digits go.
+constexpr int kLastHmsHour = 99;
+
+// A time "hhmmss" whose hours run to kLastHmsHour, tested only when complete.
 FieldConfig HmsField() {
   FieldConfig hms = platform::ClockTimeField(6);
+  hms.tip = platform::ClockTimeTip(6, kLastHmsHour);
   hms.outOfRange = HmsOutOfRange;
   hms.keepFocus = [](const QString &t) {
     return !t.isEmpty() && (t.length() != 6 || HmsOutOfRange(t));
@@ -158,7 +164,6 @@ Layout ConverterRows() {
        .left = x,
        .top = top[3],
        .width = 840,
-       .tip = "Range 000000 to 995959",
        .tab = t + 6,
        .config = HmsField()},
 

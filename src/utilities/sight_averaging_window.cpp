@@ -24,6 +24,7 @@
 #include "platform/printing.h"
 #include "platform/result.h"
 #include "platform/strings.h"
+#include "platform/tips.h"
 #include "platform/units.h"
 
 namespace utilities {
@@ -48,16 +49,20 @@ constexpr double kPrintLineTwips = 200;
 using platform::S;
 using platform::ValOf;
 
-// A watch time "hhmmss" whose hours run to 24 (a run that crosses midnight).
+// The last hour of a watch time (a run that crosses midnight reads its hours on past 23).
+constexpr int kLastWatchHour = 24;
+
+// A watch time "hhmmss" whose hours run to kLastWatchHour.
 bool WatchTimeOutOfRange(const QString &t) {
-  return t.length() == 6 &&
-         (ValOf(t.mid(0, 2)) > 24 || ValOf(t.mid(2, 2)) > 59 || ValOf(t.mid(4, 2)) > 59);
+  return t.length() == 6 && (ValOf(t.mid(0, 2)) > kLastWatchHour || ValOf(t.mid(2, 2)) > 59 ||
+                             ValOf(t.mid(4, 2)) > 59);
 }
 
 // A watch time "hhmmss", hours to 24; the window adds what the order of the lines asks.
 platform::FieldConfig WatchTimeField() {
   platform::FieldConfig time = platform::ClockTimeField(6);
   time.outOfRange = WatchTimeOutOfRange;
+  time.tip = platform::ClockTimeTip(6, kLastWatchHour);
   return time;
 }
 
@@ -80,7 +85,6 @@ platform::Layout LineRows(int i) {
        .left = kAveragingTimeLeft,
        .top = top,
        .width = 855,
-       .tip = "Range 000000 to 245959",
        .tab = tab,
        .config = WatchTimeField()},
       {.kind = K::Box,
@@ -100,7 +104,7 @@ platform::Layout LineRows(int i) {
        .left = kMinLeft,
        .top = top,
        .width = 480,
-       .tip = "Range 0 to 59.9 (DM.m) or 59 (DMS)",
+       .tip = platform::kDmsMinutesTip,
        .tab = tab + 2},
       {.kind = K::Label,
        ZEN_NAMED_AT(Form9, lblHsMin, k),

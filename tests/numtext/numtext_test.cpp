@@ -237,3 +237,26 @@ TEST(Hemisphere, EveryListTextMapsAndAnUnknownTextThrows) {
   for (const char *bad : {"", " ", "n ", "X ", "NS", "N  ", " N", "North"})
     EXPECT_THROW(ParseHemisphere(bad), UnknownHemisphere) << '"' << bad << '"';
 }
+
+// The zone description's rule and the planner indicator's own: the same but at an exact half
+// zone east, where the zone description rounds away from Greenwich and the indicator toward the
+// west; the zone description is -0 just east of Greenwich, the indicator's +0.
+TEST(Zones, TheIndicatorsZoneDiffersOnlyAtAHalfZoneEast) {
+  struct Case {
+    double longitude;  // degrees, east negative
+    double description, indicator;
+  };
+  const Case cases[] = {{0, 0, 0},     {7.4, 0, 0},      {7.5, 1, 1},       {-7.4, -0.0, 0},
+                        {-7.5, -1, 0}, {-7.6, -1, -1},   {22.5, 2, 2},      {-22.5, -2, -1},
+                        {180, 12, 12}, {-180, -12, -12}, {-172.5, -12, -11}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.longitude);
+    const Hemisphere side = c.longitude < 0 ? Hemisphere::E : Hemisphere::W;
+    const double description = ZoneOfLongitude(std::fabs(c.longitude), side);
+    EXPECT_EQ(description, c.description);
+    EXPECT_EQ(std::signbit(description), std::signbit(c.description));
+    const double indicator = SignedLongitudeZone(c.longitude);
+    EXPECT_EQ(indicator, c.indicator);
+    EXPECT_FALSE(std::signbit(indicator) && indicator == 0);
+  }
+}

@@ -318,6 +318,16 @@ TEST(Twilights, DayTwilightNightIndicator) {
   EXPECT_EQ(Warning("0524", 40, 75, 4, tw, kNoSun).State, Daylight::Twilight);
   EXPECT_STREQ(Warning("0525", 40, 75, 4, tw, kNoSun).Text(), "Day");
   EXPECT_EQ(Warning("0030", 40, 75, 4, tw, kNoSun).State, Daylight::Night);
+  // At an exact half zone east the indicator takes the longitude's zone as 0 where the zone
+  // description is -1: the times all shift alike, and every minute of the day reads as it does
+  // a tenth of a degree further east, where the two rules agree.
+  for (int minute = 0; minute < 1440; ++minute) {
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d%02d", minute / 60, minute % 60);
+    EXPECT_EQ(Warning(time, 40, -7.5, -1, tw, kNoSun).State,
+              Warning(time, 40, -7.6, -1, tw, kNoSun).State)
+        << time;
+  }
 }
 
 TEST(Twilights, IndicatorWithoutTwilightsClassesByTheSun) {

@@ -73,6 +73,9 @@ TEST(ReductionChecks, StopsWithTheirMessages) {
   feb31.MonthText = "Feb";
   SightInputs shortYear = SunSight();
   shortYear.YearText = "202";
+  SightInputs before = SunSight(), after = SunSight();
+  before.YearText = "1900";
+  after.YearText = "2100";
   SightInputs ieReading = SunSight();
   ieReading.IESide = almanac::IndexErrorSide::OffTheArcReading;
   ieReading.IEMinText = "58.0";
@@ -83,6 +86,8 @@ TEST(ReductionChecks, StopsWithTheirMessages) {
   const Case cases[] = {
       {"31 February", feb31, ReduceStop::InvalidDate, "Invalid date"},
       {"a year not of four digits", shortYear, ReduceStop::InvalidDate, "Invalid date"},
+      {"the year before the first a date takes", before, ReduceStop::InvalidDate, "Invalid date"},
+      {"the year after the last", after, ReduceStop::InvalidDate, "Invalid date"},
       {"off the arc read at 0 degrees", ieReading, ReduceStop::IEReadingZero,
        "For IE off the arc (rdg.), degree value cannot be zero."},
       {"dip short without distance", dsEmpty, ReduceStop::DsDistanceZero,
@@ -101,9 +106,14 @@ TEST(ReductionChecks, StopsWithTheirMessages) {
     EXPECT_FALSE(r.ClearOutput);
     EXPECT_EQ(state.Loc.Intercept, 12.3);
   }
-  // With a degree value the reading off the arc reduces.
+  // With a degree value the reading off the arc reduces, and so do the first and the last years.
   ieReading.IEDegText = "1";
   EXPECT_EQ(Reduce(ieReading).Stop, ReduceStop::None);
+  for (const char *year : {"1901", "2099"}) {
+    SightInputs edge = SunSight();
+    edge.YearText = year;
+    EXPECT_EQ(Reduce(edge).Stop, ReduceStop::None) << year;
+  }
 }
 
 TEST(ReductionChecks, TemperatureAndPressureOnlyWarn) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "numtext/run_inputs.h"
+#include "numtext/bounds.h"
 
 namespace piloting {
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
 
 namespace planner {
@@ -19,21 +20,37 @@ double TimeMinutes(const std::string &text) {
   return text.size() > 2 ? numtext::Val(text.substr(2, 2)) : 0.0;
 }
 
-// The upper bound of the boxes with a plain "greater than" range.
+// A box bounded above (HighestValue) holds a value above its bound.
 bool AboveBound(PlannerBox box, double v) {
-  switch (box) {
-    case PlannerBox::MinimumAltitude: return v > 90;
-    case PlannerBox::LDeg: return v > 90;
-    case PlannerBox::LoDeg: return v > 180;
-    case PlannerBox::LMin:
-    case PlannerBox::LoMin: return v > 59.9;
-    case PlannerBox::LowAz:
-    case PlannerBox::HighAz: return v > 360;
-    default: return false;
-  }
+  const std::optional<double> highest = HighestValue(box);
+  return highest && v > *highest;
+}
+
+// A year outside the years a date takes.
+bool YearOutside(double year) { return year < numtext::kFirstYear || year > numtext::kLastYear; }
+
+// Zone hours outside those a zone description takes.
+bool ZoneOutside(double hours) {
+  return hours < numtext::kLowestZone || hours > numtext::kHighestZone;
 }
 
 }  // namespace
+
+std::optional<double> HighestValue(PlannerBox box) {
+  switch (box) {
+    case PlannerBox::MinimumAltitude:
+    case PlannerBox::LDeg: return 90;
+    case PlannerBox::LoDeg: return 180;
+    case PlannerBox::LMin:
+    case PlannerBox::LoMin: return 59.9;
+    case PlannerBox::LowAz:
+    case PlannerBox::HighAz: return 360;
+    case PlannerBox::Year:
+    case PlannerBox::ZDh:
+    case PlannerBox::Time: return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 int MaxLength(PlannerBox box) {
   switch (box) {
@@ -52,20 +69,11 @@ int MaxLength(PlannerBox box) {
 }
 
 const char *ToolTip(PlannerBox box) {
-  switch (box) {
-    case PlannerBox::LDeg: return "Range 0 to 90";
-    case PlannerBox::LMin: return "Range 0 to 59.9";
-    case PlannerBox::LoDeg: return "Range 0 to 180";
-    case PlannerBox::LoMin: return "Range 0 to 59.9";
-    case PlannerBox::ZDh: return "Range -14 to +12.  Lo E is -.";
-    case PlannerBox::MinimumAltitude: return "Range 0 to 90";
-    case PlannerBox::LowAz: return "Range 0 to 360";
-    case PlannerBox::HighAz: return "Range 0 to 360";
-    // The year and the clock time carry the tips of their box families.
-    case PlannerBox::Year:
-    case PlannerBox::Time: return nullptr;
-  }
-  return "";
+  if (const std::optional<double> highest = HighestValue(box))
+    return numtext::RangeTip(0, *highest);
+  if (box == PlannerBox::ZDh) return numtext::ZoneHoursTip();
+  // The year and the clock time carry the tips of their box families.
+  return nullptr;
 }
 
 bool KeyAccepted(PlannerBox box, char key, const std::string &text, int selStart, int selLength) {
@@ -98,7 +106,7 @@ ChangeEffect OnChange(PlannerBox box, const std::string &text, ZoneOption zone) 
       e.RunAutoZD = box == PlannerBox::LoMin;
       break;
     case PlannerBox::Year:
-      e.OutOfRange = Length(text) == 4 && (v < 1901 || v > 2099);
+      e.OutOfRange = Length(text) == 4 && YearOutside(v);
       e.RunCheckDate = true;
       break;
     case PlannerBox::Time:
@@ -111,7 +119,7 @@ ChangeEffect OnChange(PlannerBox box, const std::string &text, ZoneOption zone) 
       break;
     case PlannerBox::LDeg:
     case PlannerBox::LoDeg: {
-      const double limit = box == PlannerBox::LDeg ? 90 : 180;
+      const double limit = *HighestValue(box);
       if (v == limit)
         e.Minutes = MinutesBoxAction::EmptyAndLock;
       else if (v < limit)
@@ -124,7 +132,7 @@ ChangeEffect OnChange(PlannerBox box, const std::string &text, ZoneOption zone) 
     }
     case PlannerBox::ZDh:
       if (zone == ZoneOption::Manual) {
-        e.OutOfRange = v < -14 || v > 12;
+        e.OutOfRange = ZoneOutside(v);
         e.Colour = BackColour::Normal;
       } else {
         e.Colour = BackColour::Locked;
@@ -138,10 +146,10 @@ ChangeEffect OnChange(PlannerBox box, const std::string &text, ZoneOption zone) 
 bool ValidationRefuses(PlannerBox box, const std::string &text) {
   const double v = numtext::Val(text);
   switch (box) {
-    case PlannerBox::Year: return !(Length(text) == 4 && v >= 1901 && v <= 2099);
+    case PlannerBox::Year: return Length(text) != 4 || YearOutside(v);
     case PlannerBox::Time:
       return !text.empty() && (Length(text) != 4 || TimeMinutes(text) > 59 || TimeHours(text) > 23);
-    case PlannerBox::ZDh: return v < -14 || v > 12;
+    case PlannerBox::ZDh: return ZoneOutside(v);
     default: return AboveBound(box, v);
   }
 }

@@ -41,7 +41,14 @@ enum class PlannerBox { Year, LDeg, LMin, LoDeg, LoMin, ZDh, Time, MinimumAltitu
 // Maximum length of each box.
 int MaxLength(PlannerBox box);
 
-// The tool tip of each box; none for the year and the time, whose boxes' families give theirs.
+// The highest value of a box bounded above alone, which its range test and its tip read: the
+// latitude and the minimum altitude 90, the longitude 180, their minutes 59.9, the azimuths 360.
+// None for the year and the zone description (bounded both ways, by the years a date takes and
+// the zone hours, numtext/bounds.h) and the time.
+std::optional<double> HighestValue(PlannerBox box);
+
+// The tool tip of each box, stating its range ("Range 0 to 90", "Range -14 to +12.  Lo E is -.");
+// none for the year and the time, whose boxes' families give theirs.
 const char *ToolTip(PlannerBox box);
 
 // Key filter: true when the key may be typed into the box (Backspace, code 8, always passes;

@@ -300,8 +300,9 @@ WarningResult Warning(const std::string &time, double DRL, double DRLo, double Z
   w.Run = true;
   // The indicator is shown up to 89 degrees of latitude.
   w.Show = std::fabs(DRL) <= 89.0;
-  // The minutes between the clock's zone and the longitude's own.
-  const double longitudeZD = numtext::RoundHalfUp(DRLo / 15.0);
+  // The minutes between the clock's zone and the longitude's own (the indicator's own rule for the
+  // longitude's zone, which differs from ZoneOfLongitude at an exact half zone east).
+  const double longitudeZD = numtext::SignedLongitudeZone(DRLo);
   const double shift = (longitudeZD - ZD) * 60.0;
   auto minutesOf = [shift](const std::string &t) {
     const std::string right = t.size() >= 2 ? t.substr(t.size() - 2) : t;

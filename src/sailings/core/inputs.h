@@ -7,8 +7,8 @@
 
 #include <string>
 
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "numtext/run_inputs.h"
 
 namespace sailings {
 

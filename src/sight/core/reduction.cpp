@@ -13,6 +13,7 @@
 #include "almanac/stars.h"
 #include "almanac/sun.h"
 #include "almanac/time_scales.h"
+#include "numtext/bounds.h"
 #include "numtext/numtext.h"
 #include "sight/core/boxes.h"
 #include "sight/core/rounding.h"
@@ -449,14 +450,16 @@ struct Reducer {
       InterceptSight();
   }
 
-  // A date that does not exist (or lies outside 1901 to 2099), an off-the-arc reading of 0
-  // degrees and a dip-short horizon without distance stop the reduction with their message.
+  // A date that does not exist (or lies outside the years a date takes, 1901 to 2099), an
+  // off-the-arc reading of 0 degrees and a dip-short horizon without distance stop the reduction
+  // with their message.
   bool Refused() {
     const almanac::DateInput date{in.DayText, in.Month, in.YearText};
     instant().DateInvalidFlag = false;
     const almanac::DateCheck check = almanac::CheckDate(instant(), date);
     const double year = Val(in.YearText);
-    if (check != almanac::DateCheck::Valid || year < 1901 || year > 2099) {
+    if (check != almanac::DateCheck::Valid || year < numtext::kFirstYear ||
+        year > numtext::kLastYear) {
       instant().DateInvalidFlag = false;
       Stop(ReduceStop::InvalidDate, almanac::kInvalidDateMessage);
     } else if (in.IESide == almanac::IndexErrorSide::OffTheArcReading && Val(in.IEDegText) == 0) {

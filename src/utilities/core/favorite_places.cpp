@@ -63,7 +63,7 @@ bool ZoneDescriptionAccepted(std::string_view zd) {
     if (c < '0' || c > '9') return false;
     hours = hours * 10 + (c - '0');
   }
-  return negative ? hours <= 14 : hours <= 12;
+  return negative ? -hours >= numtext::kLowestZone : hours <= numtext::kHighestZone;
 }
 
 ComposedPlace ComposePlaceLine(const NewPlace &in) {
@@ -256,10 +256,10 @@ std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view line) {
   }
   if (f.Zone == PlaceZone::Manual) {
     const double h = numtext::Val(f.ZoneHours);
-    if (h < -14 || h > 12)
+    if (h < numtext::kLowestZone || h > numtext::kHighestZone)
       faults.push_back(
           {"zone description " + Trimmed(Field(LoadedPlaceLine(std::string(line)), 106, 3)),
-           "-14 to +12"});
+           numtext::ZoneHoursRange()});
   }
   return faults;
 }

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numtext/bounds.h"
 #include "places/place.h"
 
 namespace utilities {
@@ -68,9 +69,9 @@ inline constexpr std::size_t kZoneLength = 3;
 // Refusal of Add: a dip-short place whose distance reads as 0.
 inline constexpr const char *kDsDistanceMessage = "You must enter a non-zero value for Ds distance";
 
-// Refusal of Add: a zone description that selects no zone.
-inline constexpr const char *kZoneMessage =
-    "Zone description must be blank, 0, or a whole number from -14 to +12.";
+// Refusal of Add: a zone description that selects no zone ("... a whole number from -14 to +12.").
+inline const std::string kZoneMessage =
+    "Zone description must be blank, 0, or a whole number from " + numtext::ZoneHoursRange() + ".";
 
 // The inputs of a new place as their boxes and lists hold them (ISO 8859-1 texts).
 struct NewPlace {
