@@ -9,7 +9,6 @@
 #include <QLinearGradient>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPixmap>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -350,6 +349,9 @@ bool PrintJob::begin() {
     error_ = QStringLiteral("the printer \"%1\" could not start the document.").arg(printerName_);
     return false;
   }
+  // An image goes on the page compressed without loss (else Qt's PDF writer, which a system
+  // printer's job goes through too, stores it as a JPEG): every colour of it prints as it is.
+  painter_->setRenderHint(QPainter::LosslessImageRendering);
   return true;
 }
 
@@ -499,41 +501,35 @@ QSizeF CentredRoom(const QPageLayout &layout) {
 
 // ---- Capture -------------------------------------------------------------------------------
 
-namespace {
-
-// The client area under a title bar drawn in the manner of the program's windows.
-QImage clientImageWithCaption(QWidget *window) {
-  const QPixmap client = window->grab();
-  const qreal dpr = client.devicePixelRatio();
-  const int border = 1;
-  const int titleHeight = 20;
-  const QSize logical = client.deviceIndependentSize().toSize();
-  QImage image(
-      QSize(logical.width() + 2 * border, logical.height() + titleHeight + 2 * border) * dpr,
-      QImage::Format_RGB32);
-  image.setDevicePixelRatio(dpr);
-  image.fill(QColor(128, 128, 128));
-  QPainter p(&image);
-  const QRect title(border, border, logical.width(), titleHeight);
-  QLinearGradient g(title.topLeft(), title.topRight());
-  g.setColorAt(0, QColor(0, 0, 128));
-  g.setColorAt(1, QColor(16, 132, 208));
-  p.fillRect(title, g);
-  QFont f = window->font();
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
-  p.drawPixmap(QPoint(border, border + titleHeight), client);
-  return image;
-}
-
-}  // namespace
-
 QImage CaptureWindowImage(QWidget *window) {
   // The window paints itself into the image: a part of it off the screen or under another
-  // window comes out as the window shows it, never as what the screen holds there.
-  return clientImageWithCaption(window);
+  // window comes out as the window shows it, never as what the screen holds there. The image is
+  // drawn in the window's own pixels scaled by its device pixel ratio, so that every text and
+  // line falls where the screen has it and is drawn again at the finer grain.
+  const int border = 1;
+  const int titleHeight = 20;
+  const QSize client = window->size();
+  const QSize logical(client.width() + 2 * border, client.height() + titleHeight + 2 * border);
+  QImage image(logical * kPrintPixelsPerPixel, QImage::Format_RGB32);
+  image.setDevicePixelRatio(kPrintPixelsPerPixel);
+  image.fill(QColor(128, 128, 128));
+  {
+    // The title bar, drawn in the manner of the program's windows.
+    QPainter p(&image);
+    const QRect title(border, border, client.width(), titleHeight);
+    QLinearGradient g(title.topLeft(), title.topRight());
+    g.setColorAt(0, QColor(0, 0, 128));
+    g.setColorAt(1, QColor(16, 132, 208));
+    p.fillRect(title, g);
+    QFont f = window->font();
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+               window->windowTitle());
+  }
+  window->render(&image, QPoint(border, border + titleHeight));
+  return image;
 }
 
 // ---- Printing a window ---------------------------------------------------------------------
@@ -542,10 +538,11 @@ bool PrintActiveWindow(QWidget *window) {
   if (!window) return false;
   const QString caption = window->windowTitle();
   const QImage image = CaptureWindowImage(window);
+  // The image's pixels per inch at the window's size on the screen.
   QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  const qreal dpr = image.devicePixelRatio();
-  const double dpiX = (screen ? screen->logicalDotsPerInchX() : 96.0) * dpr;
-  const double dpiY = (screen ? screen->logicalDotsPerInchY() : 96.0) * dpr;
+  const qreal ratio = image.devicePixelRatio();
+  const double dpiX = (screen ? screen->logicalDotsPerInchX() : 96.0) * ratio;
+  const double dpiY = (screen ? screen->logicalDotsPerInchY() : 96.0) * ratio;
 
   PrintJob job(caption);
   bool printed = false;

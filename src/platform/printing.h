@@ -55,7 +55,8 @@ QString PdfFileFor(const QString &documentName);
 bool PdfFileWhole(const QString &path);
 
 // One document on the current printer. Set up the printer (page layout, full page), then begin(),
-// paint, and finish(). A failure at any step leaves ok() false and error() saying why.
+// paint, and finish(). A failure at any step leaves ok() false and error() saying why. Images
+// painted on it are stored without loss (the painter's LosslessImageRendering).
 class PrintJob {
  public:
   explicit PrintJob(const QString &documentName);
@@ -121,15 +122,28 @@ PagePlacement FitAndCentre(int pixelWidth, int pixelHeight, double dpiX, double 
                            double printableWidth, double printableHeight, int pageWidth,
                            int pageHeight);
 
+// A printed window's image has this many pixels across, and down, for each pixel of the window
+// on the screen: at the window's printed size (its size on the screen, or about nine tenths of
+// it where it is reduced to the page) 520 to 580 to the inch, a 600-dpi printer's grain. Six is
+// also the least that draws every font of the windows (11 pixels and larger on the screen) from
+// its outlines, above Qt's 64-pixel glyph cache: a bold caption, the regular Tahoma emboldened,
+// then prints as heavy as the screen shows it, where from the cache (at four times, say) it comes
+// out thinner.
+inline constexpr int kPrintPixelsPerPixel = 6;
+
 // The window's image: the window painted by itself (so that a part of it off the screen or
 // under another window prints as the window shows it), within a thin frame under a drawn title
-// bar that carries the window's caption.
+// bar that carries the window's caption, at kPrintPixelsPerPixel image pixels to each of the
+// window's pixels (its device pixel ratio; its deviceIndependentSize is the size in the
+// window's pixels). Every text and line stands where the screen shows it, drawn at the finer
+// grain, in the window's own colours.
 QImage CaptureWindowImage(QWidget *window);
 
 // Prints the image of `window` (the window whose Print button was pressed) on one page of the
-// current printer, as one finished document: fitted by FitAndCentre to the CentredRoom of the
-// page, so that it keeps the least margin. A failure shows a message box saying that the window
-// could not be printed and why; the result tells whether it printed.
+// current printer, as one finished document: fitted by FitAndCentre (at the window's size on the
+// screen) to the CentredRoom of the page, so that it keeps the least margin; the image is stored
+// without loss (no JPEG), on a system printer as in a PDF file. A failure shows a message box
+// saying that the window could not be printed and why; the result tells whether it printed.
 bool PrintActiveWindow(QWidget *window);
 
 // ---- Test support ---------------------------------------------------------------------------

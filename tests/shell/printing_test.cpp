@@ -1,7 +1,9 @@
 // Printing a window's image, the printer choice, and the About and Credits windows.
 #include "platform/printing.h"
+#include "methods/sight_reduction_methods_window.h"
 #include "pdf_ink.h"
 #include "piloting/maneuvering_board_window.h"
+#include "platform/colours.h"
 #include "platform/form.h"
 #include "platform/messages.h"
 #include "shell/about_window.h"
@@ -9,8 +11,10 @@
 #include "shell/help_topics.h"
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
+#include "sight/meridian_projection_window.h"
 #include "support/child_run.h"
 #include "support/program_test.h"
+#include "support/window_test.h"
 #include "utilities/length_of_degree_window.h"
 
 #include <QComboBox>
@@ -29,9 +33,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -40,6 +47,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using platform::kPrintPixelsPerPixel;
 using platform::PagePlacement;
 using platform::WindowState;
 
@@ -260,6 +268,7 @@ struct PdfContents {
   int images = 0;
   int largestImageWidth = 0;
   int largestImageHeight = 0;
+  int lossyImages = 0;  // stored as a JPEG (DCT) or a JPEG 2000
 };
 
 PdfContents ReadPdf(const QString &path) {
@@ -276,6 +285,7 @@ PdfContents ReadPdf(const QString &path) {
     c.largestImageWidth = std::max(c.largestImageWidth, m.captured(1).toInt());
     c.largestImageHeight = std::max(c.largestImageHeight, m.captured(2).toInt());
   }
+  c.lossyImages = int(pdf.count(QRegularExpression(QStringLiteral("/(DCT|JPX)Decode"))));
   return c;
 }
 
@@ -316,9 +326,10 @@ TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
   const PdfContents c = ReadPdf(pdf);
   EXPECT_EQ(c.pages, 1);
   EXPECT_EQ(c.images, 1);
-  // The image is the window with a title bar over it.
-  EXPECT_EQ(c.largestImageWidth, about.width() + 2);
-  EXPECT_GT(c.largestImageHeight, about.height());
+  EXPECT_EQ(c.lossyImages, 0);
+  // The image is the window with a title bar over it, at the finer grain.
+  EXPECT_EQ(c.largestImageWidth, (about.width() + 2) * kPrintPixelsPerPixel);
+  EXPECT_EQ(c.largestImageHeight, (about.height() + 22) * kPrintPixelsPerPixel);
 }
 
 // A print never overwrites an earlier one: the next takes "<caption> (2).pdf", and so on, and
@@ -479,14 +490,16 @@ TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
   auto &about = platform::Show<shell::frmAbout>();
   const QImage image = platform::CaptureWindowImage(&about);
   ASSERT_FALSE(image.isNull());
-  EXPECT_EQ(image.width(), about.width() + 2);
+  const int k = kPrintPixelsPerPixel;
+  EXPECT_EQ(image.size(), QSize(about.width() + 2, about.height() + 22) * k);
+  EXPECT_EQ(image.deviceIndependentSize(), QSizeF(about.width() + 2, about.height() + 22));
   // The red warning is in the picture, and the title bar is not the window's grey.
   bool red = false;
   for (int y = 0; y < image.height() && !red; ++y)
     for (int x = 0; x < image.width() && !red; ++x)
       red = image.pixelColor(x, y) == QColor(255, 0, 0);
   EXPECT_TRUE(red);
-  const QColor title = image.pixelColor(3, 5);
+  const QColor title = image.pixelColor(3 * k, 5 * k);
   EXPECT_TRUE(title.blue() > 100 && title.red() < 40 && title.green() < 40);
 }
 
@@ -501,24 +514,37 @@ TEST_F(ShellWindows, AWindowOffTheScreenOrCoveredPrintsWhole) {
   about.move(board.geometry().center());
   wtest::processEvents();
 
-  const QImage own = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // The window's own painting at the image's grain, pixel for pixel but for the smoothing of an
+  // edge, which moves a little with the place on the image where it is drawn.
+  const int k = kPrintPixelsPerPixel;
+  QImage own(board.size() * k, QImage::Format_RGB32);
+  own.setDevicePixelRatio(k);
+  board.render(&own);
   const QImage image = platform::CaptureWindowImage(&board);
-  ASSERT_EQ(image.size(), own.size() + QSize(2, 22));
-  EXPECT_EQ(image.copy(1, 21, own.width(), own.height()), own);
+  ASSERT_EQ(image.size(), own.size() + QSize(2, 22) * k);
+  long unlike = 0;
+  for (int y = 0; y < own.height(); ++y)
+    for (int x = 0; x < own.width(); ++x) {
+      const QRgb a = own.pixel(x, y), b = image.pixel(x + k, y + 21 * k);
+      unlike += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                          std::abs(qBlue(a) - qBlue(b))}) > 80;
+    }
+  EXPECT_EQ(unlike, 0);
   // No column of the window's part off the screen is black.
-  for (int x = 1; x < board.width() / 3; x += 7) {
+  for (int x = k; x < image.width() / 3; x += 7 * k) {
     int black = 0;
-    for (int y = 21; y < image.height() - 1; ++y) black += image.pixel(x, y) == qRgb(0, 0, 0);
+    for (int y = 21 * k; y < image.height() - k; ++y) black += image.pixel(x, y) == qRgb(0, 0, 0);
     EXPECT_LT(black, image.height() / 4) << "column " << x;
   }
   ASSERT_TRUE(platform::PrintActiveWindow(&board));
   const PdfContents c = ReadPdf(file(QStringLiteral("MoBoard.pdf")));
-  EXPECT_EQ(c.largestImageWidth, board.width() + 2);
+  EXPECT_EQ(c.largestImageWidth, (board.width() + 2) * k);
 }
 
 // Every kind of printed page keeps at least 10 mm from each edge of the sheet: the image of
 // every window that prints (the MoBoard as wide as an A4 sheet and more), and the help's pages.
-TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMargin) {
+// Every window's image is stored without loss, at three times the window's pixels or more.
+TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMarginAndTheWindowWithoutLoss) {
   const double least = 10.0 * 72.0 / 25.4;  // points
   const auto expectMargins = [least](const pdfink::Document &doc, const QString &what) {
     ASSERT_FALSE(doc.pages.empty()) << qPrintable(what);
@@ -558,6 +584,10 @@ TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMargin) {
       const pdfink::Document doc = pdfink::Read(pdf);
       EXPECT_EQ(doc.pages.size(), 1u) << name;
       expectMargins(doc, QString::fromLatin1(name));
+      const PdfContents c = ReadPdf(pdf);
+      EXPECT_EQ(c.images, 1) << name;
+      EXPECT_EQ(c.lossyImages, 0) << name;
+      EXPECT_GE(c.largestImageWidth, 3 * (w.width() + 2)) << name;
     }
     // The help topics: long lines broken within the width, pages full down to the margin.
     QString text;
@@ -565,6 +595,98 @@ TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMargin) {
       text += QStringLiteral("Topic line %1 ").arg(i) + QString(120, u'W') + u'\n';
     ASSERT_GE(shell::PrintHelpDocument(text), 2);
     expectMargins(pdfink::Read(pdf), QStringLiteral("help"));
+    EXPECT_EQ(ReadPdf(pdf).lossyImages, 0);
+  }
+}
+
+// The projection on the plane of the celestial meridian tells its lines apart by colour alone.
+// Printed, each line keeps the screen's colour exactly (the altitude line pure red, the
+// declination line red 192 and green 64: no JPEG mixes them), drawn at the image's finer grain,
+// where a line has at least half as many pixels of its exact colour as its screen pixels cover
+// there; the bold legend prints as heavy as the screen shows it. The page keeps the window's
+// size on the screen.
+TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
+  // A sight reduced by NASR in the methods window, and its figure.
+  auto &methods = platform::Show<methods::Form8>();
+  wtest::showForTest(methods);
+  const std::pair<const char *, const char *> sight[] = {
+      {"txtGHADeg", "20"}, {"txtGHAMin", "10"}, {"txtDecDeg", "23"}, {"txtDecMin", "12.4"},
+      {"txtHoDeg", "59"},  {"txtHoMin", "45"},  {"txtLDeg", "40"},   {"txtLMin", "12"},
+      {"txtLoDeg", "50"},  {"txtLoMin", "18"}};
+  for (const auto &[box, text] : sight) ASSERT_TRUE(wtest::typeInto(methods, box, text)) << box;
+  wtest::click(methods, "cmdNASR");
+  wtest::click(methods, "cmdMerDiag");
+  auto *projection = platform::IfOpen<sight::Form22>();
+  ASSERT_NE(projection, nullptr);
+  wtest::showForTest(*projection);
+  const QImage screen = projection->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+  ASSERT_TRUE(platform::PrintActiveWindow(projection));
+  const QString pdf = file(projection->windowTitle() + QStringLiteral(".pdf"));
+  // On the page at the window's size on the screen (it fits the sheet), 3/4 point a pixel.
+  const pdfink::Document page = pdfink::Read(pdf);
+  ASSERT_EQ(page.pages.size(), 1u);
+  ASSERT_EQ(page.pages[0].ink.size(), 1u);
+  EXPECT_NEAR(page.pages[0].ink[0].width(), 0.75 * (projection->width() + 2), 0.05);
+  EXPECT_NEAR(page.pages[0].ink[0].height(), 0.75 * (projection->height() + 22), 0.05);
+  const std::vector<pdfink::Image> images = pdfink::Images(pdf);
+  ASSERT_EQ(images.size(), 1u);
+  const pdfink::Image &printed = images[0];
+  EXPECT_EQ(printed.filter, QStringLiteral("/FlateDecode"));
+  const int k = printed.width / (projection->width() + 2);
+  EXPECT_GE(k, 3);
+  EXPECT_EQ(printed.width, k * (projection->width() + 2));
+  EXPECT_EQ(printed.height, k * (projection->height() + 22));
+  ASSERT_FALSE(printed.pixels.isNull());
+  // The window's part of the image, below its title bar.
+  const QImage window =
+      printed.pixels.copy(k, 21 * k, k * projection->width(), k * projection->height());
+
+  const auto count = [](const QImage &image, QRgb colour) {
+    long n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    return n;
+  };
+  const struct {
+    const char *line;
+    std::uint32_t colour;
+  } kLines[] = {{"altitude", sight::kParallelOfAltitudeColour},
+                {"declination", sight::kParallelOfDeclinationColour},
+                {"equator and latitude", sight::kEquatorColour},
+                {"vertical circle", sight::kVerticalCircleColour},
+                {"hour circle", sight::kHourCircleColour}};
+  EXPECT_EQ(platform::ColorFromNumber(sight::kParallelOfAltitudeColour), QColor(255, 0, 0));
+  EXPECT_EQ(platform::ColorFromNumber(sight::kParallelOfDeclinationColour), QColor(192, 64, 0));
+  for (const auto &l : kLines) {
+    SCOPED_TRACE(l.line);
+    const QRgb colour = platform::ColorFromNumber(l.colour).rgb();
+    const long onScreen = count(screen, colour);
+    ASSERT_GT(onScreen, 0);
+    EXPECT_GE(count(window, colour), onScreen * k * k / 2);
+  }
+
+  // The bold legend: as much ink for each of the screen's pixels as the screen has.
+  const auto ink = [](const QImage &image, const QRect &r) {
+    const QRgb back = image.pixel(r.topLeft());
+    double sum = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QRgb c = image.pixel(x, y);
+        sum += std::abs(qRed(c) - qRed(back)) + std::abs(qGreen(c) - qGreen(back)) +
+               std::abs(qBlue(c) - qBlue(back));
+      }
+    return sum;
+  };
+  for (const QLabel *label : {projection->lblL, projection->lblHo, projection->lblZ}) {
+    SCOPED_TRACE(label->text().toStdString());
+    const QRect r = label->geometry();
+    const double onScreen = ink(screen, r);
+    ASSERT_GT(onScreen, 0);
+    const double printedInk = ink(window, QRect(r.topLeft() * k, r.size() * k)) / (k * k);
+    EXPECT_GT(printedInk, 0.9 * onScreen);
+    EXPECT_LT(printedInk, 1.25 * onScreen);
   }
 }
 
