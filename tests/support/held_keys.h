@@ -61,10 +61,13 @@ inline QString BoxShown() {
 }
 
 // A key event as the window system sends it, stamped `time` (milliseconds): to the window that
-// has the keyboard, a press as a shortcut override to its focus first.
+// has the keyboard, a press as a shortcut override to its focus first. A message box that is up
+// has the keyboard (once the system has activated it, as it does at once on a desktop).
 inline void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, quint64 time,
                     bool marked) {
-  QWindow *window = QGuiApplication::focusWindow();
+  QWidget *modal = QApplication::activeModalWidget();
+  QWindow *window =
+      modal && modal->windowHandle() ? modal->windowHandle() : QGuiApplication::focusWindow();
   if (!window) {
     ADD_FAILURE() << "no window has the keyboard";
     return;
