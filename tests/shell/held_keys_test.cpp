@@ -5,6 +5,8 @@
 // act.
 #include "support/held_keys.h"
 #include "noon/noon_sight_window.h"
+#include "piloting/deviation_window.h"
+#include "piloting/tvmdc_window.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "sailings/sailings_window.h"
@@ -126,6 +128,30 @@ TEST_F(HeldKeys, ARemoveHeldDownAsksOnceAndNoRepeatAnswers) {
       EXPECT_TRUE(keys.play());
       EXPECT_EQ(w.ListLines().join(", ").toStdString(), "Alpha, Zulu");
     }
+  }
+}
+
+// The deviation table, a row typed, Clear held down by Enter: "Are you sure?" comes up once and
+// stays up through the repeats; the row is kept, and Escape keeps it.
+TEST_F(HeldKeys, TheDeviationTablesClearHeldDownAsksOnceAndNoRepeatAnswers) {
+  auto &tvmdc = showWindow<piloting::Form17>();
+  click(tvmdc, "chkDev");
+  auto *table = platform::IfOpen<piloting::Form26>();
+  ASSERT_NE(table, nullptr);
+  showForTest(*table);
+  const RealBoxes boxes;
+  for (const Repeats how : kEveryWay) {
+    SCOPED_TRACE(NameOf(how));
+    ASSERT_TRUE(typeInto(*table, "txtM(0)", "10"));
+    ASSERT_TRUE(moveFocus(*table, "cmdClear"));
+    KeyScript keys;
+    keys.hold(Qt::Key_Return, {}, 3000, how)
+        .waitFor(&BoxUp, "the question")
+        .then([] { EXPECT_EQ(BoxShown().toStdString(), "Are you sure?"); })
+        .tap(Qt::Key_Escape)
+        .then([] { EXPECT_EQ(BoxShown().toStdString(), ""); });
+    EXPECT_TRUE(keys.play());
+    EXPECT_EQ(box(*table, "txtM(0)")->text().toStdString(), "10");
   }
 }
 
