@@ -122,10 +122,10 @@ class KeyWatch : public QObject {
 // the focus until the release), another box or any other, is refused with the beep. And
 // while the window is not active, Tab and Shift+Tab in the held box move the window's focus
 // child with no focus-out: the box refuses them itself. The same start installs the watch that
-// lets an access key act once for each press (access_keys.h).
+// lets a key that presses a control act once for each press (access_keys.h).
 void WatchFocusChanges() {
   FocusHold::Watch();
-  WatchAccessKeyRepeats();
+  WatchKeyRepeats();
 }
 
 void FocusHold::Watch() {

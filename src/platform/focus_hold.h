@@ -130,7 +130,7 @@ bool CommandBlocked(const QWidget *anyWidget);
 bool CommandRefused(const QWidget *anyWidget);
 
 // Installs the one application-wide watch of the focus changes and the keys that gives a held
-// box the focus back, and the watch of the access keys' repeats (access_keys.h): once, where the
+// box the focus back, and the watch of held keys' repeats (access_keys.h): once, where the
 // platform starts, after the QApplication is made.
 void WatchFocusChanges();
 

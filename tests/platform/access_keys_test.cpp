@@ -1,16 +1,18 @@
 // Access keys: a command button, an option and a tick box each act once for each press of their
-// key, however long it is held and however often the keyboard repeats it.
+// key, however long it is held and however the keyboard's repeats arrive; and a press counts as
+// a repeat only as a keyboard repeats a key, so that presses sent at once each act.
+#include "platform/access_keys.h"
 #include "platform/build.h"
 #include "platform/fields.h"
+#include "platform/messages.h"
+#include "support/held_keys.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include <memory>
 #include <string>
@@ -20,56 +22,6 @@
 using namespace wtest;
 
 namespace {
-
-// A key event as the keyboard sends it, to the control that has the focus when it arrives.
-void SendKey(QWidget &w, bool press, Qt::Key key, bool repeat) {
-  QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
-  QTest::simulateEvent(to, press, key, Qt::AltModifier, QString(), repeat);
-}
-
-// A key event that carries the time the keyboard stamped on it, in milliseconds.
-void SendStamped(QWidget &w, bool press, Qt::Key key, ulong time) {
-  QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
-  if (press && qt_sendShortcutOverrideEvent(to, time, key, Qt::AltModifier)) return;
-  QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::AltModifier);
-  e.setTimestamp(time);
-  QApplication::sendEvent(to, &e);
-}
-
-// How the keyboard's repeats of a held key arrive.
-enum class Repeats {
-  Presses,  // presses alone, marked as repeats
-  Pairs,    // a release and a press each, both marked as repeats
-  Unmarked  // a release and a press each of one time stamp, neither marked (X, when the toolkit
-            // has not yet seen the press behind the release)
-};
-
-// Alt and `key` held down: the press, `repeats` auto-repeats, and the release. Each hold starts
-// a second after the last one.
-void HoldAccessKey(QWidget &w, Qt::Key key, int repeats, Repeats how) {
-  static ulong time = 1000;
-  time += 1000;
-  if (how == Repeats::Unmarked) {
-    SendStamped(w, true, key, time);
-    for (int i = 0; i < repeats; ++i) {
-      time += 40;
-      SendStamped(w, false, key, time);
-      SendStamped(w, true, key, time);
-      processEvents();
-    }
-    SendStamped(w, false, key, time + 25);
-    processEvents();
-    return;
-  }
-  SendKey(w, true, key, false);
-  for (int i = 0; i < repeats; ++i) {
-    if (how == Repeats::Pairs) SendKey(w, false, key, true);
-    SendKey(w, true, key, true);
-    processEvents();
-  }
-  SendKey(w, false, key, false);
-  processEvents();
-}
 
 class AccessKeys : public ::testing::Test {
  protected:
@@ -98,15 +50,16 @@ TEST_F(AccessKeys, EachPressActsOnceHoweverLongTheKeyIsHeld) {
       {use, Qt::Key_U}, {north, Qt::Key_N}, {tick, Qt::Key_T}};
   for (const auto &[control, key] : controls) {
     for (const Repeats how : {Repeats::Presses, Repeats::Pairs, Repeats::Unmarked}) {
-      SCOPED_TRACE(control->objectName().toStdString() + ", repeats as " +
-                   std::to_string(static_cast<int>(how)));
+      SCOPED_TRACE(control->objectName().toStdString() + ", repeats as " + NameOf(how));
       int acted = 0;
       const auto c = QObject::connect(control, &QAbstractButton::clicked, [&acted] { ++acted; });
-      HoldAccessKey(*w, key, 9, how);
-      EXPECT_EQ(acted, 1);
-      // Two presses, each let go: two acts.
-      HoldAccessKey(*w, key, 0, how);
-      HoldAccessKey(*w, key, 0, how);
+      KeyScript keys;
+      // Held through nine repeats: one act. Two presses, each let go: two acts.
+      keys.hold(key, Qt::AltModifier, platform::KeyboardRepeatDelay() + 9 * 40, how)
+          .then([&] { EXPECT_EQ(acted, 1); })
+          .tap(key, Qt::AltModifier)
+          .tap(key, Qt::AltModifier);
+      ASSERT_TRUE(keys.play());
       EXPECT_EQ(acted, 3);
       QObject::disconnect(c);
     }
@@ -115,4 +68,94 @@ TEST_F(AccessKeys, EachPressActsOnceHoweverLongTheKeyIsHeld) {
   EXPECT_TRUE(tick->isChecked());
   // Nothing of the held keys reached the box.
   EXPECT_EQ(box->text(), QString());
+}
+
+// Which press is a repeat: one the toolkit marks so, or an unmarked one of the very time stamp
+// of its key's last release with the same modifiers, the key held the keyboard's repeat delay
+// since its last press (X's auto-repeat). Presses sent at once by a tool each act. Alt+U on
+// Clear But Use; times in milliseconds from the first press.
+TEST_F(AccessKeys, APressIsARepeatOnlyAsTheKeyboardRepeatsIt) {
+  const quint64 delay = quint64(platform::KeyboardRepeatDelay());
+  struct Event {
+    bool press;
+    quint64 at;
+    Qt::Key key = Qt::Key_U;
+    Qt::KeyboardModifiers mods = Qt::AltModifier;
+    bool marked = false;
+  };
+  struct Case {
+    const char *what;
+    std::vector<Event> events;
+    int acts;
+  };
+  const Case cases[] = {
+      {"twice, a millisecond apart", {{true, 0}, {false, 1}, {true, 1}, {false, 2}}, 2},
+      {"twice within one millisecond", {{true, 0}, {false, 0}, {true, 0}, {false, 0}}, 2},
+      {"u typed, then Alt+U at the millisecond of its release",
+       {{true, 0, Qt::Key_U, {}},
+        {false, delay, Qt::Key_U, {}},
+        {true, delay, Qt::Key_Alt},
+        {true, delay},
+        {false, delay + 1},
+        {false, delay + 1, Qt::Key_Alt}},
+       1},
+      {"pressed again at the millisecond of its release, a millisecond short of the delay",
+       {{true, 0}, {false, delay - 1}, {true, delay - 1}, {false, delay + 40}},
+       2},
+      {"held the delay: an unmarked release and press of one time stamp are a repeat",
+       {{true, 0}, {false, delay}, {true, delay}, {false, delay + 40}},
+       1},
+      {"a press marked as a repeat, however soon",
+       {{true, 0}, {true, 1, Qt::Key_U, Qt::AltModifier, true}, {false, 2}},
+       1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    int acted = 0;
+    const auto connection = QObject::connect(use, &QAbstractButton::clicked, [&] { ++acted; });
+    KeyScript keys;
+    keys.after(10000);
+    const quint64 start = keys.now + 10000;
+    for (const Event &e : c.events) {
+      keys.then([&keys, start, e] { keys.now = start + e.at; });
+      if (e.press)
+        keys.press(e.key, e.mods, e.marked);
+      else
+        keys.release(e.key, e.mods, e.marked);
+    }
+    ASSERT_TRUE(keys.play());
+    EXPECT_EQ(acted, c.acts);
+    QObject::disconnect(connection);
+  }
+}
+
+// A question that comes up while a key is held takes none of its repeats, whatever the key: `y`
+// held in a box whose second letter asks "Go on?" (a question's Y answers Yes) leaves the
+// question up through the repeats, and Escape, a new press, answers No.
+TEST(HeldKeys, AQuestionThatComesUpWhileAKeyIsDownWaitsForANewPress) {
+  wtest::PlatformState state;
+  for (const Repeats how : {Repeats::Presses, Repeats::Pairs, Repeats::Unmarked}) {
+    SCOPED_TRACE(NameOf(how));
+    QWidget w;
+    w.resize(300, 100);
+    auto *edit = new QLineEdit(&w);
+    QList<platform::MsgAnswer> answers;
+    QObject::connect(edit, &QLineEdit::textChanged, [&](const QString &text) {
+      if (text.size() == 2)
+        answers << platform::MsgBox(QStringLiteral("Go on?"), platform::MsgButtons::YesNo,
+                                    platform::MsgIcon::Question, {}, &w);
+    });
+    showForTest(w);
+    edit->setFocus();
+    platform::StopScriptingMessages();
+    KeyScript keys;
+    keys.hold(Qt::Key_Y, {}, platform::KeyboardRepeatDelay() + 9 * 40, how)
+        .waitFor([] { return !BoxShown().isEmpty(); }, "the question")
+        .then([&] { EXPECT_TRUE(answers.isEmpty()); })
+        .tap(Qt::Key_Escape);
+    EXPECT_TRUE(keys.play());
+    platform::ScriptMessages();
+    EXPECT_EQ(answers, QList<platform::MsgAnswer>{platform::MsgAnswer::No});
+    EXPECT_EQ(edit->text().toStdString(), "yy");
+  }
 }
