@@ -60,14 +60,19 @@ inline QString BoxShown() {
   return box && box->isVisible() ? box->text() : QString();
 }
 
+// The window that has the keyboard: a message box that is up (once the system has activated it,
+// as it does at once on a desktop), else the focus window; none for a moment while the focus
+// passes from a closed box back to its window.
+inline QWindow *KeyboardWindow() {
+  QWidget *modal = QApplication::activeModalWidget();
+  return modal && modal->windowHandle() ? modal->windowHandle() : QGuiApplication::focusWindow();
+}
+
 // A key event as the window system sends it, stamped `time` (milliseconds): to the window that
-// has the keyboard, a press as a shortcut override to its focus first. A message box that is up
-// has the keyboard (once the system has activated it, as it does at once on a desktop).
+// has the keyboard, a press as a shortcut override to its focus first.
 inline void SendKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, quint64 time,
                     bool marked) {
-  QWidget *modal = QApplication::activeModalWidget();
-  QWindow *window =
-      modal && modal->windowHandle() ? modal->windowHandle() : QGuiApplication::focusWindow();
+  QWindow *window = KeyboardWindow();
   if (!window) {
     ADD_FAILURE() << "no window has the keyboard";
     return;
@@ -165,6 +170,8 @@ class KeyScript {
   };
 
   KeyScript &send(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers mods, bool marked) {
+    // The system holds a key until a window has the keyboard again, as after a box has closed.
+    waitFor([] { return KeyboardWindow() != nullptr; }, "a window to take the key");
     return then([this, type, key, mods, marked] { SendKey(type, key, mods, now, marked); });
   }
 
@@ -177,6 +184,10 @@ class KeyScript {
       return;
     }
     Step &s = steps_[next_];
+    if (s.ready && s.ready()) {
+      ++next_;  // met already: the next step follows at once
+      return step();
+    }
     if (s.ready) return wait(QDeadlineTimer(5000));
     ++next_;
     QTimer::singleShot(kStepMs, &context_, [this] { step(); });
