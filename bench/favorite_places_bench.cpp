@@ -12,8 +12,8 @@
 
 #include <string>
 
-#include "platform/form.h"
-#include "platform/textfile.h"
+#include "platform/system/textfile.h"
+#include "platform/window/form.h"
 #include "utilities/core/favorite_places.h"
 #include "utilities/favorite_places_window.h"
 

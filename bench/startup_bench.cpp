@@ -3,7 +3,7 @@
 // The program's start-up to its main menu's first paint, then out: the program's own half of
 // bench/startup, which times it beside bare_window_bench.
 #include "first_paint.h"
-#include "platform/process.h"
+#include "platform/system/process.h"
 #include "shell/windows.h"
 
 #include <QApplication>

@@ -9,7 +9,9 @@
 # moves below both). Each of these includes only headers of libraries it reaches through its links
 # (a core: of the cores it links directly), and links no core whose headers it does not include; a
 # window's header includes no other window's header, and no two windows include each other's
-# headers.
+# headers. A library of many concerns keeps its files in rooms, sub-folders in an order of their
+# own (zen_declare_rooms): a file of a room includes only headers of its room and of the rooms
+# before it, and no file stands outside the rooms.
 #
 # A library's own files are its sources, the header beside each (foo.h beside foo.cpp), every
 # header of the folder it is made in (but one beside a source it does not compile), and the
@@ -26,6 +28,7 @@
 #   ZEN_WINDOW_LIBRARIES, ZEN_BELOW_WINDOWS  which of the Qt libraries are windows, which below them
 #   ZEN_TABLE_LIBRARIES                      the libraries of the window table (zen_table_library)
 #   ZEN_PROGRAMS                             the program (zen_register_program)
+#   ZEN_ROOMS_<lib>                          the rooms of a library, bottom up (zen_declare_rooms)
 # A folder's core is the one made in the folder (a folder that is all core) or in its core/, so the
 # list of folders (ZEN_FOLDERS) is the only list of them.
 include_guard(GLOBAL)
@@ -39,6 +42,29 @@ endfunction()
 # Makes the executable `name` known as the program, checked as the libraries are.
 function(zen_register_program name)
   set_property(GLOBAL APPEND PROPERTY ZEN_PROGRAMS ${name})
+endfunction()
+
+# Makes the sub-folders `rooms` of the folder of the Qt library `name` its rooms, bottom up: its
+# files stand in them, and a file of a room includes only headers of its own room and of the rooms
+# before it.
+function(zen_declare_rooms name)
+  set_property(GLOBAL PROPERTY ZEN_ROOMS_${name} ${ARGN})
+endfunction()
+
+# The room of `file`, one of the files of `lib`, and its place in the library's rooms (bottom
+# up): `out` is the first folder of its path below the library's folder (empty for a file of the
+# folder itself), `rank_out` its place among the rooms (-1 for none of them).
+function(zen_room_of lib file out rank_out)
+  get_property(_dir GLOBAL PROPERTY ZEN_LIBRARY_DIR_${lib})
+  get_property(_rooms GLOBAL PROPERTY ZEN_ROOMS_${lib})
+  file(RELATIVE_PATH _rel ${_dir} ${file})
+  set(_room "")
+  if(_rel MATCHES "/")
+    string(REGEX MATCH "^[^/]+" _room "${_rel}")
+  endif()
+  list(FIND _rooms "${_room}" _rank)
+  set(${out} "${_room}" PARENT_SCOPE)
+  set(${rank_out} ${_rank} PARENT_SCOPE)
 endfunction()
 
 # The core library of a source folder ("almanac", "sight"), as the folders declared them: the
@@ -238,7 +264,12 @@ function(zen_library_of_dir dir out)
   endforeach()
   foreach(_lib IN LISTS _qt)
     get_property(_d GLOBAL PROPERTY ZEN_LIBRARY_DIR_${_lib})
-    if(_d STREQUAL dir)
+    get_property(_rooms GLOBAL PROPERTY ZEN_ROOMS_${_lib})
+    set(_room_dirs)
+    foreach(_room IN LISTS _rooms)
+      list(APPEND _room_dirs ${_d}/${_room})
+    endforeach()
+    if(_d STREQUAL dir OR dir IN_LIST _room_dirs)
       set(${out} ${_lib} PARENT_SCOPE)
       return()
     endif()
@@ -336,6 +367,11 @@ function(zen_own_files target out)
   endif()
   if(_folder)
     file(GLOB _headers ${_folder}/*.h)
+    get_property(_rooms GLOBAL PROPERTY ZEN_ROOMS_${target})
+    foreach(_room IN LISTS _rooms)
+      file(GLOB _in_room ${_folder}/${_room}/*.h)
+      list(APPEND _headers ${_in_room})
+    endforeach()
     foreach(_h IN LISTS _headers)
       string(REGEX REPLACE "\\.h$" ".cpp" _source ${_h})
       if(NOT _h IN_LIST _files AND NOT EXISTS ${_source})
@@ -391,11 +427,20 @@ function(zen_check_includes target)
   zen_direct_links(${target} _direct)
   zen_reached(${target} _reached)
   get_property(_own GLOBAL PROPERTY ZEN_OWN_FILES_${target})
+  get_property(_rooms GLOBAL PROPERTY ZEN_ROOMS_${target})
   set(_used)
   set(_opens)
   foreach(_f IN LISTS _own)
     file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_f})
     zen_includes_of(${_f} _includes _qt)
+    if(_rooms)
+      zen_room_of(${target} ${_f} _room _rank)
+      if(_rank LESS 0)
+        list(JOIN _rooms ", " _shown)
+        message(FATAL_ERROR "${_rel} stands in none of the rooms of ${target} (${_shown}): put it "
+                            "in the room of its concern")
+      endif()
+    endif()
     if(_is_core AND _qt)
       list(GET _qt 0 _first)
       message(FATAL_ERROR "${_rel} includes <${_first}>: ${target} is a core library, and a core "
@@ -427,6 +472,16 @@ function(zen_check_includes target)
         message(FATAL_ERROR "${_rel} includes ${_header}, which belongs to no library")
       endif()
       list(APPEND _used ${_owner})
+      if(_rooms AND _owner STREQUAL target)
+        zen_room_of(${target} ${_inc} _there _there_rank)
+        if(_there_rank GREATER _rank)
+          list(JOIN _rooms ", " _shown)
+          message(FATAL_ERROR "${_rel} includes ${_header}, of the room ${_there}, which stands "
+                              "above ${_room} in the rooms of ${target} (${_shown}, bottom up): "
+                              "a room includes only the rooms before it; move what both need "
+                              "into a room below both")
+        endif()
+      endif()
       if(_is_core AND NOT _owner IN_LIST _cores)
         message(FATAL_ERROR "${_rel} includes ${_header}, a header of ${_owner}: ${target} is a "
                             "core library, and a core includes only cores")

@@ -9,12 +9,12 @@
 
 #include "numtext/numtext.h"
 #include "places/place.h"
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/layout.h"
-#include "platform/place_writes.h"
-#include "platform/strings.h"
+#include "platform/input/fields.h"
+#include "platform/system/strings.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/place_writes.h"
 
 namespace altitude {
 using platform::S;

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "almanac/altitude_correction.h"
-#include "platform/fields.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/layout.h"
 
 namespace places {
 struct PlaceFields;

@@ -1,7 +1,7 @@
 // Zenobar: a calculator suite for students of celestial and coastal navigation.
 // Starts on the main menu; the program ends when the exit rule finds no window left open.
-#include "platform/form.h"
-#include "platform/process.h"
+#include "platform/system/process.h"
+#include "platform/window/form.h"
 #include "shell/windows.h"
 
 #include <QApplication>

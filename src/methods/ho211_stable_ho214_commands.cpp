@@ -13,7 +13,7 @@
 #include "methods/core/stable.h"
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
-#include "platform/strings.h"
+#include "platform/system/strings.h"
 
 namespace methods {
 

@@ -6,8 +6,8 @@
 
 #include "methods/core/saved_loc_sights.h"
 #include "methods/sight_reduction_methods_data.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "sight/shared/fix_list.h"
 
 namespace platform {

@@ -9,12 +9,12 @@
 
 #include "methods/core/law_of_cosines.h"
 #include "methods/sight_reduction_methods_window.h"
-#include "platform/controls.h"
-#include "platform/guard.h"
-#include "platform/links.h"
-#include "platform/messages.h"
-#include "platform/result.h"
-#include "platform/surface.h"
+#include "platform/page/surface.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/window/controls.h"
+#include "platform/window/links.h"
+#include "platform/window/result.h"
 #include "sight/shared/fix_list.h"
 #include "sight/shared/meridian_source.h"
 

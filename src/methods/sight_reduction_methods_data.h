@@ -7,7 +7,7 @@
 
 #include "methods/core/decimal_degrees.h"
 #include "methods/core/saved_loc_sights.h"
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "sight/shared/fix_list.h"
 #include "sight/shared/meridian_source.h"
 

@@ -12,13 +12,13 @@
 
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/fonts.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
-#include "platform/tips.h"
+#include "platform/input/fields.h"
+#include "platform/input/tips.h"
+#include "platform/page/fonts.h"
+#include "platform/page/surface.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace methods {
 

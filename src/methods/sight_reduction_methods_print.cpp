@@ -10,11 +10,11 @@
 #include "methods/core/law_of_cosines.h"
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/printing.h"
-#include "platform/strings.h"
-#include "platform/surface.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/page/surface.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
 
 namespace methods {
 

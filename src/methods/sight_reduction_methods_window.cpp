@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "methods/sight_reduction_methods_window.h"
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/links.h"
-#include "platform/place_writes.h"
-#include "platform/result.h"
-#include "platform/strings.h"
+#include "platform/input/fields.h"
+#include "platform/system/strings.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/links.h"
+#include "platform/window/place_writes.h"
+#include "platform/window/result.h"
 #include "sight/shared/fix_commands.h"
 #include "sight/shared/meridian_source.h"
 

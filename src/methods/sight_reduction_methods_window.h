@@ -24,9 +24,9 @@
 #include "methods/core/sheet.h"
 #include "methods/sight_reduction_methods_data.h"
 #include "places/place.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 class QButtonGroup;
 

@@ -11,8 +11,8 @@
 #include "methods/core/weems.h"
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
-#include "platform/surface.h"
-#include "platform/units.h"
+#include "platform/page/surface.h"
+#include "platform/system/units.h"
 
 namespace methods {
 

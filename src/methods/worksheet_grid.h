@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "methods/core/sheet.h"
-#include "platform/fonts.h"
-#include "platform/surface.h"
-#include "platform/units.h"
+#include "platform/page/fonts.h"
+#include "platform/page/surface.h"
+#include "platform/system/units.h"
 
 namespace methods {
 

@@ -4,14 +4,14 @@
 #include <QRadioButton>
 
 #include "noon/noon_sight_window.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/fonts.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/result.h"
-#include "platform/strings.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/result.h"
 
 namespace noon {
 

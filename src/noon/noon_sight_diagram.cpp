@@ -9,8 +9,8 @@
 
 #include "noon/noon_sight_window.h"
 #include "numtext/angles.h"
-#include "platform/strings.h"
-#include "platform/units.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
 
 namespace noon {
 

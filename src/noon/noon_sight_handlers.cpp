@@ -5,12 +5,12 @@
 #include <QRadioButton>
 
 #include "noon/noon_sight_window.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/messages.h"
-#include "platform/strings.h"
-#include "platform/zone_panel.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/zone_panel.h"
 
 namespace noon {
 

@@ -7,12 +7,12 @@
 #include <QRadioButton>
 
 #include "noon/noon_sight_window.h"
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
-#include "platform/zone_panel.h"
+#include "platform/page/fonts.h"
+#include "platform/page/surface.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/zone_panel.h"
 
 namespace noon {
 

@@ -13,11 +13,11 @@
 #include "noon/core/noon_sight.h"
 #include "noon/core/noon_state.h"
 #include "places/place.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
-#include "platform/zone_panel.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/zone_panel.h"
 
 class QButtonGroup;
 class QCheckBox;

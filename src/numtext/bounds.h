@@ -1,8 +1,8 @@
 // The bounds that the cores and the boxes of the windows share, named once where both can read
 // them (no core may include the platform layer), and the words of the tool tips that state a
 // box's range. A box's tip is worded from the very figure its box tests, so that the two cannot
-// part: platform/tips.h gives the windows these routines, and a field family carries the tip of
-// the bound it is given (platform/fields.h).
+// part: platform/input/tips.h gives the windows these routines, and a field family carries the tip
+// of the bound it is given (platform/input/fields.h).
 //
 // Each tip lasts for the run, so that a row of a window's layout table may hold it by its pointer:
 //   {.kind = Kind::Box, ..., .tip = MaximumTip(numtext::kMaxSpeed),

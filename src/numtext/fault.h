@@ -4,7 +4,7 @@
 // or a value that a rule cannot take stops the computation at once with a ComputationFault; the
 // record fields written before that step keep their new values. No core returns a non-finite
 // value as a result. what() is the reason, as the command guard of the windows shows it:
-// "<calculation> could not be completed: <reason>." (platform/guard.h).
+// "<calculation> could not be completed: <reason>." (platform/system/guard.h).
 //
 // The checked operations below are the steps that can fault in the described arithmetic; each
 // gives the exact IEEE result of the plain operation when it does not fault.

@@ -1,6 +1,6 @@
 // Twips, the unit that positions and sizes are designed in: 15 twips make one logical pixel at
 // 96 dpi. Qt-free, so the cores that build draw lists in twips (and read a pointer in pixels)
-// convert with the same functions as the windows that show them (platform/units.h). Convert
+// convert with the same functions as the windows that show them (platform/system/units.h). Convert
 // through the three functions, never with the figure itself.
 #pragma once
 

@@ -11,13 +11,13 @@
 #include "piloting/bearings_rows.h"
 #include "piloting/bearings_window.h"
 #include "piloting/core/bearings.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/input/tips.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

@@ -10,11 +10,11 @@
 #include "piloting/bearings_rows.h"
 #include "piloting/bearings_window.h"
 #include "piloting/core/bearings.h"
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
+#include "platform/input/tips.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

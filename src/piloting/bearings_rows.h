@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "platform/build.h"
-#include "platform/layout.h"
+#include "platform/window/build.h"
+#include "platform/window/layout.h"
 
 class QWidget;
 

@@ -13,10 +13,10 @@
 #include <algorithm>
 
 #include "piloting/bearings_rows.h"
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/printing.h"
+#include "platform/page/printing.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

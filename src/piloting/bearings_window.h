@@ -3,11 +3,11 @@
 #pragma once
 
 #include "piloting/core/bearings.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/result.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 
 namespace piloting {
 

@@ -1,6 +1,7 @@
 // The deviation table window as the TVMDC window reaches it: as the table its deviation is
 // interpolated from (the window opened, hidden, when it is closed) and as the window its table
-// box hides (only while it is open). The shell links the window under both (platform/links.h).
+// box hides (only while it is open). The shell links the window under both
+// (platform/window/links.h).
 #pragma once
 
 #include <array>

@@ -7,17 +7,17 @@
 #include <QPushButton>
 
 #include "piloting/deviation_table_user.h"
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/guard.h"
-#include "platform/layout.h"
-#include "platform/links.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/strings.h"
-#include "platform/textfile.h"
-#include "platform/tips.h"
+#include "platform/input/colours.h"
+#include "platform/input/tips.h"
+#include "platform/page/printing.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/textfile.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/links.h"
 
 #include <iterator>
 #include <vector>

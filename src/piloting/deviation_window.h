@@ -8,9 +8,9 @@
 
 #include "piloting/core/deviation.h"
 #include "piloting/deviation_table_source.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

@@ -5,12 +5,12 @@
 #include <array>
 
 #include "piloting/core/maneuvering_board.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/result.h"
-#include "platform/surface.h"
-#include "platform/wrapping_option.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
+#include "platform/window/wrapping_option.h"
 
 namespace piloting {
 

@@ -7,16 +7,16 @@
 
 #include "numtext/numtext.h"
 #include "piloting/core/speed_time_distance.h"
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/guard.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/input/tips.h"
+#include "platform/page/printing.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

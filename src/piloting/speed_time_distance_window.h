@@ -2,10 +2,10 @@
 // the other two; the time as a total in minutes or as days, hours and minutes.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/result.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 
 namespace piloting {
 

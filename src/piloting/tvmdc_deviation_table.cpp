@@ -9,11 +9,11 @@
 #include "piloting/deviation_table_source.h"
 #include "piloting/deviation_window.h"
 #include "piloting/tvmdc_window.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/links.h"
-#include "platform/messages.h"
-#include "platform/strings.h"
+#include "platform/input/colours.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/links.h"
 
 namespace piloting {
 

@@ -11,13 +11,13 @@
 
 #include "numtext/bounds.h"
 #include "piloting/tvmdc_window.h"
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/layout.h"
-#include "platform/tips.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/input/tips.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

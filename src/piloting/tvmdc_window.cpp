@@ -13,16 +13,16 @@
 
 #include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "platform/build.h"
-#include "platform/clock.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/focus_hold.h"
-#include "platform/guard.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/strings.h"
+#include "platform/input/colours.h"
+#include "platform/input/focus_hold.h"
+#include "platform/page/printing.h"
+#include "platform/system/clock.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

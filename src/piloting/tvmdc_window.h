@@ -13,9 +13,9 @@
 #include "piloting/core/deviation.h"
 #include "piloting/core/tvmdc.h"
 #include "piloting/deviation_table_user.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

@@ -11,14 +11,14 @@
 
 #include "numtext/bounds.h"
 #include "numtext/numtext.h"
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
+#include "platform/input/colours.h"
+#include "platform/input/tips.h"
+#include "platform/page/printing.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 namespace piloting {
 

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "piloting/core/wind_current.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/result.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 
 namespace piloting {
 

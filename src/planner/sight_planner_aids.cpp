@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "numtext/angles.h"
-#include "platform/result.h"
+#include "platform/window/result.h"
 
 namespace planner {
 

@@ -18,18 +18,18 @@
 #include <utility>
 
 #include "almanac/time_scales.h"
-#include "platform/build.h"
-#include "platform/clock.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/messages.h"
-#include "platform/place_writes.h"
-#include "platform/printing.h"
-#include "platform/result.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
+#include "platform/input/colours.h"
+#include "platform/input/tips.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/clock.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/place_writes.h"
+#include "platform/window/result.h"
 
 namespace planner {
 

@@ -20,12 +20,12 @@
 #include "planner/core/moon_rise_set.h"
 #include "planner/core/star_finder_data.h"
 #include "planner/core/sun_moon_fix.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/messages.h"
-#include "platform/result.h"
-#include "platform/strings.h"
+#include "platform/input/colours.h"
+#include "platform/page/fonts.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/result.h"
 
 namespace planner {
 

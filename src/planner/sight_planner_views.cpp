@@ -15,10 +15,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "platform/colours.h"
-#include "platform/result.h"
-#include "platform/strings.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/result.h"
 
 namespace planner {
 

@@ -16,11 +16,11 @@
 #include "planner/core/sky_chart.h"
 #include "planner/core/text_lines.h"
 #include "planner/core/twilights.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/hold_button.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/input/hold_button.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 class QButtonGroup;
 class QTimer;

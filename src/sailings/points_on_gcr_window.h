@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "platform/fields.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/layout.h"
 #include "sailings/core/printout.h"
 #include "sailings/core/state.h"
 #include "sailings/route_points.h"

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "platform/fields.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/layout.h"
 #include "sailings/core/state.h"
 #include "sailings/route_points.h"
 #include "sailings/route_points_form.h"

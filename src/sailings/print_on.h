@@ -1,7 +1,7 @@
 // How the sailings windows print a worksheet on their surface.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/page/surface.h"
 #include "sailings/core/printout.h"
 
 namespace sailings {

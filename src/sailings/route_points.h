@@ -1,7 +1,7 @@
 // The route-point windows as the sailings window reaches them: the great-circle points window
 // and the rhumb-line points window, each once as the sailings window's button opens it and once
 // as a newly computed route, or the loss of the printed one, reaches it while it is open. The
-// shell links each window under these interfaces (platform/links.h).
+// shell links each window under these interfaces (platform/window/links.h).
 #pragma once
 
 #include <optional>

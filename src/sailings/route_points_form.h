@@ -9,13 +9,13 @@
 
 #include <optional>
 
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/printing.h"
-#include "platform/result.h"
-#include "platform/surface.h"
+#include "platform/page/printing.h"
+#include "platform/page/surface.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 #include "sailings/core/state.h"
 
 namespace sailings {

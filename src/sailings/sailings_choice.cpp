@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/tips.h"
+#include "platform/input/colours.h"
+#include "platform/input/tips.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 #include "sailings/core/sailings.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"

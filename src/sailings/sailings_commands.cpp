@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "numtext/numtext.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/links.h"
-#include "platform/messages.h"
-#include "platform/strings.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/links.h"
 #include "sailings/core/gc_points.h"
 #include "sailings/core/messages.h"
 #include "sailings/core/sailings.h"

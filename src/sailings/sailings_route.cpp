@@ -5,11 +5,11 @@
 #include <QLabel>
 
 #include "numtext/numtext.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/layout.h"
-#include "platform/tips.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/input/tips.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 #include "sailings/sailings_rows.h"
 #include "sailings/sailings_window.h"
 

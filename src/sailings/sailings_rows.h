@@ -4,10 +4,10 @@
 // every part's controls (Form12::TabChain, sailings_window.cpp).
 #pragma once
 
-#include "platform/build.h"
-#include "platform/fields.h"
-#include "platform/layout.h"
-#include "platform/tips.h"
+#include "platform/input/fields.h"
+#include "platform/input/tips.h"
+#include "platform/window/build.h"
+#include "platform/window/layout.h"
 
 namespace sailings {
 

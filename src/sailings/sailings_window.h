@@ -14,11 +14,11 @@
 #include <optional>
 #include <vector>
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/result.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 #include "sailings/core/inputs.h"
 #include "sailings/core/printout.h"
 #include "sailings/core/state.h"

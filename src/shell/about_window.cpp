@@ -1,11 +1,11 @@
 #include "shell/about_window.h"
 
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/icons.h"
-#include "platform/layout.h"
-#include "platform/units.h"
+#include "platform/icons/icons.h"
+#include "platform/page/fonts.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 #include "shell/credits_window.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 // frmAbout: the About window, the program's title, version and tools, and its warning.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 #include <QComboBox>
 #include <QPushButton>
 
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 
 namespace shell {
 

@@ -3,7 +3,7 @@
 // and the help printing.
 #pragma once
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,9 +1,9 @@
 #include "shell/credits_window.h"
 
-#include "platform/build.h"
-#include "platform/fonts.h"
-#include "platform/layout.h"
-#include "platform/units.h"
+#include "platform/page/fonts.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/layout.h"
 
 #include <QPlainTextEdit>
 

@@ -2,8 +2,8 @@
 // rule: closing it never ends the program, and it ends with the program.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 class QPlainTextEdit;
 

@@ -1,8 +1,8 @@
 #include "shell/help_topics.h"
 
-#include "platform/fonts.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/messages.h"
 
 #include <QFile>
 #include <QFont>

@@ -1,8 +1,8 @@
 // Form6: the help window; twenty topic buttons choose which of the stacked texts is in front.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // Form3: the main menu, the start-up window; its 22 buttons open the program's windows.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 #include <QHash>
 

@@ -1,10 +1,10 @@
 #include "shell/print_help_window.h"
 
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/layout.h"
-#include "platform/units.h"
+#include "platform/page/fonts.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 #include "shell/help_topics.h"
 
 #include <QComboBox>

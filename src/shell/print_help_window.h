@@ -2,7 +2,7 @@
 // printer. It takes no part in the exit rule: it closes with the program.
 #pragma once
 
-#include "platform/layout.h"
+#include "platform/window/layout.h"
 #include "shell/choice_window.h"
 
 namespace shell {

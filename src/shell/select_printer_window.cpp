@@ -1,11 +1,11 @@
 #include "shell/select_printer_window.h"
 
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/layout.h"
-#include "platform/printing.h"
-#include "platform/units.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 
 #include <QComboBox>
 #include <QPushButton>

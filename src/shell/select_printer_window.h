@@ -2,7 +2,7 @@
 // for the rest of the run (window images and help topics print on it).
 #pragma once
 
-#include "platform/layout.h"
+#include "platform/window/layout.h"
 #include "shell/choice_window.h"
 
 namespace shell {

@@ -2,8 +2,8 @@
 // classes under their registry names, and the typed links its windows take part in.
 #pragma once
 
-#include "platform/form.h"
-#include "platform/links.h"
+#include "platform/window/form.h"
+#include "platform/window/links.h"
 #include "shell/window_parts.h"
 
 #include <span>

@@ -1,6 +1,6 @@
 // The program's 32 windows, the exit rule, and start-up.
 //
-// Every window has one slot in the registry of platform/form.h, named as the window is named
+// Every window has one slot in the registry of platform/window/form.h, named as the window is named
 // ("Form1" ... "Form26", "frmAbout", ...). The window list (shell/window_list.h) names them all;
 // the window table (windows.cpp, with a part for each window library: shell/window_parts.h)
 // registers each window's class under its name, and InstallWindows runs the registrations before
@@ -25,8 +25,8 @@ struct WindowEntry {
 const WindowEntry *Windows(int *count);
 
 // Declares every window's slot, registers the classes that exist, links the windows that hand
-// values on to the windows that take them (platform/links.h) and installs the exit rule. Run once
-// at start, before any window is created.
+// values on to the windows that take them (platform/window/links.h) and installs the exit rule. Run
+// once at start, before any window is created.
 void InstallWindows();
 
 // The exit rule, run by every counted window as the last step of its closing: true when no other

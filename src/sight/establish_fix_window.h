@@ -9,8 +9,8 @@
 
 #include "numtext/worksheet.h"
 
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "sight/core/saved_sights.h"
 #include "sight/shared/fix_list.h"
 

@@ -10,19 +10,19 @@
 #include <functional>
 #include <utility>
 
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/icons.h"
-#include "platform/layout.h"
-#include "platform/links.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/result.h"
-#include "platform/strings.h"
-#include "platform/surface.h"
-#include "platform/units.h"
+#include "platform/icons/icons.h"
+#include "platform/input/colours.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/page/surface.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/links.h"
+#include "platform/window/result.h"
 
 namespace sight {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "sight/core/projection.h"
 #include "sight/shared/meridian_source.h"
 

@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/links.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/result.h"
-#include "platform/strings.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/links.h"
+#include "platform/window/result.h"
 #include "sight/shared/fix_list.h"
 #include "sight/shared/meridian_source.h"
 #include "sight/sight_reduction_rows.h"

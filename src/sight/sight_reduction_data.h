@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "sight/core/reduction.h"
 #include "sight/core/saved_sights.h"
 #include "sight/shared/meridian_source.h"

@@ -8,14 +8,14 @@
 #include <iterator>
 
 #include "almanac/body_codes.h"
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/hold_button.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
-#include "platform/zone_panel.h"
+#include "platform/input/colours.h"
+#include "platform/input/hold_button.h"
+#include "platform/page/fonts.h"
+#include "platform/page/surface.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/zone_panel.h"
 #include "sight/sight_reduction_rows.h"
 #include "sight/sight_reduction_window.h"
 

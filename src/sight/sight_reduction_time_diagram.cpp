@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "platform/controls.h"
-#include "platform/strings.h"
-#include "platform/units.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/controls.h"
 #include "sight/core/boxes.h"
 #include "sight/core/equation_of_time.h"
 #include "sight/sight_reduction_rows.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "numtext/angles.h"
-#include "platform/strings.h"
+#include "platform/system/strings.h"
 
 namespace sight {
 

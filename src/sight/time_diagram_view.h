@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/page/surface.h"
 #include "sight/core/time_diagram.h"
 
 namespace sight {

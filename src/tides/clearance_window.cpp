@@ -6,14 +6,14 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/build.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/layout.h"
-#include "platform/links.h"
-#include "platform/printing.h"
-#include "platform/tips.h"
-#include "platform/units.h"
+#include "platform/input/tips.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/links.h"
 #include "tides/tide_data.h"
 
 namespace tides {

@@ -3,11 +3,11 @@
 // tide handed over by the tide window.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/result.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 #include "tides/core/clearance.h"
 #include "tides/height_of_tide_target.h"
 

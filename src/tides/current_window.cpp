@@ -13,16 +13,16 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/strings.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 #include "tides/window_kit.h"
 
 namespace tides {

@@ -15,7 +15,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/result.h"
+#include "platform/window/result.h"
 #include "tides/core/tidal_current.h"
 #include "tides/substation_window.h"
 

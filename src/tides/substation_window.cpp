@@ -4,14 +4,14 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/input/tips.h"
+#include "platform/page/printing.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
 #include "tides/window_kit.h"
 
 namespace tides {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/strings.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/system/strings.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "tides/core/tide_height.h"
 
 namespace tides {

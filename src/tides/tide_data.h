@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "tides/core/tide_height.h"
 
 namespace tides {

@@ -2,7 +2,7 @@
 // out as the course's tide worksheet, by the calculation, Table 3 or either Rule of Twelfths.
 #pragma once
 
-#include "platform/result.h"
+#include "platform/window/result.h"
 #include "tides/core/tide_height.h"
 #include "tides/substation_window.h"
 #include "tides/tide_data.h"

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QString>
 
-#include "platform/fields.h"
+#include "platform/input/fields.h"
 
 namespace tides {
 

@@ -2,10 +2,10 @@
 // time or back from the longitude and its zone meridian, at one press of Convert.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "utilities/core/arc_time.h"
 
 class QButtonGroup;

@@ -9,19 +9,19 @@
 
 #include <initializer_list>
 
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/icons.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/result.h"
-#include "platform/strings.h"
-#include "platform/units.h"
-#include "platform/wrapping_option.h"
+#include "platform/icons/icons.h"
+#include "platform/input/colours.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
+#include "platform/window/wrapping_option.h"
 
 namespace utilities {
 

@@ -2,10 +2,10 @@
 // off an object by a vertical sextant angle in three arrangements.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "utilities/core/distances.h"
 
 namespace platform {

@@ -18,18 +18,18 @@
 #include <utility>
 #include <vector>
 
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/layout.h"
-#include "platform/links.h"
-#include "platform/messages.h"
-#include "platform/place_writes.h"
-#include "platform/textfile.h"
-#include "platform/tips.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/input/tips.h"
+#include "platform/page/fonts.h"
+#include "platform/system/guard.h"
+#include "platform/system/messages.h"
+#include "platform/system/textfile.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/links.h"
+#include "platform/window/place_writes.h"
 #include "utilities/core/favorite_places.h"
 
 namespace utilities {

@@ -3,9 +3,9 @@
 // the sight reduction, sight planner, noon sight and sight reduction methods windows.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 class QButtonGroup;
 class QListWidget;

@@ -3,10 +3,10 @@
 // at every change.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "utilities/core/increments_corrections.h"
 
 class QEvent;

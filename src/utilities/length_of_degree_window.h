@@ -2,10 +2,10 @@
 // latitude, on the sphere and on the WGS84 spheroid, printed at every activation and change.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 
 class QEvent;
 

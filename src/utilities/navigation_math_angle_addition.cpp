@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/strings.h"
-#include "platform/units.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"

@@ -2,12 +2,12 @@
 // of entering values C and R and known values K, the results in shaded boxes U.
 #include <QLineEdit>
 
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/result.h"
-#include "platform/strings.h"
+#include "platform/input/colours.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"

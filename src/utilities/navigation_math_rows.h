@@ -4,9 +4,9 @@
 // file, with the platform names that file uses.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/layout.h"
-#include "platform/strings.h"
+#include "platform/input/fields.h"
+#include "platform/system/strings.h"
+#include "platform/window/layout.h"
 #include "utilities/navigation_math_window.h"
 
 namespace utilities {

@@ -3,11 +3,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/result.h"
-#include "platform/strings.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"

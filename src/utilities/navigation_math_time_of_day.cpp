@@ -8,12 +8,12 @@
 
 #include <initializer_list>
 
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/result.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
+#include "platform/input/tips.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"

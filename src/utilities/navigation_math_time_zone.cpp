@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/controls.h"
-#include "platform/layout.h"
-#include "platform/zone_panel.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/zone_panel.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_rows.h"
 #include "utilities/navigation_math_window.h"

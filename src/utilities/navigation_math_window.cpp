@@ -9,13 +9,13 @@
 
 #include <vector>
 
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fonts.h"
-#include "platform/layout.h"
-#include "platform/printing.h"
-#include "platform/units.h"
+#include "platform/input/colours.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
 #include "utilities/navigation_math_rows.h"
 
 namespace utilities {

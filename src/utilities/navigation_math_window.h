@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "utilities/core/navigation_math.h"
 
 namespace platform {

@@ -13,19 +13,19 @@
 #include <vector>
 
 #include "numtext/numtext.h"
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/fonts.h"
-#include "platform/icons.h"
-#include "platform/layout.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
-#include "platform/result.h"
-#include "platform/strings.h"
-#include "platform/tips.h"
-#include "platform/units.h"
+#include "platform/icons/icons.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/input/tips.h"
+#include "platform/page/fonts.h"
+#include "platform/page/printing.h"
+#include "platform/system/messages.h"
+#include "platform/system/strings.h"
+#include "platform/system/units.h"
+#include "platform/window/build.h"
+#include "platform/window/controls.h"
+#include "platform/window/layout.h"
+#include "platform/window/result.h"
 
 namespace utilities {
 

@@ -6,10 +6,10 @@
 #include <array>
 #include <optional>
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/layout.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/window/form.h"
+#include "platform/window/layout.h"
 #include "utilities/core/sight_averaging.h"
 
 class QButtonGroup;

@@ -9,7 +9,7 @@
 
 #include "methods/sight_reduction_methods_window.h"
 #include "methods_window_fixture.h"
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 
 using namespace wtest;

@@ -3,7 +3,7 @@
 #include <QCheckBox>
 
 #include "noon/noon_sight_window.h"
-#include "platform/colours.h"
+#include "platform/input/colours.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 

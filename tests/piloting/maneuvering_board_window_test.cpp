@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "piloting/maneuvering_board_window.h"
-#include "platform/colours.h"
-#include "platform/form.h"
+#include "platform/input/colours.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 

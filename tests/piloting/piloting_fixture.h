@@ -9,10 +9,10 @@
 
 #include <ostream>
 
-#include "platform/clock.h"
-#include "platform/colours.h"
-#include "platform/fields.h"
-#include "platform/form.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/system/clock.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "planner/sight_planner_window.h"
-#include "platform/clock.h"
-#include "platform/surface.h"
+#include "platform/page/surface.h"
+#include "platform/system/clock.h"
 #include "support/ink.h"
 #include "support/program_test.h"
 #include "support/seeded.h"

@@ -1,10 +1,10 @@
 // Access keys: a command button, an option and a tick box each act once for each press of their
 // key, however long it is held and however the keyboard's repeats arrive; and a press counts as
 // a repeat only as a keyboard repeats a key, so that presses sent at once each act.
-#include "platform/access_keys.h"
-#include "platform/build.h"
-#include "platform/fields.h"
-#include "platform/messages.h"
+#include "platform/input/access_keys.h"
+#include "platform/input/fields.h"
+#include "platform/system/messages.h"
+#include "platform/window/build.h"
 #include "support/held_keys.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"

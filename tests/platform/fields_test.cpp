@@ -1,7 +1,7 @@
 // Input boxes of the field families on the kit's test window.
 #include "kit_window.h"
-#include "platform/build.h"
-#include "platform/colours.h"
+#include "platform/input/colours.h"
+#include "platform/window/build.h"
 #include "support/ink.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"

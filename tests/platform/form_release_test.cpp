@@ -1,7 +1,7 @@
 // Windows are released whole: no test or hook of a window runs once its destruction has begun,
 // whichever road deletes it while it shows with the focus in a box.
-#include "platform/fields.h"
-#include "platform/form.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
 

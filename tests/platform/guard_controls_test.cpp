@@ -1,8 +1,8 @@
 // The command guard, the events of lists, options and check boxes, fonts and centring.
 #include "kit_window.h"
-#include "platform/build.h"
-#include "platform/center.h"
-#include "platform/colours.h"
+#include "platform/input/colours.h"
+#include "platform/window/build.h"
+#include "platform/window/center.h"
 #include "support/list_face.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"

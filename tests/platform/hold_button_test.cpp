@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/hold_button.h"
+#include "platform/input/hold_button.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "numtext/numtext.h"
-#include "platform/controls.h"
-#include "platform/fields.h"
-#include "platform/fonts.h"
-#include "platform/guard.h"
-#include "platform/surface.h"
-#include "platform/units.h"
+#include "platform/input/fields.h"
+#include "platform/page/fonts.h"
+#include "platform/page/surface.h"
+#include "platform/system/guard.h"
+#include "platform/system/units.h"
+#include "platform/window/controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>

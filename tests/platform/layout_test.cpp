@@ -1,6 +1,6 @@
 // A window's controls built from its layout table: each row its kind, place, caption, member and
 // tab stop, a frame's rows inside the frame, a position row whole.
-#include "platform/layout.h"
+#include "platform/window/layout.h"
 
 #include <QImage>
 #include <QWidget>
@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/fonts.h"
-#include "platform/tips.h"
-#include "platform/units.h"
+#include "platform/input/tips.h"
+#include "platform/page/fonts.h"
+#include "platform/system/units.h"
 
 using namespace platform;
 

@@ -1,5 +1,5 @@
-#include "platform/clock.h"
-#include "platform/messages.h"
+#include "platform/system/clock.h"
+#include "platform/system/messages.h"
 
 #include <QAbstractButton>
 #include <QApplication>

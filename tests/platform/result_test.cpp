@@ -1,9 +1,9 @@
 // A command's result: taken off at the first change of an input it read, hand-ons disabled.
-#include "platform/result.h"
-#include "platform/build.h"
-#include "platform/colours.h"
-#include "platform/fields.h"
-#include "platform/messages.h"
+#include "platform/window/result.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/system/messages.h"
+#include "platform/window/build.h"
 #include "support/platform_state.h"
 #include "support/window_test.h"
 

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/textfile.h"
+#include "platform/system/textfile.h"
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "numtext/numtext.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/window/controls.h"
+#include "platform/window/form.h"
 #include "sailings/core/rhumb_points.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"

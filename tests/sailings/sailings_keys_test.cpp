@@ -1,9 +1,9 @@
 // The sailings window under the student's keys held down: an access key held acts as one press,
 // and keys typed while a mouse button is held on another box of the window whose box holds are
 // refused, the held box left as it was.
-#include "platform/beep.h"
-#include "platform/colours.h"
-#include "platform/form.h"
+#include "platform/input/beep.h"
+#include "platform/input/colours.h"
+#include "platform/window/form.h"
 #include "sailings/sailings_window.h"
 #include "support/program_test.h"
 #include "support/window_test.h"

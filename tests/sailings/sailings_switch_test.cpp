@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/colours.h"
+#include "platform/input/colours.h"
 #include "sailings/sailings_window.h"
 #include "sailings_fixture.h"
 #include "support/program_test.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/form.h"
+#include "platform/input/colours.h"
+#include "platform/window/form.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"
 #include "sailings_fixture.h"

@@ -2,7 +2,7 @@
 // its letter reaches that control alone, as the window opens and in the states that show more
 // buttons.
 #include "support/access_keys.h"
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "shell/help_topics.h"
 #include "shell/help_window.h"
 #include "shell/windows.h"

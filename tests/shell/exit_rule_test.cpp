@@ -1,7 +1,7 @@
 // The window registry and the exit rule, with stand-in tool windows under the registry's names.
 #include "noon/noon_sight_window.h"
-#include "platform/form.h"
-#include "platform/messages.h"
+#include "platform/system/messages.h"
+#include "platform/window/form.h"
 #include "shell/about_window.h"
 #include "shell/credits_window.h"
 #include "shell/main_menu.h"

@@ -3,8 +3,8 @@
 // the box) comes up with its whole text selected, so that the value typed again replaces it; the
 // box the student was typing in when the message opened over it goes on where the caret was, and
 // so does a box the validation takes straight back from Tab.
-#include "platform/fields.h"
-#include "platform/form.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/real_boxes.h"
 

@@ -1,9 +1,9 @@
 // Every window that holds a box for its value: while the box holds, no other box of the window is
 // edited, by a key typed ahead of the focus's return, its context menu, a paste or a drop; and a
 // click gives the focus back, silently where the window obeys it, with the beep where it refuses.
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/hold_button.h"
+#include "platform/input/fields.h"
+#include "platform/input/hold_button.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/real_boxes.h"
 

@@ -1,8 +1,8 @@
 // The help window, its texts, and the printing of help topics.
 #include "shell/help_window.h"
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
+#include "platform/page/printing.h"
+#include "platform/system/messages.h"
+#include "platform/window/form.h"
 #include "shell/help_topics.h"
 #include "shell/main_menu.h"
 #include "shell/print_help_window.h"

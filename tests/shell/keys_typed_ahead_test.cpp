@@ -4,9 +4,9 @@
 // messages. The focus arrives by Tab, Shift+Tab, a click, or with the window after a message box;
 // a held box's refused Tab is followed at once by a key; a command is refused by the mouse and by
 // its access key.
-#include "platform/colours.h"
-#include "platform/fields.h"
-#include "platform/form.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/real_boxes.h"
 

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QTest>
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 
 using namespace wtest;

@@ -11,7 +11,7 @@
 
 #include "noon/noon_sight_window.h"
 #include "places/place.h"
-#include "platform/messages.h"
+#include "platform/system/messages.h"
 #include "sight/sight_reduction_window.h"
 #include "support/program_test.h"
 

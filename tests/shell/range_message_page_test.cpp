@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "platform/clock.h"
-#include "platform/colours.h"
+#include "platform/input/colours.h"
+#include "platform/system/clock.h"
 #include "sight/sight_reduction_window.h"
 #include "sight/sun_sight_fixture.h"
 #include "support/program_test.h"

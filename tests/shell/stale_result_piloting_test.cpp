@@ -19,7 +19,7 @@
 #include "piloting/maneuvering_board_window.h"
 #include "piloting/speed_time_distance_window.h"
 #include "piloting/wind_current_window.h"
-#include "platform/surface.h"
+#include "platform/page/surface.h"
 #include "sailings/points_on_gcr_window.h"
 #include "sailings/points_on_rhumb_window.h"
 #include "sailings/sailings_window.h"

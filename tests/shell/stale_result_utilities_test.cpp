@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "planner/sight_planner_window.h"
-#include "platform/clock.h"
-#include "platform/surface.h"
+#include "platform/page/surface.h"
+#include "platform/system/clock.h"
 #include "support/program_test.h"
 #include "support/stale_result.h"
 #include "utilities/arc_time_window.h"

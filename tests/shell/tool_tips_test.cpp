@@ -1,7 +1,7 @@
 // Every tool tip of every window as it opens, hidden controls too, against the list in
 // tool_tips.txt: a tip worded from a bound keeps the words the student has always read, and a
 // control neither gains nor loses one unseen.
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "shell/windows.h"
 #include "support/program_test.h"
 

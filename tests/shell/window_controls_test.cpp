@@ -1,12 +1,12 @@
 // Every window of the program, as it opens: each control lies wholly inside the window (and
 // inside the frame it stands in), and no caption's text, measured in the caption's own font,
 // runs out of its control or into a neighbouring control.
-#include "platform/build.h"
-#include "platform/fields.h"
-#include "platform/fonts.h"
-#include "platform/form.h"
-#include "platform/surface.h"
-#include "platform/wrapping_option.h"
+#include "platform/input/fields.h"
+#include "platform/page/fonts.h"
+#include "platform/page/surface.h"
+#include "platform/window/build.h"
+#include "platform/window/form.h"
+#include "platform/window/wrapping_option.h"
 #include "shell/windows.h"
 #include "support/program_test.h"
 

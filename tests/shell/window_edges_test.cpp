@@ -1,6 +1,6 @@
 // Windows as they first show: no printed text and no caption inks a pixel within two of the
 // window's edges, and no command button's frame runs down the first or last two pixel columns.
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "support/ink.h"
 #include "support/program_test.h"
 

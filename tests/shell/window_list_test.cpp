@@ -1,7 +1,7 @@
 // The window list against the program's windows: every main-menu button opens a window of the
 // list that the program builds, and every window of the list opens under the list's caption.
 #include "shell/window_list.h"
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "shell/main_menu.h"
 #include "support/program_test.h"
 

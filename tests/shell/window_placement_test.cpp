@@ -1,8 +1,8 @@
 // Every window of the program opens wholly on the available screen, its frame (title bar
 // included, as the placement counts it) within the screen's available area. CTest runs these
 // tests once more on a screen of 1280 x 1000 pixels.
-#include "platform/center.h"
-#include "platform/form.h"
+#include "platform/window/center.h"
+#include "platform/window/form.h"
 #include "shell/windows.h"
 #include "support/program_test.h"
 

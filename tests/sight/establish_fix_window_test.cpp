@@ -3,8 +3,8 @@
 #include "numtext/numtext.h"
 
 #include "fix_and_projection_fixture.h"
-#include "platform/surface.h"
-#include "platform/units.h"
+#include "platform/page/surface.h"
+#include "platform/system/units.h"
 #include "support/ink.h"
 #include "support/tab_ring.h"
 #include "support/window_test.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/form.h"
-#include "platform/surface.h"
+#include "platform/page/surface.h"
+#include "platform/system/clock.h"
+#include "platform/window/form.h"
 #include "reference_sky.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "fix_sights.h"
-#include "platform/form.h"
-#include "platform/links.h"
-#include "platform/messages.h"
+#include "platform/system/messages.h"
+#include "platform/window/form.h"
+#include "platform/window/links.h"
 #include "sight/establish_fix_window.h"
 #include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"

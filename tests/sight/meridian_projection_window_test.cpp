@@ -3,7 +3,7 @@
 #include "sight/meridian_projection_window.h"
 
 #include "fix_and_projection_fixture.h"
-#include "platform/surface.h"
+#include "platform/page/surface.h"
 #include "support/tab_ring.h"
 #include "support/window_test.h"
 

@@ -13,7 +13,7 @@
 // sent (a message box once it is up), its shortcut override first, as the toolkit sends them.
 #pragma once
 
-#include "platform/access_keys.h"
+#include "platform/input/access_keys.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -13,9 +13,9 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/colours.h"
-#include "platform/fields.h"
-#include "platform/surface.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

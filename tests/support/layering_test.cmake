@@ -245,6 +245,83 @@ set(SOURCES_deck)
 set(INCLUDES_chart)
 set(INCLUDES_deck base mid low)
 
+# The rooms of a library: base keeps its files in the rooms floor and deck, bottom up (its source
+# floor/floor.cpp beside floor/floor.h, its source deck/deck.cpp beside deck/deck.h). Each case
+# names what each of these files includes (ROOM_INCLUDES_<file>: floor.cpp, floor.h, deck.cpp,
+# deck.h, by the headers' names floor and deck) and, in ROOM_LOOSE, a header put in the folder
+# itself, outside the rooms.
+function(check_rooms_case name)
+  string(JOIN "" expected ${ARGN})
+  set(_project ${FOLDER}/${name})
+  set(_base ${_project}/src/base)
+  foreach(_file IN ITEMS floor.cpp floor.h deck.cpp deck.h)
+    string(REGEX REPLACE "\\..*" "" _room ${_file})
+    set(_text "")
+    if(_file MATCHES "\\.h$")
+      set(_text "#pragma once\n")
+    else()
+      set(_text "#include \"base/${_room}/${_room}.h\"\n")
+    endif()
+    foreach(_h IN LISTS ROOM_INCLUDES_${_file})
+      string(APPEND _text "#include \"base/${_h}/${_h}.h\"\n")
+    endforeach()
+    file(WRITE ${_base}/${_room}/${_file} "${_text}")
+  endforeach()
+  if(ROOM_LOOSE)
+    file(WRITE ${_base}/loose.h "#pragma once\n")
+  endif()
+  string(CONCAT _lists "add_library(base STATIC floor/floor.cpp deck/deck.cpp)\n"
+                       "set_property(GLOBAL APPEND PROPERTY ZEN_QT_LIBRARIES base)\n"
+                       "set_property(GLOBAL PROPERTY ZEN_LIBRARY_DIR_base \${CMAKE_CURRENT_SOURCE_DIR})\n"
+                       "set_property(GLOBAL APPEND PROPERTY ZEN_BELOW_WINDOWS base)\n"
+                       "zen_declare_rooms(base floor deck)\n")
+  file(WRITE ${_base}/CMakeLists.txt "${_lists}")
+  string(CONCAT _top "cmake_minimum_required(VERSION 3.25)\nproject(layering LANGUAGES NONE)\n"
+                     "include(${LAYERING})\nset(ZEN_FOLDERS base)\nadd_subdirectory(src/base)\n"
+                     "zen_check_cores()\n")
+  file(WRITE ${_project}/CMakeLists.txt "${_top}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${_project} -B ${_project}/build
+                  OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+  set(_failed TRUE)
+  if(_out MATCHES "-- Configuring done")
+    set(_failed FALSE)
+  endif()
+  string(REGEX REPLACE "[ \n]+" " " _said "${_err}")
+  set(_wrong "")
+  if(expected STREQUAL "" AND _failed)
+    set(_wrong "refused: ${_said}")
+  elseif(NOT expected STREQUAL "" AND NOT _failed)
+    set(_wrong "configured; expected: ${expected}")
+  elseif(NOT expected STREQUAL "" AND NOT _said MATCHES "${expected}")
+    set(_wrong "said: ${_said}\n  expected: ${expected}")
+  endif()
+  if(_wrong)
+    set(_failures "${_failures}\n${name}: ${_wrong}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The upper room includes the lower, in its source and in its header: passes.
+set(ROOM_INCLUDES_deck.cpp floor)
+set(ROOM_INCLUDES_deck.h floor)
+check_rooms_case(rooms_down "")
+# The lower room's source includes the upper room's header: refused.
+set(ROOM_INCLUDES_floor.cpp deck)
+check_rooms_case(room_source_includes_up "src/base/floor/floor.cpp includes base/deck/deck.h, of "
+                                         "the room deck, which stands above floor in the rooms of "
+                                         "base \\(floor, deck, bottom up\\): a room includes only "
+                                         "the rooms before it")
+# ... and so is the lower room's header.
+set(ROOM_INCLUDES_floor.cpp)
+set(ROOM_INCLUDES_floor.h deck)
+check_rooms_case(room_header_includes_up "src/base/floor/floor.h includes base/deck/deck.h, of the "
+                                         "room deck, which stands above floor")
+set(ROOM_INCLUDES_floor.h)
+# A header in the library's folder itself stands in no room.
+set(ROOM_LOOSE TRUE)
+check_rooms_case(file_outside_the_rooms "src/base/loose.h stands in none of the rooms of base "
+                                        "\\(floor, deck\\)")
+set(ROOM_LOOSE)
+
 if(_failures)
   message(FATAL_ERROR "the layering check:${_failures}")
 endif()

@@ -14,11 +14,11 @@
 // (support/program_test.h) instead.
 #pragma once
 
-#include "platform/clock.h"
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/printing.h"
+#include "platform/input/fields.h"
+#include "platform/page/printing.h"
+#include "platform/system/clock.h"
+#include "platform/system/messages.h"
+#include "platform/window/form.h"
 #include "support/child_run.h"
 
 #include <QDateTime>

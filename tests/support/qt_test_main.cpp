@@ -14,9 +14,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/colours.h"
-#include "platform/fields.h"
-#include "platform/process.h"
+#include "platform/input/colours.h"
+#include "platform/input/fields.h"
+#include "platform/system/process.h"
 #include "support/child_run.h"
 
 #ifdef ZEN_PROGRAM_WINDOWS

@@ -42,7 +42,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/messages.h"
+#include "platform/system/messages.h"
 
 namespace wtest {
 

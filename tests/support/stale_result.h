@@ -20,7 +20,7 @@
 // every input the Result watches, so that no input the result reads is left out of the table.
 #pragma once
 
-#include "platform/result.h"
+#include "platform/window/result.h"
 #include "support/window_test.h"
 
 #include <QCheckBox>

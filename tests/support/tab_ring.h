@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "support/window_test.h"
 
 namespace wtest {

@@ -14,10 +14,10 @@
 // that is missing fails the test at once.
 #pragma once
 
-#include "platform/fields.h"
-#include "platform/form.h"
-#include "platform/messages.h"
-#include "platform/surface.h"
+#include "platform/input/fields.h"
+#include "platform/page/surface.h"
+#include "platform/system/messages.h"
+#include "platform/window/form.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -9,7 +9,7 @@
 
 #include <map>
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 #include "tides/current_window.h"

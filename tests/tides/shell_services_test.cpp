@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QPrinter>
 
-#include "platform/form.h"
-#include "platform/printing.h"
+#include "platform/page/printing.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 #include "tides/clearance_window.h"

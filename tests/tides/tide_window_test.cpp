@@ -9,7 +9,7 @@
 #include <map>
 #include <set>
 
-#include "platform/form.h"
+#include "platform/window/form.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
 #include "tides/clearance_window.h"

@@ -4,7 +4,7 @@
 
 #include "almanac/altitude_correction.h"
 #include "almanac/dip.h"
-#include "platform/colours.h"
+#include "platform/input/colours.h"
 #include "support/list_values.h"
 #include "utilities/distances_window.h"
 #include "window_fixture.h"

@@ -16,9 +16,9 @@
 #include <functional>
 #include <iostream>
 
-#include "platform/colours.h"
-#include "platform/controls.h"
-#include "platform/textfile.h"
+#include "platform/input/colours.h"
+#include "platform/system/textfile.h"
+#include "platform/window/controls.h"
 #include "support/child_run.h"
 #include "support/device_nodes.h"
 #include "support/program_test.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/colours.h"
+#include "platform/input/colours.h"
 #include "support/seeded.h"
 #include "utilities/increments_corrections_window.h"
 #include "window_fixture.h"

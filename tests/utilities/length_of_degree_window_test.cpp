@@ -1,7 +1,7 @@
 // The length-of-a-degree window: the table at opening, at each change and at each activation.
 #include <QLabel>
 
-#include "platform/colours.h"
+#include "platform/input/colours.h"
 #include "utilities/length_of_degree_window.h"
 #include "window_fixture.h"
 

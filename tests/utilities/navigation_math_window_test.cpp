@@ -11,7 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "platform/colours.h"
+#include "platform/input/colours.h"
 #include "support/zone_from_longitude.h"
 #include "utilities/core/navigation_math.h"
 #include "utilities/navigation_math_window.h"

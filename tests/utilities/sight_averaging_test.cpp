@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "numtext/fault.h"
-#include "platform/colours.h"
+#include "platform/input/colours.h"
 #include "support/ink.h"
 #include "support/program_test.h"
 #include "support/seeded.h"

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/surface.h"
+#include "platform/page/surface.h"
 #include "support/program_test.h"
 
 template <class F>

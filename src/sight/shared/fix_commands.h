@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "platform/controls.h"
+#include "platform/window/controls.h"
 
 namespace sight {
 

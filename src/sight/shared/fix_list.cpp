@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "platform/controls.h"
-#include "platform/surface.h"
+#include "platform/page/surface.h"
+#include "platform/window/controls.h"
 
 namespace sight {
 

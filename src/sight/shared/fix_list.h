@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "numtext/worksheet.h"
-#include "platform/layout.h"
+#include "platform/window/layout.h"
 #include "sight/core/saved_sights.h"
 
 class QWidget;

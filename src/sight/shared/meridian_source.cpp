@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/links.h"
+#include "platform/window/links.h"
 
 namespace sight {
 

@@ -7,8 +7,8 @@
 namespace sight {
 
 // A window whose latest reduction the projection can draw: the lasting data of such a window
-// derives from this, and the window is linked as a source of the projection (platform/links.h,
-// in the order the projection tests them).
+// derives from this, and the window is linked as a source of the projection
+// (platform/window/links.h, in the order the projection tests them).
 //
 // FlagMD: the window last asked for the meridian diagram.
 class MeridianDiagramSource {
