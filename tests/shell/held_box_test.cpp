@@ -536,7 +536,7 @@ TEST_F(HeldBox, KeysAfterAMessageBoxStayInTheHeldBox) {
 
 // Keys typed while a mouse button is held down on a control of a window whose box holds: each
 // refused with the beep, none reaching the control or a box; the control acts at the release and
-// the focus comes back to the held box.
+// the focus comes back to the held box with it.
 TEST_F(HeldBox, KeysTypedWithTheMouseHeldDownOnAControlAreRefused) {
   const struct {
     const char *window, *control;
@@ -562,7 +562,8 @@ TEST_F(HeldBox, KeysTypedWithTheMouseHeldDownOnAControlAreRefused) {
     QTest::mouseRelease(control, Qt::LeftButton);
     processEvents();
     EXPECT_NE(control->isChecked(), was);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == held; }, 2000));
+    // Back at the release, not at a later look at the buttons.
+    EXPECT_EQ(focused(), held) << whereFocusIs();
     EXPECT_EQ(platform::BeepCount(), 2);
     EXPECT_EQ(held->text(), QString::fromLatin1(row->bad));
     EXPECT_EQ(other->text(), before[other->objectName()]);
@@ -667,8 +668,7 @@ TEST_F(HeldBox, KeysTypedUnderAClickHeldOnACommandAreRefusedHoweverTheClickArriv
         stepsAtOnce(order.events, take);
       else
         stepsOneByOne(order.events, take);
-      EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == held; }, 2000));
-      processEvents();
+      EXPECT_EQ(focused(), held) << whereFocusIs();
       EXPECT_EQ(held->text(), "759");
       EXPECT_EQ(held->backColor(), platform::ErrorBackColor());
       EXPECT_EQ(messages().mid(messagesBefore), QStringList{"Out of Range"});

@@ -223,12 +223,9 @@ inline std::string whereFocusIs() {
   const QWidget *active = QApplication::activeWindow();
   if (!f)
     return "no control has the focus (active window: " +
-           (active ? active->objectName().toStdString() + " \"" +
-                         active->windowTitle().toStdString() + "\""
-                   : std::string("none")) +
-           ")";
+           (active ? "\"" + active->windowTitle().toStdString() + "\"" : std::string("none")) + ")";
   return "the focus is on " + f->objectName().toStdString() + " (" + f->metaObject()->className() +
-         ") of " + f->window()->objectName().toStdString();
+         ") of \"" + f->window()->windowTitle().toStdString() + "\"";
 }
 
 // While it lives, the first popup menu that comes up is handed to `act` once the menu is fully
