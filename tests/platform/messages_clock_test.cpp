@@ -206,27 +206,24 @@ TEST(Messages, ABoxGoneWithItsWindowAnswersAsEscape) {
 // the program's own, not for the student's leaving of a box.
 TEST(Messages, ABoxOpenedWhileAnotherIsUpLeavesItShowing) {
   StopScriptingMessages();
-  const auto closeTopBox = [] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) box->close();
-  };
   bool innerShown = false, outerShowingAfterInner = false;
-  QTimer::singleShot(20, [&] {
-    innerShown = true;
-    QTimer::singleShot(20, closeTopBox);
-    MsgBox("Inner");
+  // Each box is answered once it has come up; one still up five seconds later is closed, so that
+  // the test never hangs.
+  wtest::BoxesAnswered outer([&](QMessageBox &box) {
+    ASSERT_EQ(box.text(), "Outer");
+    {
+      wtest::BoxesAnswered inner([&](QMessageBox &innerBox) {
+        innerShown = innerBox.text() == "Inner";
+        innerBox.close();
+      });
+      MsgBox("Inner");
+      EXPECT_EQ(inner.unexpected(), 0);
+    }
     outerShowingAfterInner = MsgBoxShowing();
-    QTimer::singleShot(20, closeTopBox);
+    box.close();
   });
-  // Any box still up after five seconds is closed, so that the test never hangs.
-  QTimer deadline;
-  deadline.setSingleShot(true);
-  QObject::connect(&deadline, &QTimer::timeout, [] {
-    for (QWidget *top : QApplication::topLevelWidgets())
-      if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) box->close();
-  });
-  deadline.start(5000);
   MsgBox("Outer");
-  deadline.stop();
+  EXPECT_EQ(outer.unexpected(), 0);
   EXPECT_TRUE(innerShown);
   EXPECT_TRUE(outerShowingAfterInner);
   EXPECT_FALSE(MsgBoxShowing());

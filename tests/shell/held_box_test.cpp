@@ -11,13 +11,16 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 
 #include <algorithm>
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -533,7 +536,7 @@ TEST_F(HeldBox, KeysAfterAMessageBoxStayInTheHeldBox) {
 
 // Keys typed while a mouse button is held down on a control of a window whose box holds: each
 // refused with the beep, none reaching the control or a box; the control acts at the release and
-// the focus comes back to the held box.
+// the focus comes back to the held box with it.
 TEST_F(HeldBox, KeysTypedWithTheMouseHeldDownOnAControlAreRefused) {
   const struct {
     const char *window, *control;
@@ -559,9 +562,118 @@ TEST_F(HeldBox, KeysTypedWithTheMouseHeldDownOnAControlAreRefused) {
     QTest::mouseRelease(control, Qt::LeftButton);
     processEvents();
     EXPECT_NE(control->isChecked(), was);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return focused() == held; }, 2000));
+    // Back at the release, not at a later look at the buttons.
+    EXPECT_EQ(focused(), held) << whereFocusIs();
     EXPECT_EQ(platform::BeepCount(), 2);
     EXPECT_EQ(held->text(), QString::fromLatin1(row->bad));
     EXPECT_EQ(other->text(), before[other->objectName()]);
+  }
+}
+
+namespace {
+
+// One step of a click held on a control while keys are typed, as the window system delivers it:
+// a key, saying as under X whether a mouse button was held when it was typed; the press or the
+// release of the left button on the control; or both together, as the server sends a click that
+// a window manager held back and has handed on.
+struct Delivered {
+  enum { KeyTyped, Press, Release, Click } kind;
+  Qt::Key key = Qt::Key_unknown;
+  bool underButton = false;
+  quint64 time = 0;  // when it was typed, pressed or let go (a click's release 4 ms later), in ms
+};
+
+// Presses or lets go the left button on the control at `time`, as the window system sends it.
+void Mouse(QWidget &control, bool press, quint64 time) {
+  const QPoint at = control.rect().center();
+  QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
+                    control.mapToGlobal(at), Qt::LeftButton,
+                    press ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+  event.setTimestamp(time);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(&control, &event);
+}
+
+// The step taken: a key to the control that has the window's focus, the mouse to `control`.
+void Deliver(QWidget &w, QWidget &control, const Delivered &d, quint64 start) {
+  switch (d.kind) {
+    case Delivered::Press: Mouse(control, true, start + d.time); return;
+    case Delivered::Release: Mouse(control, false, start + d.time); return;
+    case Delivered::Click:
+      Mouse(control, true, start + d.time);
+      Mouse(control, false, start + d.time + 4);
+      return;
+    case Delivered::KeyTyped: break;
+  }
+  constexpr quint32 kScanCode = 30;          // any key of the keyboard: a key made by code has none
+  constexpr quint32 kButton1Mask = 1u << 8;  // the left button held, in the key's X state
+  const QString text = d.key >= Qt::Key_0 && d.key <= Qt::Key_9 ? QString(QChar(d.key)) : QString();
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, d.key, Qt::NoModifier, kScanCode, 0, d.underButton ? kButton1Mask : 0,
+                    text);
+    event.setTimestamp(start + d.time);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
+    qApp->notify(to, &event);
+  }
+}
+
+}  // namespace
+
+// L1 minutes 75 held; the mouse pressed and held on Calculate, 3, Backspace and 4 typed, the
+// button let go, and 9 typed. A window manager takes the click with a grab of its own and hands
+// it on afterwards, while the keys typed under it go straight to the window: the press (and the
+// release with it) may reach the program after keys typed under the button, with the focus still
+// in the held box. Each key is handled in the state of the mouse at its typing: the three under
+// the button refused with the beep, the 9 landing in the held box, "759", however the events
+// arrive, at once or one by one.
+TEST_F(HeldBox, KeysTypedUnderAClickHeldOnACommandAreRefusedHoweverTheClickArrives) {
+  const auto key = [](Qt::Key k, bool underButton, quint64 time) {
+    return Delivered{Delivered::KeyTyped, k, underButton, time};
+  };
+  const Delivered press{Delivered::Press, Qt::Key_unknown, false, 0};
+  const Delivered release{Delivered::Release, Qt::Key_unknown, false, 4};
+  const Delivered three = key(Qt::Key_3, true, 1), back = key(Qt::Key_Backspace, true, 2),
+                  four = key(Qt::Key_4, true, 3), nine = key(Qt::Key_9, false, 5);
+  // While the window manager holds the pointer, the release waits with the press, and the server
+  // stamps the keys typed meanwhile with the button still held; the two come together.
+  const Delivered nineHeldBack = key(Qt::Key_9, true, 5);
+  const Delivered click{Delivered::Click, Qt::Key_unknown, false, 0};
+  const struct {
+    const char *what;
+    std::vector<Delivered> events;
+  } kOrders[] = {
+      {"in the order typed", {press, three, back, four, release, nine}},
+      {"the press after the first key", {three, press, back, four, release, nine}},
+      {"the press and the release after every key", {three, back, four, nineHeldBack, click}},
+  };
+  quint64 start = 1'000'000;
+  for (const auto &order : kOrders) {
+    for (const bool atOnce : {true, false}) {
+      SCOPED_TRACE(std::string(order.what) + (atOnce ? ", at once" : ", one by one"));
+      restartRun();
+      w = &platform::ShowForm(QStringLiteral("Form12"));
+      showForTest(*w);
+      ASSERT_TRUE(typeInto(*w, "txtL1Min", "75"));
+      held = box(*w, "txtL1Min");
+      pressKey(*w, "txtL1Min", Qt::Key_Tab);
+      ASSERT_EQ(focused(), held);
+      platform::ResetBeepCount();
+      const qsizetype messagesBefore = messages().size();
+      auto *calculate = find<QAbstractButton>(*w, "cmdCalculate");
+      ASSERT_TRUE(calculate);
+      start += 1000;
+      const auto take = [&](const Delivered &d) { Deliver(*w, *calculate, d, start); };
+      if (atOnce)
+        stepsAtOnce(order.events, take);
+      else
+        stepsOneByOne(order.events, take);
+      EXPECT_EQ(focused(), held) << whereFocusIs();
+      EXPECT_EQ(held->text(), "759");
+      EXPECT_EQ(held->backColor(), platform::ErrorBackColor());
+      EXPECT_EQ(messages().mid(messagesBefore), QStringList{"Out of Range"});
+      // One beep for each key under the button, one for Calculate refused.
+      EXPECT_EQ(platform::BeepCount(), 4);
+    }
   }
 }

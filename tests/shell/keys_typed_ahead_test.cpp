@@ -12,9 +12,9 @@
 
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -410,19 +410,17 @@ TEST_F(KeysTypedAhead, AContextMenuClosedByEscapeOverAHeldBoxKeepsItsCaret) {
   platform::InputBox *held = box(*w, "txtL1Min");
   platform::InputBox *other = box(*w, "txtL2Min");
   ASSERT_EQ(focused(), held);
-  bool menuShown = false;
-  QTimer::singleShot(200, [&menuShown] {
-    if (QWidget *menu = QApplication::activePopupWidget()) {
-      menuShown = true;
-      QTest::keyClick(menu->windowHandle(), Qt::Key_Escape);
-    }
-  });
-  // The click as the window system delivers it, to the window at the box's place.
-  const QPoint at = other->mapTo(w, QPoint(3, other->height() / 2));
-  QTest::mousePress(w->windowHandle(), Qt::RightButton, {}, at);
-  QTest::mouseRelease(w->windowHandle(), Qt::RightButton, {}, at);
-  EXPECT_TRUE(QTest::qWaitFor([&menuShown] { return menuShown; }, 2000));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == held; }, 2000));
+  {
+    const WhenMenuShown menu([](QMenu &m) { QTest::keyClick(m.windowHandle(), Qt::Key_Escape); });
+    // The click as the window system delivers it, to the window at the box's place; the menu
+    // comes up at the press.
+    const QPoint at = other->mapTo(w, QPoint(3, other->height() / 2));
+    QTest::mousePress(w->windowHandle(), Qt::RightButton, {}, at);
+    EXPECT_TRUE(menu.handled()) << "no context menu came up; " << whereFocusIs();
+    EXPECT_FALSE(menu.timedOut()) << "Escape did not close the context menu";
+    QTest::mouseRelease(w->windowHandle(), Qt::RightButton, {}, at);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return focused() == held; }, 2000)) << whereFocusIs();
   processEvents();
   EXPECT_FALSE(held->hasSelectedText()) << held->selectedText().toStdString();
   pressInFocus(*w, {Qt::Key_Backspace});

@@ -32,10 +32,12 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -215,31 +217,83 @@ inline void click(const QWidget &w, const char *name) {
   processEvents();
 }
 
+// Where the focus is, for a wait that failed: the control that has it and its window, or none.
+inline std::string whereFocusIs() {
+  const QWidget *f = QApplication::focusWidget();
+  const QWidget *active = QApplication::activeWindow();
+  if (!f)
+    return "no control has the focus (active window: " +
+           (active ? "\"" + active->windowTitle().toStdString() + "\"" : std::string("none")) + ")";
+  return "the focus is on " + f->objectName().toStdString() + " (" + f->metaObject()->className() +
+         ") of \"" + f->window()->windowTitle().toStdString() + "\"";
+}
+
+// While it lives, the first popup menu that comes up is handed to `act` once the menu is fully
+// shown: when its window has taken the focus, the last step of its showing on the tests' platform
+// (which activates a popup's window by a queued event: a menu closed before that event is handled
+// leaves no window active). Never after a fixed delay. A menu still up five seconds after it
+// comes up unhandled is closed, and the watch says so.
+class WhenMenuShown {
+ public:
+  explicit WhenMenuShown(std::function<void(QMenu &)> act) : act_(std::move(act)) {
+    shown_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
+                              [this](QWindow *now) { look(now); });
+    bound_.setSingleShot(true);
+    QObject::connect(&bound_, &QTimer::timeout, [this] {
+      if (QWidget *menu = QApplication::activePopupWidget()) {
+        timedOut_ = true;
+        menu->close();
+      }
+    });
+    bound_.start(5000);
+  }
+  ~WhenMenuShown() { QObject::disconnect(shown_); }
+  WhenMenuShown(const WhenMenuShown &) = delete;
+  WhenMenuShown &operator=(const WhenMenuShown &) = delete;
+
+  // Whether the menu came up and was handed to `act`.
+  bool handled() const { return handled_; }
+  // Whether a menu came up and stayed unhandled until the bound closed it.
+  bool timedOut() const { return timedOut_; }
+
+ private:
+  void look(QWindow *now) {
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (handled_ || !menu || !now || menu->windowHandle() != now) return;
+    handled_ = true;
+    // Once the activation has been handled.
+    QTimer::singleShot(0, menu, [this, menu] { act_(*menu); });
+  }
+
+  std::function<void(QMenu &)> act_;
+  QMetaObject::Connection shown_;
+  QTimer bound_;
+  bool handled_ = false, timedOut_ = false;
+};
+
 // Opens the box's context menu (without moving the focus, as a menu opened from the keyboard
 // does) and chooses its item named `item` ("edit-undo", "edit-paste", "edit-delete", ...).
 // Returns false when the menu showed no such item enabled.
 inline bool chooseFromContextMenu(QWidget &box, const char *item) {
   bool chosen = false;
-  QTimer::singleShot(0, [&chosen, item] {
-    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu) return;
-    for (QAction *a : menu->actions())
-      if (a->objectName() == QLatin1String(item) && a->isEnabled()) {
-        chosen = true;
-        a->trigger();
-      }
-    menu->close();
-  });
-  QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
-  QApplication::sendEvent(&box, &event);
-  processEvents();
-  // Without a window manager the window is not made active again when the menu closes.
-  QWidget *w = box.window();
-  if (!w->isActiveWindow()) {
-    w->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w)) << "the window did not become active again";
-    processEvents();
+  {
+    const WhenMenuShown menu([&chosen, item](QMenu &m) {
+      for (QAction *a : m.actions())
+        if (a->objectName() == QLatin1String(item) && a->isEnabled()) {
+          chosen = true;
+          a->trigger();
+        }
+      m.close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                            box.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&box, &event);
+    EXPECT_TRUE(menu.handled()) << "no context menu came up; " << whereFocusIs();
+    EXPECT_FALSE(menu.timedOut()) << "the context menu was not handled";
   }
+  processEvents();
+  EXPECT_TRUE(box.window()->isActiveWindow())
+      << "the window is not active after its menu; " << whereFocusIs();
   return chosen;
 }
 

@@ -92,10 +92,14 @@
 //                 Tab or click: a character, Backspace, an arrow, Enter, Escape, Tab, an option's
 //                 Space, a list's Alt+Down) is taken back with the focus and handled in the held
 //                 box, as the same key typed a moment later would be; only a drop-down already
-//                 open keeps its keys. While a mouse button is held down on a control, a key
-//                 that reaches it is refused with the beep (another box refuses its edits), and
-//                 so are Tab and Shift+Tab in the held box while its window is not active (they
-//                 would move the window's focus unseen). The hold is built in focus_hold.h.
+//                 open keeps its keys. While any mouse button is held anywhere in the program,
+//                 a key that reaches another control of the window (the control pressed keeps
+//                 the focus until the release, where it acts), another box or any other, is
+//                 refused with the beep alone, and the focus comes back after the release; a
+//                 key typed under the button that reaches the window before the press is judged
+//                 once the press has arrived. Tab and Shift+Tab in the held box are refused too
+//                 while its window is not active (they would move the window's focus unseen).
+//                 The hold is built in focus_hold.h.
 //
 //  Focus          The whole text is selected the moment the focus arrives (Tab, Shift+Tab, an
 //                 access key, the focus set by code), so that a value typed again replaces it;

@@ -1,11 +1,12 @@
 // The focus hold of the input boxes (see focus_hold.h and the validation handler in fields.h).
 //
 // The focus comes back to the held box in three ways: the box's own focus-out, taken back once
-// the focus change in progress has finished and every mouse button is up (a control pressed with
-// the mouse acts at the release); one application-wide watch of the focus changes and the keys,
-// for a focus that reached another control without the box seeing it go; and a refused command
-// or edit, which gives it back at once. While a box holds, no other box of its window takes an
-// edit by any route, and a command refused for it beeps.
+// the focus change in progress has finished and no mouse button is held anywhere in the program
+// (a control pressed with the mouse acts at the release); one application-wide watch of the
+// focus changes, the keys and the mouse buttons, for a focus that reached another control
+// without the box seeing it go; and a refused command or edit, which gives it back at once.
+// While a box holds, no other box of its window takes an edit by any route, and a command refused
+// for it beeps.
 #include "platform/input/focus_hold.h"
 
 #include "platform/input/access_keys.h"
@@ -14,13 +15,18 @@
 #include "platform/system/messages.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <deque>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -93,19 +99,90 @@ bool MovesTheFocus(const QKeyEvent *event) {
   return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
 }
 
-// The application's watch of the keys (see WatchFocusChanges): `kept` says whether a key is
-// taken from the control it reaches.
+// True while any mouse button is held anywhere in the program, as the application has seen the
+// presses and releases so far.
+bool ButtonHeldNow() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
+
+// Whether any mouse button was held when the key was typed, where the key itself says: under X
+// every key carries the state of the pointer's buttons as the server had it at that moment
+// (Button1Mask to Button3Mask, bits 8 to 10 of the key's native state). A key made by code (no
+// scan code) says nothing, nor does a key of another window system; the tests' platform
+// (offscreen) adds no state of its own, so a test's key says what the test gives it.
+std::optional<bool> ButtonHeldAtKey(const QKeyEvent *event) {
+  static const bool xState = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                             QGuiApplication::platformName() == QLatin1String("offscreen");
+  if (!xState || event->nativeScanCode() == 0) return std::nullopt;
+  constexpr quint32 kButtonMasks = (1u << 8) | (1u << 9) | (1u << 10);
+  return (event->nativeModifiers() & kButtonMasks) != 0;
+}
+
+// A key that arrived before a mouse button's press or release typed ahead of it had reached the
+// application, waiting for it (see FocusHold::KeyKept); the keys typed after it wait behind it.
+struct WaitingKey {
+  QPointer<QWidget> window;        // the window it was typed in
+  std::unique_ptr<QKeyEvent> key;  // a copy of its press
+  bool buttonHeld = false;         // a mouse button was held when it was typed
+  QDeadlineTimer bound;            // past this, it waits no longer
+};
+std::deque<WaitingKey> &WaitingKeys() {
+  static std::deque<WaitingKey> keys;
+  return keys;
+}
+bool WaitIn(const QWidget *window) {
+  for (const WaitingKey &k : WaitingKeys())
+    if (k.window == window) return true;
+  return false;
+}
+// While a waiting key is handled: whether a mouse button was held when it was typed, as the
+// watch then judges it (it has waited for the press or release typed before it, and the buttons
+// the application has seen may already count the one typed after it).
+std::optional<bool> g_waitingKeyUnderButton;
+
+// The holds whose return of the focus waits for every mouse button to be let go.
+QList<QPointer<FocusHold>> &HoldsAwaitingRelease() {
+  static QList<QPointer<FocusHold>> holds;
+  return holds;
+}
+
+// The application's watch of the keys and the mouse buttons (see WatchFocusChanges): `kept` says
+// whether a key is taken from the control it reaches; `mouse` sees a button pressed or let go
+// before any control does, once for each press or release.
 class KeyWatch : public QObject {
  public:
-  KeyWatch(QObject *parent, bool (*kept)(QWidget *, const QKeyEvent *))
-      : QObject(parent), kept_(kept) {}
+  KeyWatch(QObject *parent, bool (*kept)(QWidget *, const QKeyEvent *),
+           void (*mouse)(const QMouseEvent *))
+      : QObject(parent), kept_(kept), mouse_(mouse) {}
   bool eventFilter(QObject *to, QEvent *event) override {
-    return event->type() == QEvent::KeyPress && to->isWidgetType() &&
-           kept_(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
+    switch (event->type()) {
+      case QEvent::KeyPress:
+        return to->isWidgetType() &&
+               kept_(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease: {
+        // A press or release reaches the window, then the control, and then each parent of the
+        // control that ignores it: one look at each.
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        const Seen seen{event->type(), mouse->timestamp(), mouse->button()};
+        if (seen.type == last_.type && seen.time == last_.time && seen.button == last_.button)
+          return false;
+        last_ = seen;
+        mouse_(mouse);
+        return false;
+      }
+      default: return false;
+    }
   }
 
  private:
+  struct Seen {
+    QEvent::Type type = QEvent::None;
+    quint64 time = 0;  // the event's time stamp (ms)
+    Qt::MouseButton button = Qt::NoButton;
+  };
   bool (*kept_)(QWidget *, const QKeyEvent *);
+  void (*mouse_)(const QMouseEvent *);
+  Seen last_;
 };
 }  // namespace
 
@@ -118,11 +195,24 @@ class KeyWatch : public QObject {
 //
 // Keys are looked at the same way, before the control they reach sees them. A key typed ahead of
 // the focus's return reaches the control the focus went to: it is taken back with the focus and
-// handled in the held box. Every key that reaches the control pressed with the mouse (which keeps
-// the focus until the release), another box or any other, is refused with the beep. And
-// while the window is not active, Tab and Shift+Tab in the held box move the window's focus
-// child with no focus-out: the box refuses them itself. The same start installs the watch that
-// lets a key that presses a control act once for each press (access_keys.h).
+// handled in the held box. While any mouse button is held anywhere in the program, a key that
+// reaches another control of the window (the control pressed keeps the focus until the release,
+// where it acts), another box or any other, is refused with the beep. And while the window is
+// not active, Tab and Shift+Tab in the held box move the window's focus child with no focus-out:
+// the box refuses them itself.
+//
+// Each key is judged in the state of the mouse buttons of the moment it was typed, which the
+// application may not have seen yet: a window manager takes a click on a window with a grab of
+// its own (to raise the window and give it the focus) and hands the press on afterwards, while
+// the keys typed after it go straight to the window; a release can follow its keys the same way.
+// A key typed with a button held, arriving before the application has seen the press (the focus
+// still in the held box), would land in the box. Under X each key says whether a button was held
+// when it was typed; a key that disagrees with the buttons the application has seen waits, with
+// every key after it, until the press or release typed before it has arrived, and is then
+// handled in order, after it.
+//
+// The same start installs the watch that lets a key that presses a control act once for each
+// press (access_keys.h).
 void WatchFocusChanges() {
   FocusHold::Watch();
   WatchKeyRepeats();
@@ -134,7 +224,7 @@ void FocusHold::Watch() {
   watching = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp,
                    [](QWidget *, QWidget *now) { FocusChanged(now); });
-  qApp->installEventFilter(new KeyWatch(qApp, &FocusHold::KeyKept));
+  qApp->installEventFilter(new KeyWatch(qApp, &FocusHold::KeyKept, &FocusHold::MouseButtonSeen));
 }
 
 void FocusHold::FocusChanged(QWidget *now) {
@@ -147,8 +237,68 @@ void FocusHold::FocusChanged(QWidget *now) {
 bool FocusHold::KeyKept(QWidget *to, const QKeyEvent *event) {
   // Only where the key arrives: a key a control ignores goes on to its parents.
   if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
-  FocusHold *held = HeldBoxOf(to->window());
+  QWidget *window = to->window();
+  FocusHold *held = HeldBoxOf(window);
+  if (!g_waitingKeyUnderButton) {
+    // A key typed under a button whose press has not reached the application yet, or after a
+    // release that has not, waits for it; so does every key behind one that waits.
+    const std::optional<bool> buttonHeld = ButtonHeldAtKey(event);
+    const bool early = held && buttonHeld && *buttonHeld != ButtonHeldNow();
+    if (early || WaitIn(window)) {
+      WaitingKeys().push_back({window, std::unique_ptr<QKeyEvent>(event->clone()),
+                               buttonHeld.value_or(ButtonHeldNow()),
+                               QDeadlineTimer(kKeyWaitBoundMs)});
+      HandleWaitingKeys(ButtonHeldNow());
+      return true;
+    }
+  }
   return held && held->TakeKey(to, event);
+}
+
+void FocusHold::MouseButtonSeen(const QMouseEvent *event) {
+  const bool release = event->type() == QEvent::MouseButtonRelease;
+  if (!WaitingKeys().empty()) {
+    // A key that waits and came after this release was typed with no button held, whatever it
+    // says: while the window manager holds the pointer, the server stamps each key with the
+    // buttons as they were before the release it is holding back.
+    if (release)
+      for (WaitingKey &k : WaitingKeys())
+        if (k.key->timestamp() > event->timestamp()) k.buttonHeld = false;
+    // The buttons the application has seen already count this press or release: the keys typed
+    // before it go first, as they were typed, before it.
+    HandleWaitingKeys(release || (QGuiApplication::mouseButtons() & ~event->button()) != 0);
+  }
+  // The keys typed after it, once its control has handled it.
+  if (!WaitingKeys().empty())
+    QTimer::singleShot(0, qApp, [] { HandleWaitingKeys(ButtonHeldNow()); });
+  // The last button let go: the returns of the focus that wait for it run once its control has
+  // acted on the release.
+  if (!release || ButtonHeldNow()) return;
+  for (const QPointer<FocusHold> &hold : std::exchange(HoldsAwaitingRelease(), {}))
+    if (hold) QTimer::singleShot(0, hold, [h = hold.data()] { h->ReturnFocus(); });
+}
+
+void FocusHold::HandleWaitingKeys(bool buttonHeld) {
+  // A key handled here may bring up a message box, whose own loop comes back here: the outer
+  // call goes on once it has closed.
+  if (g_waitingKeyUnderButton) return;
+  auto &keys = WaitingKeys();
+  while (!keys.empty()) {
+    if (keys.front().window && keys.front().buttonHeld != buttonHeld &&
+        !keys.front().bound.hasExpired())
+      break;
+    const WaitingKey key = std::move(keys.front());
+    keys.pop_front();
+    if (!key.window) continue;
+    // Where the keyboard sends it now: to the control that has the window's focus.
+    QWidget *to = key.window->focusWidget() ? key.window->focusWidget() : key.window.data();
+    const QScopedValueRollback<std::optional<bool>> judged(g_waitingKeyUnderButton, buttonHeld);
+    QApplication::sendEvent(to, key.key.get());
+  }
+  // At the latest, the first key left waiting is handled as the buttons then are.
+  if (!keys.empty())
+    QTimer::singleShot(static_cast<int>(keys.front().bound.remainingTime()) + 1, qApp,
+                       [] { HandleWaitingKeys(ButtonHeldNow()); });
 }
 
 bool FocusHold::IsOwnFocusChange(Qt::FocusReason reason) {
@@ -235,11 +385,22 @@ void FocusHold::HoldLater(bool refused) {
 void FocusHold::ReturnFocus() {
   // A control pressed with the mouse took the focus at the press and acts at the release: a
   // button that loses the focus before then is no longer down, and the click would be lost.
-  // The focus comes back once every mouse button is up.
-  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
-    QTimer::singleShot(kMouseUpPollMs, this, [this] { ReturnFocus(); });
+  // The focus comes back once no mouse button is held anywhere in the program: straight after
+  // the release the application sees (MouseButtonSeen), or when a look after the bound finds
+  // every button up.
+  if (ButtonHeldNow()) {
+    if (!HoldsAwaitingRelease().contains(this)) HoldsAwaitingRelease().append(this);
+    if (!upBoundSet_) {
+      upBoundSet_ = true;
+      QTimer::singleShot(kMouseUpBoundMs, this, [this] {
+        upBoundSet_ = false;
+        ReturnFocus();
+      });
+    }
     return;
   }
+  // Back already, at the release or by the bound.
+  if (!returnQueued_) return;
   returnQueued_ = false;
   // Let go meanwhile (a refusal named another box), or back already: nothing more to do.
   if (box_.hasFocus() || HolderOf(box_.window()) != this)
@@ -274,7 +435,7 @@ void FocusHold::ShowHeldColour() {
 }
 
 bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
-  const bool mouseDown = QGuiApplication::mouseButtons() != Qt::NoButton;
+  const bool mouseDown = g_waitingKeyUnderButton.value_or(ButtonHeldNow());
   if (to == &box_) {
     // Tab and Shift+Tab would move the focus of an inactive window unseen.
     if (to->isActiveWindow() || !MovesTheFocus(event)) return false;
@@ -285,10 +446,11 @@ bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
     return true;
   }
   if (mouseDown) {
-    // The control pressed keeps the focus until the release, where it acts: every key is refused
-    // with the beep alone, another box's too (its refusal of an edit would give the focus back
-    // now, under the button, and the next keys would edit the held box), and the focus comes
-    // back after the release.
+    // A button held anywhere in the program: the control pressed keeps the focus until the
+    // release, where it acts. Every key that reaches another control is refused with the beep
+    // alone, one reaching another box too (its refusal of an edit would give the focus back now,
+    // under the button, and the next keys would edit the held box), and the focus comes back
+    // after the release.
     Beep();
     HoldLater(false);
     return true;

@@ -12,6 +12,7 @@
 #include <QPointer>
 
 class QKeyEvent;
+class QMouseEvent;
 class QLineEdit;
 class QWidget;
 
@@ -87,10 +88,12 @@ class FocusHold : public QObject {
   // being given it back. A box's own handling of its leaving skips these, as the hold does.
   static bool IsOwnFocusChange(Qt::FocusReason reason);
 
-  // Installs the application-wide watch of the focus changes and the keys (WatchFocusChanges).
+ private:
+  // The application-wide watch of the focus changes, the keys and the mouse buttons, installed by
+  // WatchFocusChanges alone.
+  friend void WatchFocusChanges();
   static void Watch();
 
- private:
   // The hold of a box whose value may not be left: the focus taken back (with the caret kept),
   // the error colour shown, and for a refusal the beep (and the box's word). A leaving refused
   // and still on its way back beeps here too.
@@ -98,18 +101,31 @@ class FocusHold : public QObject {
   // Hold once the focus change in progress has finished, where the box has not got the focus
   // back by then; `refused`: the leaving was refused, and beeps then.
   void HoldLater(bool refused);
-  void ReturnFocus();  // HoldLater's return, after the mouse is up
+  // HoldLater's return, once no mouse button is held anywhere in the program: at the release the
+  // application sees, or at the latest when a look after kMouseUpBoundMs finds every button up.
+  void ReturnFocus();
   // A key that reached the control `to` of the window while this box holds: handled in this box,
-  // as it would be a moment later once the focus is back (a key while a mouse button is held on
-  // a control, or Tab in an inactive window, refused with the beep). False for a key the held box
-  // takes as any key typed in it.
+  // as it would be a moment later once the focus is back. While any mouse button is held anywhere
+  // in the program, a key that reaches another control of the window is refused with the beep
+  // (the focus comes back after the release), and so are Tab and Shift+Tab in this box while its
+  // window is not active. False for a key the held box takes as any key typed in it.
   bool TakeKey(QWidget *to, const QKeyEvent *event);
-  // The watch's steps (see Watch): a change of the focus, and a key before its control sees it
-  // (true: taken from that control).
+  // The watch's steps (see Watch): a change of the focus; a key before its control sees it (true:
+  // taken from that control); a mouse button pressed or let go, before its control sees it.
   static void FocusChanged(QWidget *now);
   static bool KeyKept(QWidget *to, const QKeyEvent *event);
+  static void MouseButtonSeen(const QMouseEvent *event);
+  // The keys that wait for a mouse button's press or release typed before them (see KeyKept),
+  // handled in order while `buttonHeld` is what each was typed under, or once it has waited
+  // kKeyWaitBoundMs.
+  static void HandleWaitingKeys(bool buttonHeld);
 
-  static constexpr int kMouseUpPollMs = 15;  // how often a pressed mouse button is looked at
+  // How long a return of the focus waits for a release the application does not see before it
+  // looks at the buttons itself (a release taken by a modal window reaches no control).
+  static constexpr int kMouseUpBoundMs = 100;
+  // How long a key waits for the press or release of a mouse button typed before it that has not
+  // reached the application (a press the window manager never hands on, a click on its frame).
+  static constexpr int kKeyWaitBoundMs = 500;
 
   QLineEdit &box_;
   HoldFace &face_;
@@ -118,6 +134,7 @@ class FocusHold : public QObject {
   bool returnQueued_ = false;  // HoldLater's return is waiting to run
   bool returnLoud_ = false;    // and a refused leaving asks for the beep
   bool caretKept_ = false;     // the focus comes back to the box with its caret, unselected
+  bool upBoundSet_ = false;    // ReturnFocus's look after kMouseUpBoundMs is waiting to run
   QColor backBeforeHeld_;      // the back colour the box had when it was first held
 };
 
