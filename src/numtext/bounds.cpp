@@ -1,25 +1,16 @@
-// The words of the range tips, each kept for the run.
+// The bounds' rules and the words of the range tips.
 #include "numtext/bounds.h"
 
 #include <cstddef>
 #include <cstdio>
-#include <mutex>
-#include <set>
 #include <string>
-#include <utility>
+#include <string_view>
+
+#include "numtext/numtext.h"
 
 namespace numtext {
 
 namespace {
-
-// The text kept for the run: a row of a layout table holds it by its pointer. One copy of each
-// wording, however often it is asked for.
-const char *Kept(std::string text) {
-  static std::mutex guard;
-  static std::set<std::string> texts;  // a set's elements never move
-  const std::lock_guard<std::mutex> lock(guard);
-  return texts.insert(std::move(text)).first->c_str();
-}
 
 // A bound in as few digits as it needs (15 significant at most), or with `decimals` places.
 std::string Bound(double value, int decimals = -1) {
@@ -31,6 +22,18 @@ std::string Bound(double value, int decimals = -1) {
   return text;
 }
 
+// The hours, minutes and seconds of a clock time, each part read as Val reads its two characters.
+bool ClockPartsOutOfRange(std::string_view text, int digits, int lastHour) {
+  const auto part = [text](std::size_t from) { return Val(text.substr(from, 2)); };
+  if (part(0) > lastHour) return true;
+  if (part(2) > kLastMinute) return true;
+  return digits >= 6 && part(4) > kLastMinute;
+}
+
+bool Complete(std::string_view text, int digits) {
+  return text.size() == static_cast<std::size_t>(digits);
+}
+
 }  // namespace
 
 double LargestWhole(int digits) {
@@ -39,31 +42,49 @@ double LargestWhole(int digits) {
   return largest - 1;
 }
 
-const char *RangeTip(double low, double high, int decimals) {
-  return Kept("Range " + Bound(low) + " to " + Bound(high, decimals));
+bool ClockTimeOutOfRange(std::string_view text, int digits, int lastHour) {
+  return Complete(text, digits) && ClockPartsOutOfRange(text, digits, lastHour);
 }
 
-const char *SignedRangeTip(double high) { return Kept("Range +/- 0 to " + Bound(high)); }
-
-const char *MaximumTip(double high, const char *words) {
-  return Kept(std::string(words) + " " + Bound(high));
+bool ClockTimeKeepsFocus(std::string_view text, int digits, int lastHour) {
+  if (text.empty()) return false;
+  return !Complete(text, digits) || ClockPartsOutOfRange(text, digits, lastHour);
 }
 
-const char *ClockTimeTip(int digits, int lastHour) {
+double RunMinutesBound(double hours, int digits) {
+  return hours != 0 ? kLastMinute : LargestWhole(digits);
+}
+
+bool RunMinutesAreTheWholeRun(double minutes) { return minutes > kLastMinute; }
+
+std::string RangeWords(double low, double high, int decimals) {
+  return "Range " + Bound(low) + " to " + Bound(high, decimals);
+}
+
+std::string SignedRangeWords(double high) { return "Range +/- 0 to " + Bound(high); }
+
+std::string MaximumWords(double high, std::string_view words) {
+  return std::string(words) + " " + Bound(high);
+}
+
+std::string ClockTimeWords(int digits, int lastHour) {
   char hours[16];
   std::snprintf(hours, sizeof hours, "%02d", lastHour);
-  const std::string last = hours + std::string(digits == 4 ? "59" : "5959");
-  return Kept("Range " + std::string(static_cast<std::size_t>(digits), '0') + " to " + last);
+  const std::string minutes = Bound(kLastMinute);
+  const std::string last = hours + (digits == 4 ? minutes : minutes + minutes);
+  return "Range " + std::string(static_cast<std::size_t>(digits), '0') + " to " + last;
 }
 
-const char *WithFullStop(const char *tip) { return Kept(std::string(tip) + "."); }
+std::string RunMinutesWords(int digits) {
+  return RangeWords(0, LargestWhole(digits)) + " or " + Bound(kLastMinute);
+}
 
 std::string ZoneHoursRange(int low, int high) {
   return std::to_string(low) + " to +" + std::to_string(high);
 }
 
-const char *ZoneHoursTip(int low, int high) {
-  return Kept("Range " + ZoneHoursRange(low, high) + ".  Lo E is -.");
+std::string ZoneHoursWords(int low, int high) {
+  return "Range " + ZoneHoursRange(low, high) + ".  Lo E is -.";
 }
 
 }  // namespace numtext

@@ -44,7 +44,8 @@ using platform::S;
 platform::FieldConfig PlannerField(platform::FieldConfig family, PlannerBox box,
                                    std::function<ZoneOption()> zone) {
   family.maxLength = MaxLength(box);
-  if (const char *tip = ToolTip(box)) family.tip = tip;
+  if (const std::string words = ToolTip(box); !words.empty())
+    family.tip = platform::KeptText(words);
   family.outOfRange = [box, zone](const QString &t) {
     return OnChange(box, S(t), zone()).OutOfRange;
   };
@@ -216,7 +217,7 @@ Layout ZoneAndTwilightRows() {
         .left = 4080,
         .top = 780,
         .width = 420,
-        .tip = ToolTip(PlannerBox::ZDh),
+        .tip = platform::KeptText(ToolTip(PlannerBox::ZDh)),
         .tab = 13},
        {.kind = K::Label, ZEN_NAMED(F, lblZDh), .left = 4510, .top = 810, .text = "h"},
        {.kind = K::List,

@@ -38,6 +38,8 @@ const ChangeCase kChanges[] = {
      IndicatorAction::None},
     {PlannerBox::Time, "2360", ZoneOption::Auto, true, MinutesBoxAction::None,
      IndicatorAction::None},
+    {PlannerBox::Time, "2400", ZoneOption::Auto, true, MinutesBoxAction::None,
+     IndicatorAction::None},
     {PlannerBox::Time, "236", ZoneOption::Auto, false, MinutesBoxAction::None,
      IndicatorAction::Hide},
     {PlannerBox::Time, "", ZoneOption::Auto, false, MinutesBoxAction::None,
@@ -80,7 +82,8 @@ TEST(PlannerInputs, ValidationKeepsTheFocus) {
       {PlannerBox::ZDh, "-14", false},    {PlannerBox::ZDh, "-15", true},
       {PlannerBox::ZDh, "12", false},     {PlannerBox::Time, "236", true},
       {PlannerBox::Time, "", false},      {PlannerBox::Time, "0000", false},
-      {PlannerBox::Time, "2360", true},   {PlannerBox::Year, "", true},
+      {PlannerBox::Time, "2360", true},   {PlannerBox::Time, "2400", true},
+      {PlannerBox::Time, "2359", false},  {PlannerBox::Year, "", true},
       {PlannerBox::Year, "1900", true},   {PlannerBox::Year, "2099", false},
       {PlannerBox::LDeg, "91", true},     {PlannerBox::LoDeg, "180", false},
       {PlannerBox::LoMin, "59.95", true}, {PlannerBox::LowAz, "360", false},
@@ -100,7 +103,8 @@ TEST(PlannerInputs, KeyFilters) {
   EXPECT_TRUE(KeyAccepted(PlannerBox::ZDh, '-', "-5", 0, 0));
   EXPECT_FALSE(KeyAccepted(PlannerBox::ZDh, '-', "5", 1, 0));
   EXPECT_EQ(MaxLength(PlannerBox::LoDeg), 3);
-  EXPECT_STREQ(ToolTip(PlannerBox::ZDh), "Range -14 to +12.  Lo E is -.");
+  EXPECT_EQ(ToolTip(PlannerBox::ZDh), "Range -14 to +12.  Lo E is -.");
+  EXPECT_EQ(ToolTip(PlannerBox::Time), "");
 }
 
 TEST(PlannerInputs, LatLong) {

@@ -455,11 +455,19 @@ TEST(Layout, RangeTipsInTheWindowsWordsAndTheTipsOfTheFamilies) {
       {MaximumTip(59999), "Maximum 59999"},
       {ClockTimeTip(4), "Range 0000 to 2359"},
       {ClockTimeTip(6), "Range 000000 to 235959"},
+      {ClockTimeTip(6, 24), "Range 000000 to 245959"},
+      {RunMinutesTip(3), "Range 0 to 999 or 59"},
       {ZoneHoursTip(), "Range -14 to +12.  Lo E is -."},
       {ZoneHoursTip(-13, 12), "Range -13 to +12.  Lo E is -."},
   };
   for (const auto &[tip, words] : kTips) EXPECT_STREQ(tip, words);
-  EXPECT_EQ(RangeTip(0, 99.9), RangeTip(0, 99.9)) << "one text kept for each wording";
+  // A row holds its tip by its pointer: one text kept for each wording, however often asked for.
+  const char *first = RangeTip(0, 99.9);
+  for (int i = 0; i < 100; ++i) RangeTip(0, i);  // other wordings kept beside it
+  EXPECT_EQ(RangeTip(0, 99.9), first);
+  EXPECT_EQ(RangeTip(0.0, 99.90), first);
+  EXPECT_NE(RangeTip(0, 99.9, 2), first);
+  EXPECT_EQ(ZoneHoursTip(), ZoneHoursTip(kLowestZone, kHighestZone));
 
   QWidget window;
   const Layout table = {

@@ -14,7 +14,8 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int Length(const std::string &text) { return static_cast<int>(text.size()); }
 
-// Hours and minutes of a "hhmm" text: Val of characters 1-2 and 3-4.
+// Hours and minutes of a "hhmm" text, to the desired time's seconds: Val of characters 1-2 and
+// 3-4.
 double TimeHours(const std::string &text) { return numtext::Val(text.substr(0, 2)); }
 double TimeMinutes(const std::string &text) {
   return text.size() > 2 ? numtext::Val(text.substr(2, 2)) : 0.0;
@@ -42,9 +43,9 @@ std::optional<double> HighestValue(PlannerBox box) {
     case PlannerBox::LDeg: return 90;
     case PlannerBox::LoDeg: return 180;
     case PlannerBox::LMin:
-    case PlannerBox::LoMin: return 59.9;
+    case PlannerBox::LoMin: return numtext::kMaxMinutes;
     case PlannerBox::LowAz:
-    case PlannerBox::HighAz: return 360;
+    case PlannerBox::HighAz: return numtext::kMaxAzimuth;
     case PlannerBox::Year:
     case PlannerBox::ZDh:
     case PlannerBox::Time: return std::nullopt;
@@ -68,12 +69,12 @@ int MaxLength(PlannerBox box) {
   return 0;
 }
 
-const char *ToolTip(PlannerBox box) {
+std::string ToolTip(PlannerBox box) {
   if (const std::optional<double> highest = HighestValue(box))
-    return numtext::RangeTip(0, *highest);
-  if (box == PlannerBox::ZDh) return numtext::ZoneHoursTip();
+    return numtext::RangeWords(0, *highest);
+  if (box == PlannerBox::ZDh) return numtext::ZoneHoursWords();
   // The year and the clock time carry the tips of their box families.
-  return nullptr;
+  return {};
 }
 
 bool KeyAccepted(PlannerBox box, char key, const std::string &text, int selStart, int selLength) {
@@ -110,9 +111,9 @@ ChangeEffect OnChange(PlannerBox box, const std::string &text, ZoneOption zone) 
       e.RunCheckDate = true;
       break;
     case PlannerBox::Time:
-      if (Length(text) == 4 && (TimeHours(text) > 23 || TimeMinutes(text) > 59))
+      if (numtext::ClockTimeOutOfRange(text, MaxLength(box)))
         e.OutOfRange = true;
-      else if (!text.empty() && Length(text) < 4)
+      else if (!text.empty() && Length(text) < MaxLength(box))
         e.Indicator = IndicatorAction::Hide;
       else
         e.Indicator = IndicatorAction::RunWarning;
@@ -147,8 +148,7 @@ bool ValidationRefuses(PlannerBox box, const std::string &text) {
   const double v = numtext::Val(text);
   switch (box) {
     case PlannerBox::Year: return Length(text) != 4 || YearOutside(v);
-    case PlannerBox::Time:
-      return !text.empty() && (Length(text) != 4 || TimeMinutes(text) > 59 || TimeHours(text) > 23);
+    case PlannerBox::Time: return numtext::ClockTimeKeepsFocus(text, MaxLength(box));
     case PlannerBox::ZDh: return ZoneOutside(v);
     default: return AboveBound(box, v);
   }

@@ -47,9 +47,9 @@ int MaxLength(PlannerBox box);
 // the zone hours, numtext/bounds.h) and the time.
 std::optional<double> HighestValue(PlannerBox box);
 
-// The tool tip of each box, stating its range ("Range 0 to 90", "Range -14 to +12.  Lo E is -.");
-// none for the year and the time, whose boxes' families give theirs.
-const char *ToolTip(PlannerBox box);
+// The words of the tool tip of each box, stating its range ("Range 0 to 90", "Range -14 to +12.
+// Lo E is -."); none (empty) for the year and the time, whose boxes' families give theirs.
+std::string ToolTip(PlannerBox box);
 
 // Key filter: true when the key may be typed into the box (Backspace, code 8, always passes;
 // a refused key is discarded with a beep). selStart and selLength describe the selection
