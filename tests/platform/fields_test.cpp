@@ -126,6 +126,46 @@ TEST_F(Fields, EachFamilyFiltersKeysAndTestsItsRange) {
   }
 }
 
+// The clock time's family reads its digits and its last hour into its range test, its validation
+// and its tip alike (a watch time runs on to 24); the run's minutes read their digits and, once the
+// window gives it, the hours box beside them.
+TEST_F(Fields, TheClockTimeAndRunMinutesFamiliesWorkFromTheirFigures) {
+  QWidget window;
+  auto *watch = new InputBox(&window, "txtWatch", ClockTimeField(6, 24));
+  auto *hours = new InputBox(&window, "txtTimeh", WholeNumberField(2));
+  auto *minutes = new InputBox(&window, "txtTimem", RunMinutesField(3));
+  EXPECT_STREQ(watch->config().tip, "Range 000000 to 245959");
+  EXPECT_STREQ(minutes->config().tip, "Range 0 to 999 or 59");
+  EXPECT_STREQ(RunMinutesField(2).tip, "Range 0 to 99 or 59");
+  const struct {
+    InputBox *box;
+    const char *hours;  // the hours box's text; nullptr: the minutes not given their hours yet
+    const char *text;
+    bool outOfRange, keepsFocus;
+  } cases[] = {
+      {watch, "", "", false, false},       {watch, "", "24000", false, true},
+      {watch, "", "240000", false, false}, {watch, "", "245959", false, false},
+      {watch, "", "250000", true, true},   {watch, "", "246000", true, true},
+      {watch, "5", "245960", true, true},  {minutes, nullptr, "75", false, false},
+      {minutes, "", "999", false, false},  {minutes, "0", "75", false, false},
+      {minutes, "1", "59", false, false},  {minutes, "1", "60", true, false},
+      {minutes, "12", "75", true, false},  {minutes, "", "60", false, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.box->objectName().toStdString() + " " + c.text + " beside hours " +
+                 (c.hours ? c.hours : "(none)"));
+    if (c.hours) {
+      const QSignalBlocker quiet(hours);
+      hours->setText(QString::fromLatin1(c.hours));
+      if (c.box == minutes) RunMinutesBeside(*minutes, *hours);
+    }
+    const FieldConfig &config = c.box->config();
+    const QString text = QString::fromLatin1(c.text);
+    EXPECT_EQ(config.outOfRange(text), c.outOfRange);
+    EXPECT_EQ(config.keepFocus && config.keepFocus(text), c.keepsFocus);
+  }
+}
+
 TEST_F(Fields, EnterAndForeignCharactersAreRefusedWithABeepInEveryBox) {
   for (const char *name : {"txtTime", "txtLDeg", "txtLMin", "txtHsMin", "txtZDh", "txtHE",
                            "txtTemperature", "txtPressure", "txtYear"}) {
