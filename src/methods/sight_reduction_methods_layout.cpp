@@ -12,6 +12,7 @@
 
 #include "methods/sight_reduction_methods_window.h"
 #include "methods/worksheet_grid.h"
+#include "numtext/bounds.h"
 #include "platform/input/fields.h"
 #include "platform/input/tips.h"
 #include "platform/page/fonts.h"
@@ -28,9 +29,10 @@ namespace {
 constexpr int kButtonHeight = 360;
 
 // Ho minutes, signed ("-" or "+" typed at the start) and of up to `length` characters: above
-// `limit` out of range with the message, below -`limit` by the colour alone (no message box that
-// would swallow the keys typed meanwhile), held outside either; its tip states the range.
-platform::FieldConfig SignedMinutesField(int length, double limit) {
+// `limit` (the minutes' bound, 59.9) out of range with the message, below -`limit` by the colour
+// alone (no message box that would swallow the keys typed meanwhile), held outside either; its
+// tip states the range.
+platform::FieldConfig SignedMinutesField(int length, double limit = numtext::kMaxMinutes) {
   using namespace platform;
   FieldConfig c = SignedQuantityField(length);
   c.signs = QStringLiteral("-+");
@@ -53,7 +55,7 @@ platform::Layout InputRows() {
   // position), the list 180 twips after the minutes.
   const auto shape = [](int length, int maximum, QStringList sides) {
     return PositionSpec{.degrees = DegreesField(length, maximum),
-                        .minutes = MinutesField(4, 59.9),
+                        .minutes = MinutesField(),
                         .hemispheres = std::move(sides),
                         .degreesWidth = 480,
                         .minutesWidth = 540,
@@ -76,7 +78,7 @@ platform::Layout InputRows() {
        .top = 120,
        .width = 540,
        .tab = 2,
-       .config = MinutesField(4, 59.9)},
+       .config = MinutesField()},
       {.kind = K::Label, ZEN_NAMED(F, lblGHAMin), .left = 1875, .top = 120, .text = "'"},
 
       {.kind = K::Label, ZEN_NAMED(F, lblDec), .left = 120, .top = 510, .text = "Dec"},
@@ -103,7 +105,7 @@ platform::Layout InputRows() {
        .top = 840,
        .width = 540,
        .tab = 7,
-       .config = SignedMinutesField(5, 59.9)},
+       .config = SignedMinutesField(5)},
       {.kind = K::Label, ZEN_NAMED(F, lblHoMin), .left = 1875, .top = 840, .text = "'"},
 
       {.kind = K::Label, ZEN_NAMED(F, lblL), .left = 120, .top = 1230, .text = "DR L"},

@@ -202,9 +202,8 @@ platform::Layout DistanceRows() {
          .left = 4620,
          .top = 3090,
          .width = 360,
-         .tip = "Range 0 to 99 or 59",
          .tab = 13,
-         .config = WholeNumberField(2)},
+         .config = RunMinutesField(2)},
         {.kind = K::Label, ZEN_NAMED(W, lblm), .left = 5010, .top = 3120, .text = "m"},
         {.kind = K::Label,
          ZEN_NAMED(W, lblTime1),
@@ -270,13 +269,8 @@ void Form21::setUpDistance() {
     b->config().outOfRange = [this](const QString &t) { return BearingOutOfRange(t); };
     b->config().keepFocus = b->config().outOfRange;
   }
-  txtTimem->config().outOfRange = [this](const QString &t) {
-    MinuteLimit = txtTimeh->value() != 0 ? 59 : 99;
-    return platform::ValOf(t) > MinuteLimit;
-  };
-  txtTimem->config().keepFocus = [this](const QString &t) {
-    return platform::ValOf(t) > MinuteLimit;
-  };
+  platform::RunMinutesBeside(*txtTimem, *txtTimeh);
+  txtTimem->config().keepFocus = txtTimem->config().outOfRange;
 
   // The printed distances, taken off by a change of any input of the tool.
   resultDistance =
@@ -340,7 +334,7 @@ void Form21::Interlock(InputBox *changed) {
 void Form21::txtTimem_Change() {
   Interlock(txtTimem);
   // More than 59 minutes are whole hours typed as minutes: the hour box is then not used.
-  Enable(txtTimeh, txtTimem->value() <= 59);
+  Enable(txtTimeh, !numtext::RunMinutesAreTheWholeRun(txtTimem->value()));
 }
 
 // ---- Bearing type ---------------------------------------------------------------------------

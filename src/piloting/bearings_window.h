@@ -76,7 +76,6 @@ class Form21 : public platform::Form {
 
   // Window values.
   double L1 = 0, Lo1 = 0, L2 = 0, Lo2 = 0;
-  int MinuteLimit = 99;
 
  protected:
   void Form_Load() override;

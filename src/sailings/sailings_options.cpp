@@ -134,7 +134,7 @@ Layout PriorFixAndOptionRows() {
         ZEN_ROW(W, txtL3Deg, Label16, txtL3Min, Label15, cboL3),
         .shape = PositionSpec{.degrees = DegreesField(0, kHighestLimit),
                               .degreesTip = RangeTip(kLowestLimit, kHighestLimit),
-                              .minutes = MinutesField(0, 59.9),
+                              .minutes = MinutesField(0),
                               .hemispheres = {"N", "S"},
                               .listWidth = 500}}},
       midLatitude,

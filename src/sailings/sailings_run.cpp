@@ -160,8 +160,7 @@ Layout CourseAndRunRows() {
        .left = 7440,
        .top = 3150,
        .width = 480,
-       .tip = "Range 0 to 999 or 59",
-       .config = WholeNumberField(3)},
+       .config = RunMinutesField(3)},
       {.kind = K::Label, ZEN_NAMED(Form12, lblm), .left = 7935, .top = 3180, .text = "m"},
   };
 }
@@ -177,7 +176,7 @@ enum class Condition {
   Always,       // opened, whatever the texts
   TestedEmpty,  // opened when every tested box is empty; else left as they are
   TestedText,   // closed when a tested box holds text, else opened
-  Above59,      // closed when the tested box's value is above 59, else opened
+  WholeRun,     // closed when the tested box's minutes are the whole run time, else opened
 };
 
 struct Further {
@@ -228,7 +227,7 @@ const std::vector<RunRule> &RunRules() {
        {&W::txtSpeed, &W::txtTimeh, &W::txtTimem},
        {&W::txtDist, &W::txtLog1, &W::txtLog2},
        {{Condition::TestedText, {&W::txtTimeh, &W::txtTimem}, {&W::txtTime1, &W::txtTime2}},
-        {Condition::Above59, {&W::txtTimem}, {&W::txtTimeh}}}},
+        {Condition::WholeRun, {&W::txtTimem}, {&W::txtTimeh}}}},
   };
   return rules;
 }
@@ -272,11 +271,7 @@ void Form12::configureRunBoxes() {
   // The run time and the ways of giving the run; the course and the run's quantities test their
   // bounds as their rows give them.
   txtTimeh->config().baseColor = [this] { return txtTimeh->backColor(); };
-  txtTimem->config().outOfRange = [this](const QString &t) {
-    // Up to 999 minutes without hours, up to 59 beside them.
-    const int runMinLimit = txtTimeh->value() != 0 ? 59 : 999;
-    return platform::ValOf(t) > runMinLimit;
-  };
+  platform::RunMinutesBeside(*txtTimem, *txtTimeh);
   for (InputBox *b : {txtDist, txtSpeed, txtTime1, txtTime2, txtTimeh, txtTimem})
     b->config().afterChange = [this, b] { RunBoxChanged(b); };
   for (InputBox *log : {txtLog1, txtLog2}) {
@@ -299,8 +294,9 @@ void Form12::RunBoxChanged(const InputBox *box) {
         if (!AnyHoldsText(*this, f.tested)) Switch(*this, false, f.switched);
         break;
       case Condition::TestedText: Switch(*this, AnyHoldsText(*this, f.tested), f.switched); break;
-      case Condition::Above59:
-        Switch(*this, (this->*f.tested.front())->value() > 59, f.switched);
+      case Condition::WholeRun:
+        Switch(*this, numtext::RunMinutesAreTheWholeRun((this->*f.tested.front())->value()),
+               f.switched);
         break;
     }
   }
@@ -314,7 +310,8 @@ bool Form12::Closes(const InputBox *a, const QString &text, const InputBox *b) c
   return std::ranges::any_of(rule->further, [&](const Further &f) {
     if (!Among(*this, f.tested, a) || !Among(*this, f.switched, b)) return false;
     return f.when == Condition::TestedText ||
-           (f.when == Condition::Above59 && platform::ValOf(text) > 59);
+           (f.when == Condition::WholeRun &&
+            numtext::RunMinutesAreTheWholeRun(platform::ValOf(text)));
   });
 }
 

@@ -104,7 +104,7 @@ const platform::Layout &Form10::layout() {
          .top = kRow,
          .width = 480,
          .tab = 4,
-         .config = MinutesField(4, 59.9)},
+         .config = MinutesField()},
         {.kind = K::Label, ZEN_NAMED(Form10, lblMin), .left = 3370, .top = kRow, .text = "'"},
         {.kind = K::Label,
          ZEN_NAMED(Form10, lblTime),

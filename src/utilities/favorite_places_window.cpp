@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "numtext/bounds.h"
 #include "platform/input/colours.h"
 #include "platform/input/tips.h"
 #include "platform/page/fonts.h"
@@ -299,7 +300,7 @@ const platform::Layout &Form7::layout() {
         .top = 4890,
         .width = 480,
         .tab = 12,
-        .config = DegreesField(3, 360)},
+        .config = DegreesField(3, numtext::kMaxAzimuth)},
        {.kind = K::Label, ZEN_NAMED(Form7, lblMaxAz), .left = 1920, .top = 4920, .text = "to"},
        {.kind = K::Box,
         ZEN_NAMED(Form7, txtMaxAz),
@@ -307,7 +308,7 @@ const platform::Layout &Form7::layout() {
         .top = 4890,
         .width = 480,
         .tab = 13,
-        .config = DegreesField(3, 360)},
+        .config = DegreesField(3, numtext::kMaxAzimuth)},
 
        {.kind = K::Frame,
         ZEN_NAMED(Form7, frmHorizon),
@@ -378,8 +379,9 @@ const platform::Layout &Form7::layout() {
         ZEN_NAMED(Form7, lblZDNote),
         .left = 1680,
         .top = 5490,
-        .text = "Blank sets Automatic, 0 sets UT (GMT), -14 to +12 (no 0) sets Manual (whole hours "
-                "only)"},
+        .text = platform::KeptText("Blank sets Automatic, 0 sets UT (GMT), " +
+                                   numtext::ZoneHoursRange() +
+                                   " (no 0) sets Manual (whole hours only)")},
 
        {.kind = K::Button,
         ZEN_NAMED(Form7, cmdAddLocation),

@@ -162,7 +162,7 @@ const platform::Layout &Form19::layout() {
          .top = kLineTop,
          .width = 480,
          .tab = 9,
-         .config = MinutesField(4, 59.9)},
+         .config = MinutesField()},
         {.kind = K::Label,
          ZEN_NAMED(Form19, lblMin),
          .left = 2655,

@@ -51,7 +51,7 @@ const platform::Layout &Form18::layout() {
        .top = 120,
        .width = 480,
        .tab = 2,
-       .config = MinutesField(4, 59.9)},
+       .config = MinutesField()},
       {.kind = K::Label, ZEN_NAMED(Form18, lblLMin), .left = 1995, .top = 120, .text = "'"},
       {.kind = K::Label, ZEN_NAMED(Form18, lblNS), .left = 2160, .top = 150, .text = "N/S"},
       {.kind = K::PrintButton,

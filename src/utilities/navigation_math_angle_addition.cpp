@@ -24,7 +24,7 @@ Layout AngleRows() {
   constexpr int aTop = 3540, rowTop = 4020;
   // The degrees are bounded by their length alone, which their tip states.
   const FieldConfig degrees = platform::WithLengthTip(platform::WholeNumberField(3));
-  const FieldConfig minutes = platform::MinutesField(4, 59.9);
+  const FieldConfig minutes = platform::MinutesField();
   constexpr int t = kAngleTab;
   Layout rows = {
       Caption({.kind = K::Label,

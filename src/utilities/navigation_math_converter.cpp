@@ -28,25 +28,11 @@ namespace navigation_math {
 
 namespace {
 
-// A time of "hhmmss" is tested only when complete: minutes or seconds above 59.
-bool HmsOutOfRange(const QString &t) {
-  if (t.length() != 6) return false;
-  return platform::ValOf(t.mid(2, 2)) > 59 || platform::ValOf(t.mid(4, 2)) > 59;
-}
-
 // The last hour of a time "hhmmss": as far as its two digits go.
 constexpr int kLastHmsHour = 99;
 
 // A time "hhmmss" whose hours run to kLastHmsHour, tested only when complete.
-FieldConfig HmsField() {
-  FieldConfig hms = platform::ClockTimeField(6);
-  hms.tip = platform::ClockTimeTip(6, kLastHmsHour);
-  hms.outOfRange = HmsOutOfRange;
-  hms.keepFocus = [](const QString &t) {
-    return !t.isEmpty() && (t.length() != 6 || HmsOutOfRange(t));
-  };
-  return hms;
-}
+FieldConfig HmsField() { return platform::ClockTimeField(6, kLastHmsHour); }
 
 }  // namespace
 

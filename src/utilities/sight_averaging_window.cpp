@@ -47,24 +47,12 @@ constexpr int kCheckLeft = 3120;
 constexpr double kPrintLineTwips = 200;
 
 using platform::S;
-using platform::ValOf;
 
 // The last hour of a watch time (a run that crosses midnight reads its hours on past 23).
 constexpr int kLastWatchHour = 24;
 
-// A watch time "hhmmss" whose hours run to kLastWatchHour.
-bool WatchTimeOutOfRange(const QString &t) {
-  return t.length() == 6 && (ValOf(t.mid(0, 2)) > kLastWatchHour || ValOf(t.mid(2, 2)) > 59 ||
-                             ValOf(t.mid(4, 2)) > 59);
-}
-
 // A watch time "hhmmss", hours to 24; the window adds what the order of the lines asks.
-platform::FieldConfig WatchTimeField() {
-  platform::FieldConfig time = platform::ClockTimeField(6);
-  time.outOfRange = WatchTimeOutOfRange;
-  time.tip = platform::ClockTimeTip(6, kLastWatchHour);
-  return time;
-}
+platform::FieldConfig WatchTimeField() { return platform::ClockTimeField(6, kLastWatchHour); }
 
 // The tab stops: the format first, then each line's five, then the commands.
 constexpr int kLineTabs = 5;
@@ -288,10 +276,9 @@ void Form9::buildControls() {
   const auto dms = [this] { return optHsDMS->isChecked(); };
   for (int i = 0; i < kAveragingLines; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    // A time is left only in order with the lines above and below it.
-    txtTime[k]->config().keepFocus = [this, i](const QString &t) {
-      return HeldForOrder(i) || (!t.isEmpty() && (t.length() != 6 || WatchTimeOutOfRange(t)));
-    };
+    // A time is left only in order with the lines above and below it, and as its family leaves it.
+    txtTime[k]->config().keepFocus = [this, i, own = txtTime[k]->config().keepFocus](
+                                         const QString &t) { return HeldForOrder(i) || own(t); };
     // Held for the order of the lines, the box says so again, as the commands would.
     txtTime[k]->config().held = [this, i] {
       if (HeldForOrder(i)) SayOutOfOrder();
@@ -393,7 +380,7 @@ bool Form9::CompareWithLineAbove(int i) {
   OutOfOrder[k] = TimeOutOfOrder(S(txtTime[k - 1]->text()), S(text));
   if (OutOfOrder[k])
     txtTime[k]->setBackColor(platform::ErrorBackColor());
-  else if (was && !WatchTimeOutOfRange(text))
+  else if (was && !txtTime[k]->config().outOfRange(text))
     txtTime[k]->setBackColor(platform::NormalBackColor());
   return OutOfOrder[k];
 }

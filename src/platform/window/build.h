@@ -160,7 +160,7 @@ struct PositionNames {
 struct PositionSpec {
   FieldConfig degrees;
   const char *degreesTip = nullptr;
-  FieldConfig minutes = MinutesField(4, 59.9);
+  FieldConfig minutes = MinutesField();
   const char *minutesTip = nullptr;
   QStringList hemispheres;
   int degreesWidth = 360, minutesWidth = 480, listWidth = 615;

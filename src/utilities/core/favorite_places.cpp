@@ -232,8 +232,8 @@ std::optional<PlaceFigureFault> PositionFault(const char *what, const std::strin
   std::string range;
   if (d < 0 || d > limit)
     range = "degrees 0 to " + limitText;
-  else if (m < 0 || m > 59.9)
-    range = "minutes 0 to 59.9";
+  else if (m < 0 || m > numtext::kMaxMinutes)
+    range = "minutes 0 to " + numtext::PlainText(numtext::kMaxMinutes);
   else if (d == limit && m > 0)
     range = limitText + kDegreeByte + " at most";
   if (range.empty()) return std::nullopt;
@@ -251,8 +251,9 @@ std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view line) {
     faults.push_back(*lo);
   for (const auto &[what, zn] : {std::pair{"From Zn", &f.MinZn}, std::pair{"To Zn", &f.MaxZn}}) {
     const double z = numtext::Val(*zn);
-    if (z < 0 || z > 360)
-      faults.push_back({std::string(what) + " " + Trimmed(*zn) + kDegreeByte, "0 to 360"});
+    if (z < 0 || z > numtext::kMaxAzimuth)
+      faults.push_back({std::string(what) + " " + Trimmed(*zn) + kDegreeByte,
+                        "0 to " + numtext::PlainText(numtext::kMaxAzimuth)});
   }
   if (f.Zone == PlaceZone::Manual) {
     const double h = numtext::Val(f.ZoneHours);
