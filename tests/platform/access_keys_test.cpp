@@ -132,7 +132,7 @@ TEST_F(AccessKeys, APressIsARepeatOnlyAsTheKeyboardRepeatsIt) {
 // A question that comes up while a key is held takes none of its repeats, whatever the key: `y`
 // held in a box whose second letter asks "Go on?" (a question's Y answers Yes) leaves the
 // question up through the repeats, and Escape, a new press, answers No.
-TEST(HeldKeys, AQuestionThatComesUpWhileAKeyIsDownWaitsForANewPress) {
+TEST(KeyRepeatWatch, AQuestionThatComesUpWhileAKeyIsDownWaitsForANewPress) {
   wtest::PlatformState state;
   for (const Repeats how : {Repeats::Presses, Repeats::Pairs, Repeats::Unmarked}) {
     SCOPED_TRACE(NameOf(how));

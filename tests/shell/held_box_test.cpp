@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpontaneKeyEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -676,4 +677,86 @@ TEST_F(HeldBox, KeysTypedUnderAClickHeldOnACommandAreRefusedHoweverTheClickArriv
       EXPECT_EQ(platform::BeepCount(), 4);
     }
   }
+}
+
+namespace {
+
+// A key as the window system hands it on: to a window (the window that had the keyboard when it
+// was typed), saying under X whether a mouse button was held.
+void KeyToWindow(QWindow &window, Qt::Key key, bool underButton, quint64 time) {
+  constexpr quint32 kScanCode = 30;
+  constexpr quint32 kButton1Mask = 1u << 8;
+  const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString();
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, kScanCode, 0, underButton ? kButton1Mask : 0, text);
+    event.setTimestamp(time);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&window, &event);
+  }
+}
+
+// The left button pressed or let go on `control`, handed on to its window as the system does.
+void MouseToWindow(QWidget &control, bool press, quint64 time) {
+  QWindow *window = control.window()->windowHandle();
+  const QPoint global = control.mapToGlobal(control.rect().center());
+  const QPointF at = window->mapFromGlobal(global);
+  QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at, at, global,
+                    Qt::LeftButton, press ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton,
+                    Qt::NoModifier);
+  event.setTimestamp(time);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(window, &event);
+}
+
+}  // namespace
+
+// The program busy as the student answers "Out of Range" (L1 minutes 75) with Enter, holds the
+// mouse on Calculate, types 3, Backspace and 4, lets go and types 9: the window system has sent
+// the keys to the box's window, which still had the keyboard, and the click to the sailings, and
+// the toolkit hands them on in one batch, the box closing at the Enter. The keys wait for the
+// window's return and are handled there in order with the click: the three under the button
+// refused with the beep, Calculate refused, the 9 landing in the held box ("759", out of range
+// again).
+TEST_F(HeldBox, KeysTypedAsAMessageBoxClosesReachItsWindow) {
+  restartRun();
+  w = &platform::ShowForm(QStringLiteral("Form12"));
+  showForTest(*w);
+  held = box(*w, "txtL1Min");
+  auto *calculate = find<QAbstractButton>(*w, "cmdCalculate");
+  ASSERT_TRUE(held && calculate);
+  platform::StopScriptingMessages();
+  QStringList shown;
+  {
+    const quint64 t = 5'000'000;
+    BoxesAnswered boxes([&](QMessageBox &box) {
+      shown << box.text();
+      if (shown.size() > 1) {
+        // The 9's "Out of Range", answered by Enter once it has the keyboard.
+        EXPECT_TRUE(QTest::qWaitFor([&box] { return box.isActiveWindow(); }, 5000));
+        QTest::keyClick(box.focusWidget() ? box.focusWidget() : &box, Qt::Key_Return);
+        return;
+      }
+      QWindow &boxWindow = *box.windowHandle();
+      platform::ResetBeepCount();
+      KeyToWindow(boxWindow, Qt::Key_Return, false, t);
+      MouseToWindow(*calculate, true, t + 100);
+      KeyToWindow(boxWindow, Qt::Key_3, true, t + 110);
+      KeyToWindow(boxWindow, Qt::Key_Backspace, true, t + 120);
+      KeyToWindow(boxWindow, Qt::Key_4, true, t + 130);
+      MouseToWindow(*calculate, false, t + 140);
+      KeyToWindow(boxWindow, Qt::Key_9, false, t + 150);
+    });
+    ASSERT_TRUE(typeInto(*w, "txtL1Min", "75"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return shown.size() == 2 && !QApplication::activeModalWidget(); }, 5000))
+        << shown.join('|').toStdString();
+    EXPECT_EQ(boxes.unexpected(), 0);
+  }
+  platform::ScriptMessages();
+  processEvents();
+  EXPECT_EQ(held->text(), "759");
+  EXPECT_EQ(shown, (QStringList{"Out of Range", "Out of Range"}));
+  EXPECT_EQ(focused(), held) << whereFocusIs();
+  // One beep for each key under the button, one for Calculate refused.
+  EXPECT_EQ(platform::BeepCount(), 4);
 }

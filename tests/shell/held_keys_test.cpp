@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListWidget>
 #include <QPrinter>
@@ -171,11 +172,14 @@ TEST_F(HeldKeys, ATickBoxAndAnOptionHeldDownBySpaceActOnce) {
       control->setFocus(Qt::TabFocusReason);
       processEvents();
       QSignalSpy clicks(control, &QAbstractButton::clicked);
+      QElapsedTimer since;
       KeyScript keys;
+      // Counted once the program has run longer than a kept release of Space can wait, in its
+      // own time: a second click would have come by then.
       keys.hold(Qt::Key_Space, {}, 2000, how)
           .waitFor([&] { return clicks.count() > 0; }, "the click of the release")
-          .after(500)
-          .then([] {});
+          .then([&] { since.start(); })
+          .waitFor([&] { return since.elapsed() > 500; }, "half a second");
       ASSERT_TRUE(keys.play());
       EXPECT_EQ(clicks.count(), 1);
       EXPECT_EQ(control->isChecked(), control == dst ? !was : true);

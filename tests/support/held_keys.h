@@ -135,17 +135,16 @@ class KeyScript {
     return *this;
   }
 
-  // Plays the steps, each a moment after the last, once its queued work is done. False when they
-  // did not all run within 20 s (a box left up is then closed).
+  // Plays the steps, each a moment after the last, once its queued work is done. False when a
+  // step did not finish within 20 s of the one before (a box left up is then closed).
   bool play() {
     QEventLoop loop;
-    QElapsedTimer playing;
-    playing.start();
+    stepClock_.start();
     QTimer guard;
     QObject::connect(&guard, &QTimer::timeout, [&] {
       // Quits once the step that brought up a box still up has returned.
       if (done_) loop.quit();
-      if (playing.elapsed() < 20000) return;
+      if (stepClock_.elapsed() < 20000) return;
       if (!stopped_)
         ADD_FAILURE() << "the keys did not finish: step " << next_ << " of " << steps_.size()
                       << (BoxShown().isEmpty() ? "" : ", a box left up: ")
@@ -183,6 +182,7 @@ class KeyScript {
       done_ = true;
       return;
     }
+    stepClock_.start();
     Step &s = steps_[next_];
     if (s.ready && s.ready()) {
       ++next_;  // met already: the next step follows at once
@@ -212,7 +212,8 @@ class KeyScript {
     return last;
   }
 
-  QObject context_;  // the steps' timers go with the script
+  QObject context_;          // the steps' timers go with the script
+  QElapsedTimer stepClock_;  // since the last step began
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   bool done_ = false;

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -261,11 +262,14 @@ class WhenMenuShown {
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (handled_ || !menu || !now || menu->windowHandle() != now) return;
     handled_ = true;
-    // Once the activation has been handled.
-    QTimer::singleShot(0, menu, [this, menu] { act_(*menu); });
+    // Once the activation has been handled; a watch gone by then (or a menu closed) acts no more.
+    QTimer::singleShot(0, &context_, [this, shown = QPointer<QMenu>(menu)] {
+      if (shown) act_(*shown);
+    });
   }
 
   std::function<void(QMenu &)> act_;
+  QObject context_;  // the queued call goes with the watch
   QMetaObject::Connection shown_;
   QTimer bound_;
   bool handled_ = false, timedOut_ = false;

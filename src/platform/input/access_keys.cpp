@@ -68,15 +68,6 @@ QWidget *ControlOf(QObject *to) {
 
 QAbstractButton *ButtonOf(QObject *to) { return qobject_cast<QAbstractButton *>(ControlOf(to)); }
 
-// A copy of a key event as a press or a release, with its time stamp.
-std::unique_ptr<QKeyEvent> CopyAs(QEvent::Type type, const QKeyEvent &e) {
-  auto copy = std::make_unique<QKeyEvent>(type, e.key(), e.modifiers(), e.nativeScanCode(),
-                                          e.nativeVirtualKey(), e.nativeModifiers(), e.text(),
-                                          e.isAutoRepeat(), e.count());
-  copy->setTimestamp(e.timestamp());
-  return copy;
-}
-
 class KeyRepeats : public QObject {
  public:
   explicit KeyRepeats(QObject *parent) : QObject(parent) {
@@ -217,7 +208,7 @@ class KeyRepeats : public QObject {
     if (e->timestamp() == 0 || !button->isDown() || !heldLongEnough(k, e->timestamp()))
       return false;
     dropKept();
-    kept_ = {button, CopyAs(QEvent::KeyRelease, *e)};
+    kept_ = {button, CopyKey(*e, QEvent::KeyRelease, KeyStamp::Kept)};
     settle_.start();
     return true;
   }
@@ -242,7 +233,7 @@ class KeyRepeats : public QObject {
     };
     const auto handover = std::make_shared<Handover>();
     if (next) {
-      handover->key = CopyAs(QEvent::KeyPress, *next);
+      handover->key = CopyKey(*next, QEvent::KeyPress, KeyStamp::Kept);
       // Runs in the box's own event loop, once it is up; or later, too late, and does nothing.
       QMetaObject::invokeMethod(
           this,
@@ -272,11 +263,25 @@ class KeyRepeats : public QObject {
 
 }  // namespace
 
-void WatchKeyRepeats() {
-  static bool watching = false;
-  if (watching || !qApp) return;
-  watching = true;
-  qApp->installEventFilter(new KeyRepeats(qApp));
+std::unique_ptr<QKeyEvent> CopyKey(const QKeyEvent &e, QEvent::Type type, KeyStamp stamp) {
+  auto copy = std::make_unique<QKeyEvent>(type, e.key(), e.modifiers(), e.nativeScanCode(),
+                                          e.nativeVirtualKey(), e.nativeModifiers(), e.text(),
+                                          e.isAutoRepeat(), e.count(), e.device());
+  copy->setTimestamp(stamp == KeyStamp::Kept ? e.timestamp() : 0);
+  return copy;
+}
+
+bool RepeatKept(QObject *to, QEvent *event) {
+  // Made at the first event, with the application as its parent (whose child added is an event
+  // that reaches here while it is being made).
+  static QPointer<KeyRepeats> watch;
+  static bool making = false;
+  if (!watch && !making && qApp) {
+    making = true;
+    watch = new KeyRepeats(qApp);
+    making = false;
+  }
+  return watch && watch->eventFilter(to, event);
 }
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/input/focus_hold.h"
 
 #include "platform/input/access_keys.h"
+#include "platform/input/after_box.h"
 #include "platform/input/beep.h"
 #include "platform/input/colours.h"
 #include "platform/system/messages.h"
@@ -184,6 +185,26 @@ class KeyWatch : public QObject {
   void (*mouse_)(const QMouseEvent *);
   Seen last_;
 };
+
+// The application's key watches: one filter that calls them in this order, each seeing what the
+// ones before it let through.
+// 1. The return from a closed message box (after_box.h): what was typed as the box closed waits
+//    for the focus, and comes back through this filter when it is handed on.
+// 2. The repeats of held keys (access_keys.h): it must see every press and release as the
+//    keyboard sent them, before the focus hold keeps a press back to send it again (a repeat is
+//    told by a release and a press of one time stamp, and a box shown since a press refuses its
+//    repeats by the order of the presses).
+// 3. The focus hold's watch of the keys and the mouse buttons (KeyWatch, above).
+class KeyWatches : public QObject {
+ public:
+  KeyWatches(QObject *parent, KeyWatch *hold) : QObject(parent), hold_(hold) {}
+  bool eventFilter(QObject *to, QEvent *event) override {
+    return KeptAfterBox(to, event) || RepeatKept(to, event) || hold_->eventFilter(to, event);
+  }
+
+ private:
+  KeyWatch *hold_;
+};
 }  // namespace
 
 // The focus can also reach another control of a window without the held box seeing it go: while
@@ -211,12 +232,10 @@ class KeyWatch : public QObject {
 // every key after it, until the press or release typed before it has arrived, and is then
 // handled in order, after it.
 //
-// The same start installs the watch that lets a key that presses a control act once for each
-// press (access_keys.h).
-void WatchFocusChanges() {
-  FocusHold::Watch();
-  WatchKeyRepeats();
-}
+// The same start installs, in the one filter of the key watches (KeyWatches, above), the watch
+// that lets a key that presses a control act once for each press (access_keys.h) and the return
+// from a closed message box (after_box.h).
+void WatchFocusChanges() { FocusHold::Watch(); }
 
 void FocusHold::Watch() {
   static bool watching = false;
@@ -224,7 +243,9 @@ void FocusHold::Watch() {
   watching = true;
   QObject::connect(qApp, &QApplication::focusChanged, qApp,
                    [](QWidget *, QWidget *now) { FocusChanged(now); });
-  qApp->installEventFilter(new KeyWatch(qApp, &FocusHold::KeyKept, &FocusHold::MouseButtonSeen));
+  WatchBoxReturns();
+  qApp->installEventFilter(
+      new KeyWatches(qApp, new KeyWatch(qApp, &FocusHold::KeyKept, &FocusHold::MouseButtonSeen)));
 }
 
 void FocusHold::FocusChanged(QWidget *now) {
@@ -245,7 +266,7 @@ bool FocusHold::KeyKept(QWidget *to, const QKeyEvent *event) {
     const std::optional<bool> buttonHeld = ButtonHeldAtKey(event);
     const bool early = held && buttonHeld && *buttonHeld != ButtonHeldNow();
     if (early || WaitIn(window)) {
-      WaitingKeys().push_back({window, std::unique_ptr<QKeyEvent>(event->clone()),
+      WaitingKeys().push_back({window, CopyKey(*event, event->type(), KeyStamp::Kept),
                                buttonHeld.value_or(ButtonHeldNow()),
                                QDeadlineTimer(kKeyWaitBoundMs)});
       HandleWaitingKeys(ButtonHeldNow());
@@ -461,10 +482,7 @@ bool FocusHold::TakeKey(QWidget *to, const QKeyEvent *event) {
     Beep();
     return true;
   }
-  QKeyEvent again(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
-                  event->nativeVirtualKey(), event->nativeModifiers(), event->text(),
-                  event->isAutoRepeat(), event->count());
-  QApplication::sendEvent(&box_, &again);
+  QApplication::sendEvent(&box_, CopyKey(*event, event->type(), KeyStamp::Dropped).get());
   return true;
 }
 
