@@ -68,8 +68,7 @@ void AddFix(Digest &d, const sight::FixResult &r, bool times) {
   }
   if (times)
     line += " " + std::to_string(r.TimeSight) + " " + std::to_string(r.ZTh) + ":" +
-            std::to_string(r.ZTm) + ":" + std::to_string(r.ZTs) + " " +
-            std::to_string(r.FromSight);
+            std::to_string(r.ZTm) + ":" + std::to_string(r.ZTs) + " " + std::to_string(r.FromSight);
   d.add(line);
 }
 
@@ -110,7 +109,7 @@ int main(int argc, char **argv) {
     if (d(6) == 0) drawn[d(n)] = drawn[d(n)];
 
     // The sight reduction's Establish Fix: the records as listed, each ticked.
-    std::vector<sight::FixSight> sights;
+    std::vector<sight::FixDataRecord> ticked;
     for (const Drawn &x : drawn) {
       sight::FixDataRecord r;
       r.ZTh = x.h, r.ZTm = x.m, r.ZTs = x.s;
@@ -121,9 +120,9 @@ int main(int argc, char **argv) {
       r.GHA = x.gha;
       r.Dec = x.dec;
       r.HoDegrees = x.ho;
-      sights.push_back(sight::ToFixSight(r));
+      ticked.push_back(r);
     }
-    const sight::FixResult a = sight::EstablishFix(sights, limit);
+    const sight::FixResult a = sight::EstablishFix(sight::ToFixSights(ticked), limit);
     AddFix(sr, a, true);
     if (a.Status == sight::FixStatus::Fixed)
       for (const std::string &l : sight::FixLines(a)) sr.add(l);
@@ -144,6 +143,7 @@ int main(int argc, char **argv) {
     std::vector<sight::FixSight> locSights;
     for (const methods::LoCFixDataRecord &r : records) {
       sight::FixSight s;
+      s.Time = methods::TimeValue(r);
       s.Zn = r.Zn;
       s.Intercept = r.Intercept;
       s.DRLat = r.DRLat;
@@ -153,9 +153,9 @@ int main(int argc, char **argv) {
       s.HoDegrees = r.HoDegrees;
       locSights.push_back(s);
     }
-    sight::FixResult b = sight::EstablishFix(locSights, limit);
-    if (b.Status == sight::FixStatus::Fixed)
-      sight::DistanceAndBearing(locSights.back().DRLat, locSights.back().DRLo, b.L, b.Lo, b);
+    const sight::FixResult b = sight::EstablishFix(
+        locSights, limit,
+        time.HasTimes ? sight::SightsTaken::UnderWay : sight::SightsTaken::AtOnePlace);
     AddFix(loc, b, false);
     if (b.Status == sight::FixStatus::Fixed)
       for (const std::string &l : sight::FixLines(b, methods::FixTimeLine(time), "DR")) loc.add(l);
