@@ -318,6 +318,12 @@ void JulianNoon(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Noon, Pass::
 
 void JulianPlanner(AlmanacInstant &t) { JulianCopyOf(t, 0, JulianCopy::Planner, Pass::Sight); }
 
+std::int64_t UTSeconds(const AlmanacInstant &t) {
+  const std::int64_t y = t.GYear - 1;
+  const std::int64_t days = 365 * y + y / 4 - y / 100 + y / 400 + (t.GDayOfYear - 1);
+  return 86400 * days + 3600 * std::int64_t{t.UTh} + 60 * std::int64_t{t.UTm} + t.UTs;
+}
+
 double JulianDate0hUT(int year, int month, int day) {
   int jdYear = year;
   if (month < 3) {

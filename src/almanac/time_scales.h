@@ -162,4 +162,9 @@ void JulianPlanner(AlmanacInstant &t);
 // as JulianPlanner forms it.
 double JulianDate0hUT(int year, int month, int day);
 
+// The instant as a count of whole seconds of UT from 0h UT on 1 January of the year 1 (proleptic
+// Gregorian calendar), from its Greenwich year, day of the year and UT clock as Greenwich leaves
+// them: exact, so that instants compare and subtract without rounding.
+std::int64_t UTSeconds(const AlmanacInstant &t);
+
 }  // namespace almanac

@@ -39,6 +39,7 @@ Form8Data &MethodsData() { return *platform::Linked<Form8Data>().front(); }
 
 sight::FixSight ToFixSight(const LoCFixDataRecord &r) {
   sight::FixSight s;
+  s.Time = TimeValue(r);
   s.Zn = r.Zn;
   s.Intercept = r.Intercept;
   s.DRLat = r.DRLat;
@@ -172,15 +173,17 @@ void Form11::cmdFix_Click() {
 
   std::vector<sight::FixSight> sights;
   for (const LoCFixDataRecord &r : selected) sights.push_back(ToFixSight(r));
-  sight::FixResult found = sight::EstablishFix(sights);
+  // The fix at the time of the latest sight, the one FixTimeOf names, from its DR; sights saved
+  // without times were taken at one place.
+  const sight::FixResult found = sight::EstablishFix(
+      sights, sight::kFixPassLimit,
+      time.HasTimes ? sight::SightsTaken::UnderWay : sight::SightsTaken::AtOnePlace);
   if (found.Status != sight::FixStatus::Fixed) {
     sight::PrintFixLines(*surface, kResultTop,
                          {sight::kFixNotEstablished, sight::kFixNotEstablishedReason});
     fix->shown();
     return;
   }
-  // Distance and bearing from the DR of the last ticked sight, where the passes started.
-  sight::DistanceAndBearing(sights.back().DRLat, sights.back().DRLo, found.L, found.Lo, found);
   sight::PrintFixLines(*surface, kResultTop, sight::FixLines(found, FixTimeLine(time), "DR"));
   fix->shown();
 }

@@ -158,7 +158,7 @@ void Form4::PrintList(int rows) {
 
 void Form4::cmdFix_Click() {
   fix->begin();
-  std::vector<FixSight> selection;
+  std::vector<FixDataRecord> selection;
   if (Form1Data *d = SightReductionData()) {
     // Sights saved since the list was printed shift the list of the last twelve: list, boxes
     // and records are packed again together, and each ticked sight keeps its tick at the row
@@ -168,8 +168,7 @@ void Form4::cmdFix_Click() {
     d->FixData();
     Retick(Check, ticked, d->Store.ListOffset(), BoxesShown(d->Store));
     for (int k = 0; k < kFixListRows; ++k)
-      if (Check[k]->isChecked() && d->FixDataRecords[k])
-        selection.push_back(ToFixSight(*d->FixDataRecords[k]));
+      if (Check[k]->isChecked() && d->FixDataRecords[k]) selection.push_back(*d->FixDataRecords[k]);
   }
   WriteFixScreen();
   if (selection.size() < 2) {
@@ -177,7 +176,7 @@ void Form4::cmdFix_Click() {
     return;
   }
 
-  const FixResult r = EstablishFix(selection);
+  const FixResult r = EstablishFix(ToFixSights(selection));
   if (r.Status != FixStatus::Fixed)
     PrintFixLines(*surface, kFailureTop, {kFixNotEstablished, kFixNotEstablishedReason});
   else

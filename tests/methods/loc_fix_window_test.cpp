@@ -3,8 +3,11 @@
 // time rules, the fix with its distance and bearing, and the failures.
 #include <QCheckBox>
 #include <QPushButton>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "methods/loc_fix_window.h"
 #include "methods/sight_reduction_methods_window.h"
@@ -318,4 +321,83 @@ TEST_F(LoCFix, PrintedLinesKeepClearOfTheEdges) {
     for (const QString &e : InkNearEdges(PrintedInkBox(f), f))
       ADD_FAILURE() << c.first << ": " << e.toStdString();
   }
+}
+
+namespace {
+
+// A sight of the round taken under way (fix_sights.h), saved with the watch time hhmm given.
+SavedLoCSight UnderWay(int i, const char *hh, const char *mm) {
+  const fixture::SightUnderWay x = fixture::StarUnderWay(i);
+  SavedLoCSight s = Observed(0, 0, x.drLat, x.drLo, x.gha, x.dec, hh, mm);
+  s.Intercept = x.intercept;
+  s.InterceptSide = x.intercept > 0 ? "T" : (x.intercept < 0 ? "A" : " ");
+  s.Zn = x.zn;
+  s.HoDegrees = x.ho;
+  return s;
+}
+
+// The fix's latitude and longitude lines read back, in degrees (north and west positive).
+void ReadFix(const QStringList &result, double &lat, double &lo) {
+  auto angle = [](const QString &line) {
+    const QRegularExpressionMatch m = QRegularExpression("(\\d+)°(\\d\\d\\.\\d)'").match(line);
+    EXPECT_TRUE(m.hasMatch()) << line.toStdString();
+    return m.captured(1).toDouble() + m.captured(2).toDouble() / 60;
+  };
+  const int first = result.value(0).startsWith("Fix at") ? 1 : 0;
+  lat = angle(result.value(first));
+  lo = angle(result.value(first + 1));
+  EXPECT_TRUE(result.value(first).endsWith("'N")) << result.value(first).toStdString();
+  EXPECT_TRUE(result.value(first + 1).endsWith("'W")) << result.value(first + 1).toStdString();
+}
+
+}  // namespace
+
+// A round of three stars twenty minutes apart taken at 15 knots, each reduced at the DR of its
+// own time and saved with its time: the fix is where the ship was at the latest sight, 15.2 miles
+// from that sight's DR at 131°, whichever was saved last.
+TEST_F(LoCFix, FixFromAMovingVessel) {
+  const char *minutes[] = {"00", "20", "40"};
+  std::vector<int> order = {0, 1, 2};
+  do {
+    SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+    for (int i : order) Save(UnderWay(i, "19", minutes[i]));
+    // The three just saved are the last rows of the list of the latest twelve.
+    const int last = std::min(w->data().Store.SaveCount(), 12);
+    Form11 &f = Fix({last - 2, last - 1, last});
+    EXPECT_EQ(Result(f),
+              (QStringList{"Fix at Time = 1940", "Fix L  =  40°00.0'N", "Fix Lo = 70°00.0'W",
+                           "Fix is 15.2 nautical miles from DR, at a bearing of 131° True"}));
+    EXPECT_TRUE(messages().isEmpty());
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// Watch times carry no date: across midnight the greatest hhmm is the fix's time (2350 over
+// 0010), and the fix is where the ship was then, from that sight's DR. Without times, the sights
+// are crossed at one place, from the last ticked sight's DR.
+TEST_F(LoCFix, FixFromAMovingVesselAtTheTimeItPrints) {
+  // The round relabelled 2330, 2350 and 0010: the fix is at 2350, 20 minutes before the last.
+  Save(UnderWay(0, "23", "30"));
+  Save(UnderWay(1, "23", "50"));
+  Save(UnderWay(2, "00", "10"));
+  Form11 &f = Fix({1, 2, 3});
+  ASSERT_EQ(Result(f).size(), 4);
+  EXPECT_EQ(Result(f)[0], "Fix at Time = 2350");
+  double lat, lo, shipLat, shipLo;
+  ReadFix(Result(f), lat, lo);
+  fixture::ShipUnderWay(-20 / 60.0, shipLat, shipLo);
+  EXPECT_NEAR(lat, shipLat, 0.051 / 60);
+  EXPECT_NEAR(lo, shipLo, 0.051 / 60);
+  EXPECT_EQ(Result(f)[3], "Fix is 15.2 nautical miles from DR, at a bearing of 131° True");
+
+  // Saved without times, the sights were taken at one place, whatever DRs they were reduced at:
+  // stars observed at 40°00.0'N 70°00.0'W, reduced at three DRs, cross there, and the distance
+  // is from the last ticked sight's DR.
+  Save(Observed(40, 70, 39 + 50.0 / 60, 69.75, 100, 20));
+  Save(Observed(40, 70, 40 + 5.0 / 60, 70, 10, 35));
+  Save(Observed(40, 70, 40 + 10.0 / 60, 70.25, 60, -10));
+  Form11 &g = Fix({4, 5, 6});
+  ASSERT_EQ(Result(g).size(), 3);
+  EXPECT_EQ(Result(g)[0], "Fix L  =  40°00.0'N");
+  EXPECT_EQ(Result(g)[1], "Fix Lo = 70°00.0'W");
+  EXPECT_EQ(Result(g)[2], "Fix is 15.2 nautical miles from DR, at a bearing of 131° True");
 }

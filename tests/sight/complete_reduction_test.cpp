@@ -371,11 +371,11 @@ TEST(CompleteReduction, ThreeSavedStarsFixThePosition) {
     ASSERT_EQ(r.Stop, ReduceStop::None);
     ASSERT_EQ(store.Save(r.Snapshot), SavedSights::SaveResult::Saved);
   }
-  std::vector<FixSight> ticked;
+  std::vector<FixDataRecord> ticked;
   for (const auto &rec : store.FixData())
-    if (rec) ticked.push_back(ToFixSight(*rec));
+    if (rec) ticked.push_back(*rec);
   ASSERT_EQ(ticked.size(), 3u);
-  const FixResult fix = EstablishFix(ticked);
+  const FixResult fix = EstablishFix(ToFixSights(ticked));
   ASSERT_EQ(fix.Status, FixStatus::Fixed);
   EXPECT_NEAR(fix.L, kTrueLat, 0.3 / 60);
   EXPECT_NEAR(fix.Lo, kTrueLo, 0.3 / 60 / std::cos(kTrueLat * reference::kPi / 180));

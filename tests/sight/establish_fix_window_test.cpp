@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -314,4 +316,53 @@ TEST_F(EstablishFixWindow, PrintedLinesKeepClearOfTheEdges) {
   click(f, "cmdFix");
   ASSERT_TRUE(surfaceLines(f).contains("Fix at ZT = 19-42-30"));
   for (const QString &e : InkNearEdges(PrintedInkBox(f), f)) ADD_FAILURE() << e.toStdString();
+}
+
+// A round of three stars twenty minutes apart taken at 15 knots, each reduced at the DR of its
+// own time and saved: the fix is where the ship was at the latest sight, 15.2 miles from that
+// sight's DR at 131°, whichever was saved last; the line gives the latest sight's time.
+TEST_F(EstablishFixWindow, FixFromAMovingVessel) {
+  const char *names[] = {"Arcturus", "Vega", "Antares"};
+  std::vector<int> order = {0, 1, 2};
+  do {
+    SCOPED_TRACE(testing::Message() << order[0] << order[1] << order[2]);
+    platform::RestartRunForTest();
+    for (int i : order) form1().Store.Save(fixture::Saved(fixture::StarUnderWay(i), names[i]));
+    sight::Form4 &f = open();
+    for (int k = 1; k <= 3; ++k) click(f, ("Check" + std::to_string(k)).c_str());
+    click(f, "cmdFix");
+    EXPECT_TRUE(messages().isEmpty());
+    const QStringList lines = surfaceLines(f);
+    EXPECT_TRUE(lines.contains("Fix at ZT = 19-40-00")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("Fix L  =  40°00.0'N"));
+    EXPECT_TRUE(lines.contains("Fix Lo = 70°00.0'W"));
+    EXPECT_TRUE(
+        lines.contains("Fix is 15.2 nautical miles from 19-40-00 DR, at a bearing of 131° True"));
+  } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// The same round across midnight (23-40, 00-00 and 00-20 of the next day): the latest sight is
+// the one made last, not the one with the greatest clock time.
+TEST_F(EstablishFixWindow, FixAcrossMidnightIsAtTheLastSightMade) {
+  const std::int64_t midnight = 86400LL * 739747;  // the zone midnight of the first day, UT
+  const struct {
+    int h, m;
+    std::int64_t day;
+  } clocks[] = {{23, 40, 0}, {0, 0, 1}, {0, 20, 1}};
+  for (int i : {2, 0, 1}) {
+    sight::SavedSight s = fixture::Saved(fixture::StarUnderWay(i), "S" + std::to_string(i));
+    s.ZTh = clocks[i].h;
+    s.ZTm = clocks[i].m;
+    s.ZoneMidnight = midnight + 86400 * clocks[i].day;
+    form1().Store.Save(s);
+  }
+  sight::Form4 &f = open();
+  for (int k = 1; k <= 3; ++k) click(f, ("Check" + std::to_string(k)).c_str());
+  click(f, "cmdFix");
+  const QStringList lines = surfaceLines(f);
+  EXPECT_TRUE(lines.contains("Fix at ZT = 00-20-00")) << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains("Fix L  =  40°00.0'N"));
+  EXPECT_TRUE(lines.contains("Fix Lo = 70°00.0'W"));
+  EXPECT_TRUE(
+      lines.contains("Fix is 15.2 nautical miles from 00-20-00 DR, at a bearing of 131° True"));
 }

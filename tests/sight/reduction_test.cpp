@@ -2,13 +2,16 @@
 // time diagram and the hand-offs of a reduction.
 #include "sight/core/reduction.h"
 #include "numtext/angles.h"
+#include "sight/core/saved_sights.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "numtext/label_place.h"
 #include "numtext/numtext.h"
@@ -859,4 +862,65 @@ TEST(ReductionPasses, NoParallaxForStarsAndJupiter) {
     EXPECT_EQ(s.Place.HP, 0.0) << name;
     EXPECT_EQ(s.Alt.PA, 0.0) << name;
   }
+}
+
+// A saved sight carries the zone midnight that began its day, in UT seconds, so that sights either
+// side of midnight, of the year's end or of a change of zone are taken in the order they were made.
+TEST(Reduction, SavedSightsAreDatedByTheirInstant) {
+  struct Case {
+    const char *day;
+    int month;
+    const char *monthText, *year, *time, *zd;
+    const char *weMin = "";  // slow
+    std::int64_t midnight;   // expected: days from 1 January 1 times 86400, plus the ZD
+    int zth, ztm, zts;
+  };
+  const std::int64_t d15Mar2024 = 738959;  // days from 1 January of the year 1 (proleptic)
+  const std::int64_t d31Dec2024 = d15Mar2024 + 291;
+  const Case cases[] = {
+      {"15", 3, "Mar", "2024", "235000", "+5", "", 86400 * d15Mar2024 + 5 * 3600, 23, 50, 0},
+      {"16", 3, "Mar", "2024", "001000", "+5", "", 86400 * (d15Mar2024 + 1) + 5 * 3600, 0, 10, 0},
+      // A slow watch carries the zone time past midnight: the next day's.
+      {"15", 3, "Mar", "2024", "235930", "+5", "1", 86400 * (d15Mar2024 + 1) + 5 * 3600, 0, 0, 30},
+      // East of Greenwich the zone's midnight is the UT of the evening before.
+      {"15", 3, "Mar", "2024", "200000", "-10", "", 86400 * d15Mar2024 - 10 * 3600, 20, 0, 0},
+      {"31", 12, "Dec", "2024", "235000", "+5", "", 86400 * d31Dec2024 + 5 * 3600, 23, 50, 0},
+      {"1 ", 1, "Jan", "2025", "001000", "+5", "", 86400 * (d31Dec2024 + 1) + 5 * 3600, 0, 10, 0},
+  };
+  std::vector<FixDataRecord> records;
+  for (const Case &c : cases) {
+    SightInputs in = SunSight();
+    in.DayText = c.day;
+    in.Month = c.month;
+    in.MonthText = c.monthText;
+    in.YearText = c.year;
+    in.TimeText = c.time;
+    in.ZD = ZDMode::Manual;
+    in.ZDhText = c.zd;
+    in.WEMinText = c.weMin;
+    in.WE = almanac::WatchError::Slow;
+    SCOPED_TRACE(testing::Message() << c.day << " " << c.monthText << " " << c.time);
+    const ReduceResult r = Reduce(in);
+    ASSERT_EQ(r.Stop, ReduceStop::None);
+    EXPECT_EQ(r.Snapshot.ZoneMidnight, c.midnight);
+    EXPECT_EQ(r.Snapshot.ZTh * 10000 + r.Snapshot.ZTm * 100 + r.Snapshot.ZTs,
+              c.zth * 10000 + c.ztm * 100 + c.zts);
+    SavedSights one;
+    one.Save(r.Snapshot);
+    records.push_back(*one.FixData()[0]);
+  }
+  // The fix's time is the latest instant's, not the latest clock's.
+  struct Pair {
+    int a, b, latest;  // cases crossed, and which of the two is the later
+  };
+  const Pair pairs[] = {{0, 1, 1}, {1, 0, 0}, {0, 2, 1}, {4, 5, 1}, {5, 4, 0}, {0, 3, 0}};
+  for (const Pair &p : pairs) {
+    const std::vector<FixSight> sights = ToFixSights({records[p.a], records[p.b]});
+    SCOPED_TRACE(testing::Message() << p.a << " and " << p.b);
+    EXPECT_GT(sights[p.latest].Time, sights[1 - p.latest].Time);
+    EXPECT_GE(sights[0].Time, 0);
+    EXPECT_GE(sights[1].Time, 0);
+  }
+  // Sights of one day keep their zone times as the fix's times.
+  EXPECT_EQ(ToFixSights({records[0]}).front().Time, 23 + 50 / 60.0);
 }

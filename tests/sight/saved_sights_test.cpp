@@ -108,5 +108,5 @@ TEST(SavedSights, RecordDeclinationIsNorthPositive) {
   const auto records = store.FixData();
   EXPECT_DOUBLE_EQ(records[0]->Dec, 12.5);
   EXPECT_DOUBLE_EQ(records[1]->Dec, -12.5);
-  EXPECT_DOUBLE_EQ(ToFixSight(*records[1]).Dec, -12.5);
+  EXPECT_DOUBLE_EQ(ToFixSights({*records[1]}).front().Dec, -12.5);
 }

@@ -76,6 +76,8 @@ std::vector<ColumnText> LoCFixListRow(const SavedLoCSight &s) {
   return row;
 }
 
+double TimeValue(const LoCFixDataRecord &r) { return Val(r.TimeHH + r.TimeMM); }
+
 LoCFixTime FixTimeOf(const std::vector<LoCFixDataRecord> &ticked) {
   LoCFixTime t;
   t.HH = "00";
@@ -87,7 +89,7 @@ LoCFixTime FixTimeOf(const std::vector<LoCFixDataRecord> &ticked) {
   t.Mixed = timed != 0 && timed != ticked.size();
   double latest = 0;
   for (const LoCFixDataRecord &r : ticked) {
-    const double value = Val(r.TimeHH + r.TimeMM);
+    const double value = TimeValue(r);
     if (value > latest) {
       latest = value;
       t.HH = r.TimeHH;

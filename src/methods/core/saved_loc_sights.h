@@ -85,6 +85,10 @@ using numtext::ColumnText;
 // and longitude as typed (degrees ending in columns 37 and 54), the watch time from 68.
 std::vector<ColumnText> LoCFixListRow(const SavedLoCSight &s);
 
+// The watch time of a record as the fix orders its sights: the number hhmm that its hour and
+// minute texts make, 0 for a sight saved without a time.
+double TimeValue(const LoCFixDataRecord &r);
+
 // The time rules of the fix, on the ticked records in the order of their boxes.
 struct LoCFixTime {
   bool Mixed = false;     // some sights have times and some not: no fix

@@ -79,13 +79,12 @@ void DistanceAndBearing(double drLat, double drLo, double lat, double lo, FixRes
 
 namespace {
 
-// The fix time: that of the latest sight (the first of equal times); none when every sight is
-// at 00-00-00.
+// The fix time: that of the latest sight (the first of equal times); none when no sight's time is
+// above 0.
 void FixTime(const std::vector<FixSight> &sights, FixResult &r) {
   double tmax = 0;
   for (int j = 0; j < static_cast<int>(sights.size()); ++j) {
-    const FixSight &s = sights[j];
-    const double t = s.ZTh + s.ZTm / 60.0 + s.ZTs / 3600.0;
+    const double t = sights[j].Time;
     if (t > tmax) {
       tmax = t;
       r.TimeSight = j;
@@ -143,10 +142,30 @@ bool LeastSquaresStep(const Lines &l, const Estimate &at, Estimate &next, double
   return finite(next.L) && finite(next.Lo) && finite(moved) && std::fabs(next.L) < 90.0;
 }
 
-// The lines re-reduced at the estimate; false where a figure has no value.
-bool LinesAt(const std::vector<FixSight> &sights, const Estimate &at, Lines &l) {
+// The run from the fix's DR to a sight's own DR: where the sight stood on the track when the
+// fix's position is the estimate (degrees, longitude west positive and taken the short way
+// round). Sights saved from the fix's DR have none.
+struct Run {
+  double dL = 0, dLo = 0;
+};
+
+std::vector<Run> RunsFrom(const std::vector<FixSight> &sights, const FixSight &from,
+                          SightsTaken taken) {
+  std::vector<Run> runs(sights.size());
+  if (taken == SightsTaken::UnderWay)
+    for (size_t j = 0; j < sights.size(); ++j)
+      runs[j] = {sights[j].DRLat - from.DRLat, FoldLongitude(sights[j].DRLo - from.DRLo)};
+  return runs;
+}
+
+// The lines re-reduced, each at the estimate carried by its sight's run; false where a figure has
+// no value or a carried position reaches a pole.
+bool LinesAt(const std::vector<FixSight> &sights, const std::vector<Run> &runs, const Estimate &at,
+             Lines &l) {
   for (size_t j = 0; j < sights.size(); ++j) {
-    const LineOfPosition lop = RecomputeLOP(sights[j], at.L, at.Lo);
+    const double lat = at.L + runs[j].dL, lo = at.Lo + runs[j].dLo;
+    if (!(std::fabs(lat) < 90.0)) return false;
+    const LineOfPosition lop = RecomputeLOP(sights[j], lat, lo);
     l.p[j] = lop.p;
     l.zn[j] = lop.Zn;
     if (!finite(l.p[j]) || !finite(l.zn[j])) return false;
@@ -154,19 +173,22 @@ bool LinesAt(const std::vector<FixSight> &sights, const Estimate &at, Lines &l) 
   return true;
 }
 
-// The passes from the DR of the last sight until the estimate moves by no more than 0.01
-// nautical miles: the fix, or false when they do not settle within passLimit.
-bool SettleEstimate(const std::vector<FixSight> &sights, int passLimit, FixResult &r,
-                    Estimate &fix) {
+// The passes from the DR of the sight `from` until the estimate moves by no more than 0.01
+// nautical miles: the fix, or false when they do not settle within passLimit. The first pass
+// takes the lines as saved, each from its own DR (which, under way, the run puts where the
+// estimate is).
+bool SettleEstimate(const std::vector<FixSight> &sights, int from, SightsTaken taken, int passLimit,
+                    FixResult &r, Estimate &fix) {
+  const std::vector<Run> runs = RunsFrom(sights, sights[from], taken);
   Lines lines = LinesAsSaved(sights);
-  Estimate at{sights.back().DRLat, sights.back().DRLo};
+  Estimate at{sights[from].DRLat, sights[from].DRLo};
   for (int pass = 1; pass <= passLimit; ++pass) {
     r.Passes = pass;
     double moved = 0;
     if (!LeastSquaresStep(lines, at, fix, moved)) return false;
     if (moved <= 0.01) return true;
     at = fix;
-    if (!LinesAt(sights, at, lines)) return false;
+    if (!LinesAt(sights, runs, at, lines)) return false;
   }
   return false;
 }
@@ -187,7 +209,7 @@ void FixPosition(const Estimate &fix, FixResult &r) {
 
 }  // namespace
 
-FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
+FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit, SightsTaken taken) {
   FixResult r;
   const int n = static_cast<int>(sights.size());
   if (n < 2) {
@@ -195,15 +217,16 @@ FixResult EstablishFix(const std::vector<FixSight> &sights, int passLimit) {
     return r;
   }
   FixTime(sights, r);
+  // The fix is at the time of the latest sight, from its DR.
+  const int from = r.TimeSight >= 0 ? r.TimeSight : n - 1;
   r.Status = FixStatus::CannotEstablish;
   Estimate fix;
-  if (!SettleEstimate(sights, passLimit, r, fix)) return r;
+  if (!SettleEstimate(sights, from, taken, passLimit, r, fix)) return r;
   r.Status = FixStatus::Fixed;
   FixPosition(fix, r);
   // Distance and bearing from the DR of the sight whose time the fix line prints.
-  r.FromSight = r.TimeSight >= 0 ? r.TimeSight : n - 1;
-  const FixSight &from = sights[r.FromSight];
-  DistanceAndBearing(from.DRLat, from.DRLo, r.L, r.Lo, r);
+  r.FromSight = from;
+  DistanceAndBearing(sights[from].DRLat, sights[from].DRLo, r.L, r.Lo, r);
   return r;
 }
 

@@ -93,6 +93,7 @@ SightSnapshotInput SnapshotInputOf(const SightInputs &in, const SightState &s) {
   return {.ZTh = s.Inst.ZTh,
           .ZTm = s.Inst.ZTm,
           .ZTs = s.Inst.ZTs,
+          .ZoneMidnight = almanac::UTSeconds(s.Inst) - s.Inst.ZTDaySec,
           .ZN = s.Loc.ZN,
           .Intercept = s.Loc.Intercept,
           .BodyName = in.BodyName,

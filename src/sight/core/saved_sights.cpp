@@ -12,6 +12,7 @@ SavedSight SnapshotSight(const SightSnapshotInput &in) {
   s.ZTh = in.ZTh;
   s.ZTm = in.ZTm;
   s.ZTs = in.ZTs;
+  s.ZoneMidnight = in.ZoneMidnight;
   s.Intercept = RoundTenthAway(in.Intercept);
   s.InterceptSide = std::string(1, s.Intercept > 0 ? 'T' : (s.Intercept < 0 ? 'A' : ' '));
   s.Zn = numtext::RoundHalfUp(in.ZN);
@@ -30,19 +31,29 @@ SavedSight SnapshotSight(const SightSnapshotInput &in) {
   return s;
 }
 
-FixSight ToFixSight(const FixDataRecord &r) {
-  FixSight f;
-  f.ZTh = r.ZTh;
-  f.ZTm = r.ZTm;
-  f.ZTs = r.ZTs;
-  f.Zn = r.Zn;
-  f.Intercept = r.Intercept;
-  f.DRLat = r.DRLat;
-  f.DRLo = r.DRLo;
-  f.GHA = r.GHA;
-  f.Dec = r.Dec;
-  f.HoDegrees = r.HoDegrees;
-  return f;
+std::vector<FixSight> ToFixSights(const std::vector<FixDataRecord> &ticked) {
+  std::int64_t first = 0;
+  for (size_t j = 0; j < ticked.size(); ++j)
+    if (j == 0 || ticked[j].ZoneMidnight < first) first = ticked[j].ZoneMidnight;
+  std::vector<FixSight> sights;
+  for (const FixDataRecord &r : ticked) {
+    FixSight f;
+    f.ZTh = r.ZTh;
+    f.ZTm = r.ZTm;
+    f.ZTs = r.ZTs;
+    // Counted in whole seconds, so that sights made at one instant have equal times.
+    const std::int64_t seconds = r.ZoneMidnight - first + 3600 * r.ZTh + 60 * r.ZTm + r.ZTs;
+    f.Time = static_cast<double>(seconds) / 3600.0;
+    f.Zn = r.Zn;
+    f.Intercept = r.Intercept;
+    f.DRLat = r.DRLat;
+    f.DRLo = r.DRLo;
+    f.GHA = r.GHA;
+    f.Dec = r.Dec;
+    f.HoDegrees = r.HoDegrees;
+    sights.push_back(f);
+  }
+  return sights;
 }
 
 SavedSights::SaveResult SavedSights::Save(const SavedSight &s) {
@@ -64,6 +75,7 @@ std::array<std::optional<FixDataRecord>, kFixListRows> SavedSights::FixData() co
     r.ZTh = s.ZTh;
     r.ZTm = s.ZTm;
     r.ZTs = s.ZTs;
+    r.ZoneMidnight = s.ZoneMidnight;
     r.Zn = s.Zn;
     r.Intercept = s.Intercept;
     r.DRLat = s.DRLat;

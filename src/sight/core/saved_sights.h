@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@ namespace sight {
 
 // One saved sight: a snapshot of the reduction that produced it, texts included.
 struct SavedSight {
-  int ZTh = 0, ZTm = 0, ZTs = 0;           // zone time of the sight
+  int ZTh = 0, ZTm = 0, ZTs = 0;  // zone time of the sight
+  // The zone midnight that began the day of that zone time: UT, seconds from 0h UT on 1 January
+  // of the year 1 (proleptic Gregorian). With the zone time it dates the sight, so that sights
+  // either side of midnight, or of a change of zone, are taken in the order they were made.
+  std::int64_t ZoneMidnight = 0;
   double Zn = 0;                           // azimuth, whole degrees: RoundHalfUp(ZN)
   double Intercept = 0;                    // Ho - Hc, minutes of arc to 0.1, positive toward
   std::string InterceptSide;               // "T", "A", or " " for 0
@@ -33,6 +38,7 @@ struct SavedSight {
 // The values the reduction leaves for a save.
 struct SightSnapshotInput {
   int ZTh = 0, ZTm = 0, ZTs = 0;
+  std::int64_t ZoneMidnight = 0;  // UT seconds, as SavedSight's
   double ZN = 0;
   double Intercept = 0;
   std::string BodyName;
@@ -52,6 +58,7 @@ SavedSight SnapshotSight(const SightSnapshotInput &in);
 // declination named by the equator.
 struct FixDataRecord {
   int ZTh = 0, ZTm = 0, ZTs = 0;  // zone time of the sight
+  std::int64_t ZoneMidnight = 0;  // UT seconds of the midnight that began its day, as saved
   double Zn = 0;                  // azimuth, whole degrees
   double Intercept = 0;           // minutes of arc to 0.1, positive toward
   double DRLat = 0;               // degrees, south negative
@@ -69,8 +76,10 @@ struct FixDataRecord {
   double HoDegrees = 0;  // Ho in degrees
 };
 
-// The sight of a record as the least-squares fix reads it.
-FixSight ToFixSight(const FixDataRecord &r);
+// The sights of the ticked records, in the order of their boxes, as the least-squares fix reads
+// them: each timed in hours from the zone midnight that began the earliest one's day (for sights
+// of one day, their zone times).
+std::vector<FixSight> ToFixSights(const std::vector<FixDataRecord> &ticked);
 
 inline constexpr int kSavedSightsCapacity = 50;
 inline constexpr int kFixListRows = 12;
