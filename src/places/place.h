@@ -24,8 +24,8 @@ struct PlaceFields {
   // Text fields exactly as they stand, leading blanks included (possibly shorter or empty);
   // single-byte text (ISO 8859-1), as the file stores it.
   std::string LatDeg, LatMin, LoDeg, LoMin, MinZn, MaxZn, DsDist;
-  bool North = false;                       // column 46 is "N"; otherwise south
-  bool West = false;                        // column 59 is "W"; otherwise east
+  bool North = false;                       // column 46 is "N" or "n"; otherwise south
+  bool West = false;                        // column 59 is "W" or "w"; otherwise east
   std::optional<PlaceHorizon> Horizon;      // none for an unrecognised code
   std::optional<PlaceDistanceUnit> DsUnit;  // dip short only: the unit, when recognised
   PlaceZone Zone = PlaceZone::Automatic;

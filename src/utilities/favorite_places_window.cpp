@@ -85,13 +85,32 @@ QString PlaceName(const QString &line) {
 }
 
 // The figures of a place out of range, one after another: "latitude 99°30.0' N (degrees 0 to
-// 90)".
+// 90)"; and its letters that name no hemisphere: "latitude letter "'" in column 46 (N or S)".
 QString Faults(const std::vector<PlaceFigureFault> &faults) {
   QStringList each;
   for (const PlaceFigureFault &f : faults)
     each << QStringLiteral("%1 (%2)").arg(platform::PlaceText(f.Figure),
                                           platform::PlaceText(f.Range));
   return each.join(QStringLiteral(", "));
+}
+
+// The faults of one kind, figures or letters.
+std::vector<PlaceFigureFault> OfKind(const std::vector<PlaceFigureFault> &faults, bool letters) {
+  std::vector<PlaceFigureFault> kind;
+  std::copy_if(faults.begin(), faults.end(), std::back_inserter(kind),
+               [letters](const PlaceFigureFault &f) { return f.Letter == letters; });
+  return kind;
+}
+
+// Why Use refuses a place: "Out of range: latitude 99°30.0' N (degrees 0 to 90)", "No hemisphere:
+// latitude letter " " in column 46 (N or S)", or both.
+QString Refusal(const std::vector<PlaceFigureFault> &faults) {
+  QStringList parts;
+  if (const auto figures = OfKind(faults, false); !figures.empty())
+    parts << QStringLiteral("Out of range: ") + Faults(figures);
+  if (const auto letters = OfKind(faults, true); !letters.empty())
+    parts << QStringLiteral("No hemisphere: ") + Faults(letters);
+  return parts.join(QStringLiteral(". "));
 }
 
 }  // namespace
@@ -522,15 +541,19 @@ void Form7::LoadList() {
   }
 }
 
-// Lines of the file whose figures no window takes (a line edited by hand) are named once, with
-// the figures, when the list is loaded: they stay in the list, and Use refuses them.
+// Lines of the file whose figures no window takes, or with a hemisphere letter that names none (a
+// line edited by hand, perhaps one column off), are named once, with the figures and letters,
+// when the list is loaded: they stay in the list and are saved back as they stand, and Use
+// refuses them.
 void Form7::ReportFiguresOutOfRange(const QString &file, const QStringList &lines) {
   constexpr int kNamed = 3;
   QStringList named;
   int count = 0;
+  bool figures = false, letters = false;
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const std::vector<PlaceFigureFault> faults = PlaceFiguresOutOfRange(Bytes(lines[i]));
     if (faults.empty()) continue;
+    for (const PlaceFigureFault &f : faults) (f.Letter ? letters : figures) = true;
     if (++count <= kNamed)
       named << QStringLiteral("line %1, the place %2: %3")
                    .arg(i + 1)
@@ -539,13 +562,21 @@ void Form7::ReportFiguresOutOfRange(const QString &file, const QStringList &line
   if (count == 0) return;
   QString where = named.join(QStringLiteral("; "));
   if (count > kNamed) where += QStringLiteral("; and %1 more").arg(count - kNamed);
+  const bool one = count == 1;
+  QStringList what;
+  if (figures)
+    what << (one ? QStringLiteral("a figure out of range")
+                 : QStringLiteral("figures out of range"));
+  if (letters)
+    what << (one ? QStringLiteral("a position without its hemisphere letter")
+                 : QStringLiteral("positions without their hemisphere letters"));
   platform::MsgBox(
-      count == 1 ? QStringLiteral("%1 holds a figure out of range in %2.\nThe place stays in the "
-                                  "list, and Use refuses it until its line is corrected.")
-                       .arg(file, where)
-                 : QStringLiteral("%1 holds figures out of range in %2.\nThe places stay in the "
-                                  "list, and Use refuses them until their lines are corrected.")
-                       .arg(file, where));
+      one ? QStringLiteral("%1 holds %2 in %3.\nThe place stays in the list, and Use refuses it "
+                           "until its line is corrected.")
+                .arg(file, what.join(QStringLiteral(" and ")), where)
+          : QStringLiteral("%1 holds %2 in %3.\nThe places stay in the list, and Use refuses them "
+                           "until their lines are corrected.")
+                .arg(file, what.join(QStringLiteral(" and ")), where));
 }
 
 bool Form7::KeepsUnreadFile() const {
@@ -658,8 +689,8 @@ void Form7::cmdUse_Click() {
   // on: each window would otherwise refuse it with a message of its own.
   if (const std::vector<PlaceFigureFault> faults = PlaceFiguresOutOfRange(Bytes(line));
       !faults.empty()) {
-    platform::MsgBox(QStringLiteral("The place %1 was not used. Out of range: %2.")
-                         .arg(PlaceName(line), Faults(faults)));
+    platform::MsgBox(
+        QStringLiteral("The place %1 was not used. %2.").arg(PlaceName(line), Refusal(faults)));
     return;
   }
   const PlaceFields f = TakeApartPlaceLine(Bytes(line));

@@ -104,14 +104,19 @@ TEST_F(HeldKeys, APrintButtonHeldDownPrintsOnce) {
 // sure?" comes up once and stays up through the repeats; the place is still there, and Escape
 // (a new press) keeps it.
 TEST_F(HeldKeys, ARemoveHeldDownAsksOnceAndNoRepeatAnswers) {
-  WritePlaces("Alpha\r\nZulu\r\n");
+  // Two place lines, so that the list opens without a word about them.
+  const QByteArray rest =
+      "45\xB0"
+      "30.0'N   122\xB0"
+      "05.5'W       0\xB0     360\xB0    NH\r\n";
+  WritePlaces("Alpha" + QByteArray(32, ' ') + rest + "Zulu" + QByteArray(33, ' ') + rest);
   const RealBoxes boxes;
   auto &w = showWindow<utilities::Form7>();
   auto *list = find<QListWidget>(w, "lstFavorites");
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
     for (const Repeats how : kEveryWay) {
       SCOPED_TRACE(Held(key, how));
-      if (list->count() != 2) {
+      if (list->count() != 2 || list->item(0)->text() != QStringLiteral("Alpha")) {
         list->clear();
         list->addItems({QStringLiteral("Alpha"), QStringLiteral("Zulu")});
       }

@@ -38,7 +38,11 @@ class PlacesSavedAndOpened : public ProgramTest {
 
 TEST_F(PlacesSavedAndOpened, AFirstPlaceBeginningAsAUtf16MarkReopensAsSaved) {
   for (const char *mark : {"\xC3\xBE\xC3\xBF", "\xC3\xBF\xC3\xBE"}) {  // þÿ and ÿþ in UTF-8
-    const QByteArray first = QByteArray(mark) + " Cape";
+    // A place line whose name (its first 37 columns) begins with the two characters.
+    const QByteArray first = QByteArray(mark) + " Cape" + QByteArray(30, ' ') +
+                             "45\xC2\xB0"
+                             "30.0'N   122\xC2\xB0"
+                             "05.5'W       0\xC2\xB0     360\xC2\xB0    NH";
     SCOPED_TRACE(first.toStdString());
     // Reached through a file an editor saved in UTF-8 with its mark.
     QFile f(QString::fromLatin1(kFavoritePlacesFile));

@@ -371,7 +371,37 @@ TEST(FavoritePlaceLine, FiguresOutOfRangeAreNamed) {
       {"two figures",
        edited({{38, "99"}, {65, "400"}}),
        {{"latitude 99" + kDeg + "30.0' N", "degrees 0 to 90"}, {"From Zn 400" + kDeg, "0 to 360"}}},
-      {"an empty line", "", {}},
+      // Hemisphere letters: N or S in column 46, W or E in column 59, capital or small; any
+      // other character there (a line edited one column off), a blank, or none is named.
+      {"small letters", edited({{46, "s"}, {59, "e"}}), {}},
+      {"latitude letter blank",
+       edited({{46, " "}}),
+       {{"latitude letter \" \" in column 46", "N or S"}}},
+      {"longitude letter a digit",
+       edited({{59, "4"}}),
+       {{"longitude letter \"4\" in column 59", "W or E"}}},
+      {"latitude letter W",
+       edited({{46, "W"}}),
+       {{"latitude letter \"W\" in column 46", "N or S"}}},
+      {"a bad letter beside a figure out of range",
+       edited({{38, "99"}, {46, "X"}}),
+       {{"latitude 99" + kDeg + "30.0'", "degrees 0 to 90"},
+        {"latitude letter \"X\" in column 46", "N or S"}}},
+      {"one column off",
+       " " + edited({}),
+       {{"latitude letter \"'\" in column 46", "N or S"},
+        {"longitude letter \"'\" in column 59", "W or E"}}},
+      {"a line of the older layout",
+       edited({{82, "DS"}, {89, "500"}}).substr(0, 92) + "nautical miles   -5",
+       {}},
+      {"a line ending before its letters",
+       "Zulu",
+       {{"no latitude letter in column 46", "N or S"},
+        {"no longitude letter in column 59", "W or E"}}},
+      {"an empty line",
+       "",
+       {{"no latitude letter in column 46", "N or S"},
+        {"no longitude letter in column 59", "W or E"}}},
   };
   for (const auto &c : kCases) {
     SCOPED_TRACE(c.what);
@@ -379,6 +409,29 @@ TEST(FavoritePlaceLine, FiguresOutOfRangeAreNamed) {
     for (const PlaceFigureFault &f : PlaceFiguresOutOfRange(c.line))
       got.emplace_back(f.Figure, f.Range);
     EXPECT_EQ(got, c.faults);
+  }
+}
+
+// A letter typed small by hand names its hemisphere as a capital does; any other character is read
+// as south or east, and PlaceFiguresOutOfRange names it so that Use never hands it on.
+TEST(FavoritePlaceLine, HemisphereLettersCapitalOrSmall) {
+  const std::string home = ComposePlaceLine(Home()).Line;
+  const struct {
+    char lat, lo;
+    bool north, west, named;
+  } kCases[] = {{'N', 'W', true, true, false},    {'n', 'w', true, true, false},
+                {'S', 'E', false, false, false},  {'s', 'e', false, false, false},
+                {' ', ' ', false, false, true},   {'M', 'V', false, false, true},
+                {'\xB0', '0', false, false, true}};
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(std::string("letters ") + c.lat + " " + c.lo);
+    std::string line = home;
+    line[45] = c.lat;
+    line[58] = c.lo;
+    const PlaceFields f = TakeApartPlaceLine(line);
+    EXPECT_EQ(f.North, c.north);
+    EXPECT_EQ(f.West, c.west);
+    EXPECT_EQ(PlaceFiguresOutOfRange(line).size(), c.named ? 2u : 0u);
   }
 }
 
@@ -533,7 +586,17 @@ TEST_F(PlacesWindow, LoadsEveryLineAndSavesThemBack) {
   const QByteArray odd("not a place at all \xB0\xFF");
   WriteBytes("Zulu\r\n" + oldLine + "\r\n\r\n" + odd + "\nAlpha");
   Form7 &w = Open();
-  EXPECT_TRUE(messages().isEmpty());
+  // The lines that are no places are named, and kept.
+  EXPECT_EQ(messages(),
+            QStringList{
+                "Favorite_Places.txt holds positions without their hemisphere letters in line 1, "
+                "the place \"Zulu\": no latitude letter in column 46 (N or S), no longitude letter "
+                "in column 59 (W or E); line 3, the place without a name: no latitude letter in "
+                "column 46 (N or S), no longitude letter in column 59 (W or E); line 4, the place "
+                "\"not a place at all \u00B0\u00FF\": no latitude letter in column 46 (N or S), no "
+                "longitude letter in column 59 (W or E); and 1 more.\nThe places stay in the list, "
+                "and Use refuses them until their lines are corrected."});
+  clearMessages();
   const QStringList shown = w.ListLines();
   ASSERT_EQ(shown.size(), 5);
   EXPECT_EQ(shown[0], "");
@@ -897,15 +960,19 @@ TEST_F(PlacesWindow, HorizonsAndZonesOfOtherPlaces) {
   EXPECT_TRUE(srf.optHorizonNatural->isChecked());
   EXPECT_TRUE(srf.txtDsDist->isHidden());
 
-  // The empty line: empty texts, south and east, automatic zone, horizon left alone.
+  // The empty line names no hemisphere: refused, and every window keeps the natural place.
+  clearMessages();
   Select(w, 0);
   click(w, "cmdUse");
-  EXPECT_EQ(srf.txtLDeg->text(), "");
-  EXPECT_EQ(srf.cboL->currentText(), "S ");
-  EXPECT_EQ(srf.cboLo->currentText(), "E ");
+  EXPECT_EQ(messages(), QStringList{"The place without a name was not used. No hemisphere: no "
+                                    "latitude letter in column 46 (N or S), no longitude letter "
+                                    "in column 59 (W or E)."});
+  EXPECT_EQ(srf.txtLDeg->text(), "45");
+  EXPECT_EQ(srf.cboL->currentText(), "N ");
+  EXPECT_EQ(srf.cboLo->currentText(), "W ");
   EXPECT_TRUE(srf.optHorizonNatural->isChecked());
   EXPECT_TRUE(srf.optZDAuto->isChecked());
-  EXPECT_EQ(box(noon, "txtLoDeg")->text(), "");
+  EXPECT_EQ(box(noon, "txtLoDeg")->text(), "122");
 }
 
 // A double-click on a place is the Use command: while a box holds, refused with the beep (the
@@ -1329,8 +1396,12 @@ TEST_F(PlacesWindow, AListLargerThanTheWindowReadsBackIsNotSaved) {
   for (const qint64 over : {0, 1}) {
     SCOPED_TRACE(over);
     recordMessages();
-    // One long line, and the place added to it: `over` bytes past the bound.
-    const QByteArray before = "Long " + QByteArray(bound - home - 7 + over, 'x') + "\r\n";
+    // One long place line, and the place added to it: `over` bytes past the bound.
+    NewPlace longPlace = Home();
+    longPlace.Name = "Long";
+    const QByteArray head = Line(longPlace).toLatin1() + "   ";
+    const QByteArray before =
+        head + QByteArray(bound - home - head.size() - 2 + over, 'x') + "\r\n";
     WriteBytes(before);
     Form7 &w = Open();
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
@@ -1386,7 +1457,16 @@ TEST_F(PlacesWindow, EveryLineIsKeptAsItStands) {
   const QByteArray y109(109, 'y');
   WriteBytes("Zulu\r\n" + huge + "\r\n" + home + "\r\n" + long150 + "\r\n" + y109 + "\r\n");
   Form7 &w = Open();
-  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  // The four lines that are no places are named (three of them by line), and kept.
+  ASSERT_EQ(messages().size(), 1);
+  EXPECT_TRUE(
+      lastMessage().startsWith("Favorite_Places.txt holds positions without their "
+                               "hemisphere letters in line 1, the place \"Zulu\": "))
+      << lastMessage().toStdString();
+  EXPECT_TRUE(lastMessage().contains("; line 4, the place \"Long ....."))
+      << lastMessage().toStdString();
+  EXPECT_TRUE(lastMessage().contains("; and 1 more.\n")) << lastMessage().toStdString();
+  clearMessages();
   const QStringList loaded{Line(Home()), QString::fromLatin1(long150), QString::fromLatin1(huge),
                            QString::fromLatin1(y109), "Zulu"};
   EXPECT_EQ(w.ListLines(), loaded);
@@ -1743,6 +1823,61 @@ TEST_F(PlacesWindow, APlaceWithAFigureOutOfRangeIsNamedAndNotUsed) {
     EXPECT_EQ(PositionOf(srf), (QStringList{"45", "30.0", "N ", "122", "05.5", "W "}));
     EXPECT_EQ(box(planner, "txtLowAz")->text(), "  0");
   }
+}
+
+// A line whose hemisphere letters stand one column off (a hand edit) is named when the list opens,
+// with the characters its letter columns hold, stays in the list and goes back to the file as it
+// stands, and Use refuses it: no window is given a south or east latitude or longitude it never
+// showed. Letters typed small name their hemispheres.
+TEST_F(PlacesWindow, APlaceWithoutItsHemisphereLettersIsNamedKeptAndNotUsed) {
+  NewPlace shifted = Home();
+  shifted.Name = "Shifted";
+  const QByteArray shiftedLine = " " + Line(shifted).toLatin1();
+  NewPlace small = Home();
+  small.Name = "Small";
+  std::string smallLine = ComposePlaceLine(small).Line;
+  smallLine[45] = 'n';
+  smallLine[58] = 'w';
+  WriteBytes(shiftedLine + "\r\n" + QByteArray::fromStdString(smallLine) + "\r\n" +
+             Line(Home()).toLatin1() + "\r\n");
+  Form7 &w = Open();
+  EXPECT_EQ(messages(),
+            QStringList{QString::fromUtf8(
+                "Favorite_Places.txt holds a position without its hemisphere letter in line 1, "
+                "the place \"Shifted\": latitude letter \"'\" in column 46 (N or S), longitude "
+                "letter \"'\" in column 59 (W or E).\nThe place stays in the list, and Use "
+                "refuses it until its line is corrected.")});
+  ASSERT_EQ(w.ListLines(), (QStringList{QString::fromLatin1(shiftedLine), Line(Home()),
+                                        QString::fromLatin1(smallLine.c_str())}));
+
+  clearMessages();
+  Select(w, 0);
+  click(w, "cmdUse");
+  EXPECT_EQ(messages(), QStringList{QString::fromUtf8(
+                            "The place \"Shifted\" was not used. No hemisphere: latitude letter "
+                            "\"'\" in column 46 (N or S), longitude letter \"'\" in column 59 (W "
+                            "or E).")});
+  for (const char *target : {"Form1", "Form2", "Form5", "Form8"})
+    EXPECT_EQ(platform::StateOf(target), platform::WindowState::NotCreated) << target;
+
+  // The small letters reach the windows as north and west.
+  clearMessages();
+  Select(w, 2);
+  click(w, "cmdUse");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  const SightWindow srf;
+  EXPECT_EQ(PositionOf(srf), (QStringList{"45", "30.0", "N ", "122", "05.5", "W "}));
+
+  // Saved with a new place, the named line goes back to the file as it stands.
+  TypeHome(w, "Added");
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  NewPlace added = Home();
+  added.Name = "Added";
+  EXPECT_EQ(FileBytes(), shiftedLine + "\r\n" + Line(added).toLatin1() + "\r\n" +
+                             Line(Home()).toLatin1() + "\r\n" +
+                             QByteArray::fromStdString(smallLine) + "\r\n");
 }
 
 // A link at the file's name to a file that does not exist, directly or through a chain of links

@@ -49,8 +49,7 @@ using numtext::kLowestZone;
 // sentence.
 inline constexpr char kDmsMinutesTip[] = "Range 0 to 59.9 (DM.m) or 59 (DMS)";
 
-// The daylight saving check box beside a zone description (its words as the windows have always
-// shown them).
-inline constexpr char kDaylightSavingTip[] = "Check if Dayslight Saving is in effect";
+// The daylight saving check box beside a zone description.
+inline constexpr char kDaylightSavingTip[] = "Check if Daylight Saving is in effect";
 
 }  // namespace platform

@@ -49,6 +49,24 @@ unsigned char Folded(char c) {
 
 bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
+// The column of a hemisphere letter and the two letters it may hold.
+struct LetterColumn {
+  std::size_t Column;
+  char First, Second;
+};
+constexpr LetterColumn kLatLetter{46, 'N', 'S'};
+constexpr LetterColumn kLoLetter{59, 'W', 'E'};
+
+// The hemisphere a line's letter names, in capitals (a letter typed small by hand names its
+// hemisphere too); none for any other character, a blank, or a line that ends before it.
+std::optional<char> HemisphereLetter(std::string_view line, const LetterColumn &at) {
+  const std::string c = Field(line, at.Column, 1);
+  if (c.empty()) return std::nullopt;
+  const char up = c[0] >= 'a' && c[0] <= 'z' ? static_cast<char>(c[0] - 'a' + 'A') : c[0];
+  if (up == at.First || up == at.Second) return up;
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool ZoneDescriptionAccepted(std::string_view zd) {
@@ -176,8 +194,8 @@ PlaceFields TakeApartPlaceLine(std::string_view given) {
   f.MinZn = Field(line, 65, 3);
   f.MaxZn = Field(line, 74, 3);
   f.DsDist = Field(line, 87, 5);
-  f.North = Field(line, 46, 1) == "N";
-  f.West = Field(line, 59, 1) == "W";
+  f.North = HemisphereLetter(line, kLatLetter) == 'N';
+  f.West = HemisphereLetter(line, kLoLetter) == 'W';
 
   const std::string code = Field(line, 82, 2);
   if (code == "DS")
@@ -216,17 +234,20 @@ std::string Trimmed(std::string_view text) {
   return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
 }
 
-// A position figure as the line holds it: "latitude 99°30.0' N" (no minutes sign without minutes).
+// A position figure as the line holds it: "latitude 99°30.0' N" (no minutes sign without minutes,
+// no letter where the line names no hemisphere).
 std::string PositionFigure(const char *what, const std::string &deg, const std::string &min,
-                           char name) {
+                           std::optional<char> name) {
   std::string figure = std::string(what) + " " + Trimmed(deg) + kDegreeByte;
   if (!Trimmed(min).empty()) figure += Trimmed(min) + "'";
-  return figure + " " + name;
+  if (name) figure += std::string(" ") + *name;
+  return figure;
 }
 
 // The fault of a latitude or longitude whose degrees may not pass `limit`.
 std::optional<PlaceFigureFault> PositionFault(const char *what, const std::string &deg,
-                                              const std::string &min, char name, double limit) {
+                                              const std::string &min, std::optional<char> name,
+                                              double limit) {
   const double d = numtext::Val(deg), m = numtext::Val(min);
   const std::string limitText = numtext::PlainText(limit);
   std::string range;
@@ -240,15 +261,31 @@ std::optional<PlaceFigureFault> PositionFault(const char *what, const std::strin
   return PlaceFigureFault{PositionFigure(what, deg, min, name), range};
 }
 
+// The fault of a hemisphere letter that names no hemisphere: the character as the line holds it
+// in its column (a line edited one column off), or none where the line ends before it.
+std::optional<PlaceFigureFault> LetterFault(const char *what, std::string_view line,
+                                            const LetterColumn &at) {
+  if (HemisphereLetter(line, at)) return std::nullopt;
+  const std::string c = Field(line, at.Column, 1);
+  const std::string column = "column " + std::to_string(at.Column);
+  std::string figure = c.empty() ? std::string("no ") + what + " letter in " + column
+                                 : std::string(what) + " letter \"" + c + "\" in " + column;
+  return PlaceFigureFault{std::move(figure), std::string(1, at.First) + " or " + at.Second, true};
+}
+
 }  // namespace
 
-std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view line) {
+std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view given) {
+  // The letters stand before column 93, where an older line differs from the present one.
+  const std::string line = LoadedPlaceLine(std::string(given));
   const PlaceFields f = TakeApartPlaceLine(line);
   std::vector<PlaceFigureFault> faults;
-  if (auto lat = PositionFault("latitude", f.LatDeg, f.LatMin, f.North ? 'N' : 'S', 90))
-    faults.push_back(*lat);
-  if (auto lo = PositionFault("longitude", f.LoDeg, f.LoMin, f.West ? 'W' : 'E', 180))
-    faults.push_back(*lo);
+  const std::optional<char> latName = HemisphereLetter(line, kLatLetter);
+  const std::optional<char> loName = HemisphereLetter(line, kLoLetter);
+  if (auto lat = PositionFault("latitude", f.LatDeg, f.LatMin, latName, 90)) faults.push_back(*lat);
+  if (auto letter = LetterFault("latitude", line, kLatLetter)) faults.push_back(*letter);
+  if (auto lo = PositionFault("longitude", f.LoDeg, f.LoMin, loName, 180)) faults.push_back(*lo);
+  if (auto letter = LetterFault("longitude", line, kLoLetter)) faults.push_back(*letter);
   for (const auto &[what, zn] : {std::pair{"From Zn", &f.MinZn}, std::pair{"To Zn", &f.MaxZn}}) {
     const double z = numtext::Val(*zn);
     if (z < 0 || z > numtext::kMaxAzimuth)
@@ -259,8 +296,7 @@ std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view line) {
     const double h = numtext::Val(f.ZoneHours);
     if (h < numtext::kLowestZone || h > numtext::kHighestZone)
       faults.push_back(
-          {"zone description " + Trimmed(Field(LoadedPlaceLine(std::string(line)), 106, 3)),
-           numtext::ZoneHoursRange()});
+          {"zone description " + Trimmed(Field(line, 106, 3)), numtext::ZoneHoursRange()});
   }
   return faults;
 }

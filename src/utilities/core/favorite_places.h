@@ -133,17 +133,23 @@ PlaceFields TakeApartPlaceLine(std::string_view line);
 
 // A figure of a place line out of the range the celestial windows take: the figure as the line
 // holds it, with what it is ("latitude 99°30.0' N", the degree sign the byte 0xB0), and its range
-// ("degrees 0 to 90").
+// ("degrees 0 to 90"); or a hemisphere letter that names none, with the letters it may be ("N or
+// S").
 struct PlaceFigureFault {
   std::string Figure;
   std::string Range;
+  bool Letter = false;  // a hemisphere letter, not a figure
 };
 
 // The figures of a line (taken apart as Use takes it) outside their ranges, in the order Use
-// writes them: the latitude (degrees 0 to 90, minutes 0 to 59.9, 90 degrees at most), the
-// longitude (0 to 180, 0 to 59.9, 180 degrees at most), the azimuths From Zn and To Zn (0 to 360)
-// and the hours of a manual zone description (-14 to +12). Each is read as its receiving box
-// reads it (numtext::Val: the leading number, an empty field 0). None for a line Add composes.
+// writes them: the latitude (degrees 0 to 90, minutes 0 to 59.9, 90 degrees at most) and its
+// letter (N or S), the longitude (0 to 180, 0 to 59.9, 180 degrees at most) and its letter (W or
+// E), the azimuths From Zn and To Zn (0 to 360) and the hours of a manual zone description (-14
+// to +12). Each figure is read as its receiving box reads it (numtext::Val: the leading number,
+// an empty field 0). A letter names its hemisphere in capitals or small; any other character in
+// its column, a blank, or a line that ends before it names none, and is a fault ("latitude letter
+// "'" in column 46", "no longitude letter in column 59"): taking the line apart would read it as
+// south or east. None for a line Add composes.
 std::vector<PlaceFigureFault> PlaceFiguresOutOfRange(std::string_view line);
 
 }  // namespace utilities
