@@ -5,6 +5,7 @@
 #include "platform/system/messages.h"
 #include "platform/system/units.h"
 #include "platform/window/center.h"
+#include "platform/window/map_request.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -134,6 +135,7 @@ Form &ShowForm(const QString &name) {
   f.show();
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) f.raise();
   f.activateWindow();
+  AskToMapUntilShown(&f);
   return f;
 }
 

@@ -23,7 +23,8 @@
 //   platform::Open<Form17>()   opens it hidden if it is closed (to read or write a control);
 //   platform::Show<Form17>()   opens it if needed and shows it, modeless and without owner, in
 //                              front and active (an open window restored from minimised, its
-//                              size and position kept);
+//                              size and position kept; under X asked for again until it is
+//                              on the screen, see map_request.h);
 //   platform::IfOpen<Form17>() the open window or nullptr, creating nothing;
 //   platform::Registered<Form17>() and platform::StateOf<Form17>() whether the window is part of
 //   the program, and its state, creating and registering nothing.
