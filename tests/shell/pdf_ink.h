@@ -34,12 +34,16 @@
 namespace pdfink {
 
 struct Page {
-  std::vector<QRectF> ink;
-  QRectF inkBox() const {
+  std::vector<QRectF> ink;     // every image, glyph and painted path
+  std::vector<QRectF> shapes;  // the images and painted paths alone (a glyph's box is a guess)
+  std::vector<QRectF> images;
+  static QRectF Box(const std::vector<QRectF> &rects) {
     QRectF box;
-    for (const QRectF &r : ink) box = box.isNull() ? r : box.united(r);
+    for (const QRectF &r : rects) box = box.isNull() ? r : box.united(r);
     return box;
   }
+  QRectF inkBox() const { return Box(ink); }
+  QRectF shapeBox() const { return Box(shapes); }
 };
 
 struct Document {
@@ -114,6 +118,7 @@ inline Page ReadContent(const QByteArray &content) {
             stroked ? 0.5 * lineWidth * std::sqrt(std::abs(ctm.determinant())) : 0.0;
         page.ink.push_back(QRectF(QPointF(pathLeft - half, pathTop - half),
                                   QPointF(pathRight + half, pathBottom + half)));
+        page.shapes.push_back(page.ink.back());
       }
       inPath = false;
     } else if (t == "n") {
@@ -143,6 +148,8 @@ inline Page ReadContent(const QByteArray &content) {
       inRun = true;
     } else if (t == "Do") {
       page.ink.push_back(ctm.mapRect(QRectF(0, 0, 1, 1)));
+      page.shapes.push_back(page.ink.back());
+      page.images.push_back(page.ink.back());
     }
     if (!t.startsWith('/') && !t.startsWith('<')) operands.clear();
   }

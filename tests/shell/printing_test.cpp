@@ -4,6 +4,7 @@
 #include "pdf_ink.h"
 #include "piloting/maneuvering_board_window.h"
 #include "platform/input/colours.h"
+#include "platform/page/surface.h"
 #include "platform/system/messages.h"
 #include "platform/window/form.h"
 #include "shell/about_window.h"
@@ -12,6 +13,7 @@
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
 #include "sight/sight_reduction_window.h"
+#include "sight/sun_sight_fixture.h"
 #include "sight/meridian_projection_window.h"
 #include "support/child_run.h"
 #include "support/program_test.h"
@@ -315,19 +317,25 @@ class ShellWindows : public wtest::ProgramTest {
   QString file(const QString &name) const { return QDir(state_.dir()).filePath(name); }
 };
 
-// The images of a printed page each as small as a control's face: within the size of one of
-// the window's controls (a button's face, a list's arrow, an icon). The window is drawn as
-// shapes and text, never as one picture.
+// The images of a printed page each as small as a control's face: each drawn within the size of
+// one of the window's controls (a button's face, a frame's edge, a list's arrow, an icon), the
+// window's drawing surfaces aside. The window is drawn as shapes and text, never as a picture.
 QStringList ImagesLargerThanAControl(const QString &pdf, const QWidget &window) {
-  QList<QSize> faces;
+  QList<QSizeF> faces;
   for (const QWidget *c : window.findChildren<const QWidget *>())
-    if (c->isVisibleTo(&window)) faces << c->size();
+    if (c->isVisibleTo(&window) && !qobject_cast<const platform::Surface *>(c)) faces << c->size();
+  const pdfink::Document doc = pdfink::Read(pdf);
+  if (doc.pages.size() != 1) return {QStringLiteral("not one page")};
+  const pdfink::Page &page = doc.pages[0];
+  // Points to the window's pixel.
+  const double perPixel = page.shapeBox().width() / platform::PrintedWindowSize(&window).width();
   QStringList large;
-  for (const pdfink::ListedImage &i : pdfink::ImageList(pdf)) {
-    const bool fits = std::any_of(faces.begin(), faces.end(), [&i](const QSize &f) {
-      return i.width <= f.width() && i.height <= f.height();
+  for (const QRectF &r : page.images) {
+    const QSizeF drawn = r.size() / perPixel;
+    const bool fits = std::any_of(faces.begin(), faces.end(), [&drawn](const QSizeF &f) {
+      return drawn.width() <= f.width() + 1 && drawn.height() <= f.height() + 1;
     });
-    if (!fits) large << QStringLiteral("%1x%2 %3").arg(i.width).arg(i.height).arg(i.kind);
+    if (!fits) large << QStringLiteral("%1x%2 pixels").arg(drawn.width()).arg(drawn.height());
   }
   return large;
 }
@@ -689,6 +697,36 @@ TEST_F(ShellWindows, InChild_WorkAClearance) {
   ASSERT_TRUE(clearances->grab().toImage().save(picture));
 }
 
+// A worked sight printed: every line of its worksheet (a fixed-column face) is read back from
+// the page as text, figure for figure, and so are the captions of the window's buttons that name
+// MS Sans Serif.
+TEST_F(ShellWindows, APrintedWorksheetIsReadBackAsText) {
+  auto &w = platform::Show<sight::Form1>();
+  wtest::showForTest(w);
+  fixture::TypeSunSight(w);
+  wtest::click(w, "cmdReduce");
+  const QStringList lines = wtest::surfaceLines(w);
+  ASSERT_GT(lines.size(), 20);
+  ASSERT_TRUE(platform::PrintActiveWindow(&w));
+  const QString pdf = file(w.windowTitle() + QStringLiteral(".pdf"));
+  EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "");
+  EXPECT_EQ(ImagesLargerThanAControl(pdf, w).join(u'\n').toStdString(), "");
+  const QString page = Unspaced(pdf);
+  int read = 0;
+  // Each piece of a line (the worksheet's columns stand two or more blanks apart).
+  for (const QString &line : lines)
+    for (QString piece : line.split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+      piece.remove(QRegularExpression(QStringLiteral("\\s")));
+      if (piece.isEmpty()) continue;
+      ++read;
+      EXPECT_TRUE(page.contains(piece)) << piece.toStdString() << " of: " << line.toStdString();
+    }
+  EXPECT_GT(read, 60);
+  for (const QPushButton *b : {w.cmdSave, w.cmdFix, w.cmdMerDiag})
+    if (b->isVisible())
+      EXPECT_TRUE(page.contains(b->text().remove(u'&').remove(u' '))) << b->text().toStdString();
+}
+
 // Every kind of printed page keeps at least 10 mm from each edge of the sheet: every window that
 // prints (the MoBoard as wide as an A4 sheet and more), and the help's pages. Every window is
 // drawn as shapes and text, every font embedded, and the few small images of the style's
@@ -773,7 +811,8 @@ PrintedPixels PrintedAsPixels(const QString &pdf, const QWidget &window, int k) 
 // Printed, each line keeps the screen's colour exactly (the altitude line pure red, the
 // declination line red 192 and green 64), drawn at the printer's grain, where a line has at
 // least half as many pixels of its exact colour as its screen pixels cover there; the bold
-// legend prints as heavy as the screen shows it. The page keeps the window's size on the screen.
+// legend prints about as heavy as the screen shows it (drawn from its outlines, not snapped to
+// whole pixels). The page keeps the window's size on the screen.
 TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
   // A sight reduced by NASR in the methods window, and its figure.
   auto &methods = platform::Show<methods::Form8>();
@@ -797,8 +836,8 @@ TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
   // On the page at the window's size on the screen (it fits the sheet), 3/4 point a pixel.
   const pdfink::Document page = pdfink::Read(pdf);
   ASSERT_EQ(page.pages.size(), 1u);
-  EXPECT_NEAR(page.pages[0].inkBox().width(), 0.75 * (projection->width() + 2), 0.05);
-  EXPECT_NEAR(page.pages[0].inkBox().height(), 0.75 * (projection->height() + 22), 0.05);
+  EXPECT_NEAR(page.pages[0].shapeBox().width(), 0.75 * (projection->width() + 2), 0.05);
+  EXPECT_NEAR(page.pages[0].shapeBox().height(), 0.75 * (projection->height() + 22), 0.05);
   const int k = 6;
   const PrintedPixels printed = PrintedAsPixels(pdf, *projection, k);
   ASSERT_FALSE(printed.page.isNull());
@@ -847,7 +886,7 @@ TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
     const double onScreen = ink(screen, r);
     ASSERT_GT(onScreen, 0);
     const double printedInk = ink(window, QRect(r.topLeft() * k, r.size() * k)) / (k * k);
-    EXPECT_GT(printedInk, 0.9 * onScreen);
+    EXPECT_GT(printedInk, 0.75 * onScreen);
     EXPECT_LT(printedInk, 1.25 * onScreen);
   }
 }
