@@ -35,9 +35,9 @@ namespace {
 
 // The largest window that prints (its area on the screen).
 const char *const kPrinting[] = {
-    "Form1",  "Form2",  "Form4",  "Form5",  "Form8",  "Form9",          "Form10",
-    "Form11", "Form12", "Form13", "Form14", "Form15", "Form16",         "Form17",
-    "Form18", "Form19", "Form20", "Form21", "Form22", "Form23",         "Form24",
+    "Form1",  "Form2",  "Form4",          "Form5",           "Form8",  "Form9",  "Form10",
+    "Form11", "Form12", "Form13",         "Form14",          "Form15", "Form16", "Form17",
+    "Form18", "Form19", "Form20",         "Form21",          "Form22", "Form23", "Form24",
     "Form25", "Form26", "frmPointsOnGCR", "frmPointsOnRhumb"};
 
 QWidget *LargestWindow() {
@@ -172,11 +172,12 @@ int main(int argc, char **argv) {
               static_cast<long long>(image.bytes), image.peakKb);
   std::printf("%-28s %10.1f %12lld %14ld\n", "shapes and text", vector.ms,
               static_cast<long long>(vector.bytes), vector.peakKb);
-  std::printf("image / vector: time %.0fx, file %.0fx, peak memory %.1fx (above no print: %ld kB "
-              "against %ld kB)\n",
-              image.ms / std::max(vector.ms, 0.01),
-              double(image.bytes) / double(std::max<qint64>(vector.bytes, 1)),
-              double(image.peakKb) / double(std::max(vector.peakKb, 1L)),
-              image.peakKb - none.peakKb, vector.peakKb - none.peakKb);
+  std::printf(
+      "image / vector: time %.0fx, file %.0fx, peak memory %.1fx (above no print: %ld kB "
+      "against %ld kB)\n",
+      image.ms / std::max(vector.ms, 0.01),
+      double(image.bytes) / double(std::max<qint64>(vector.bytes, 1)),
+      double(image.peakKb) / double(std::max(vector.peakKb, 1L)), image.peakKb - none.peakKb,
+      vector.peakKb - none.peakKb);
   return 0;
 }

@@ -57,16 +57,15 @@ TEST_F(DisplayScale, InChild_EveryWindowsTextIsDrawnFromOutlines) {
     }
   }
   // The face a window's printed text takes when it names none.
-  EXPECT_TRUE(FromOutlines(
-      platform::WindowFont(QString::fromLatin1(platform::kMsSansSerif), 8), QString()));
+  EXPECT_TRUE(FromOutlines(platform::WindowFont(QString::fromLatin1(platform::kMsSansSerif), 8),
+                           QString()));
 }
 
 TEST_F(DisplayScale, EveryWindowsTextIsDrawnFromOutlinesAtAScaleOf2) {
   const wtest::ChildEnd end = wtest::RunFreshChild(
       {QStringLiteral("--gtest_filter=DisplayScale.InChild_EveryWindowsTextIsDrawnFromOutlines")},
       {std::string(wtest::kChildVariable) + "=1", "QT_SCALE_FACTOR=2"});
-  EXPECT_TRUE(end.passedOneTest()) << end.how.toStdString() << "\n"
-                                   << end.output.toStdString();
+  EXPECT_TRUE(end.passedOneTest()) << end.how.toStdString() << "\n" << end.output.toStdString();
 }
 
 }  // namespace

@@ -13,15 +13,15 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <QImage>
 #include <QList>
+#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStack>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <gtest/gtest.h>
@@ -110,8 +110,8 @@ inline Page ReadContent(const QByteArray &content) {
                    h = operands[n - 1];
       pathPoint(x, y);
       pathPoint(x + w, y + h);
-    } else if (t == "f" || t == "F" || t == "f*" || t == "S" || t == "s" || t == "B" ||
-               t == "B*" || t == "b" || t == "b*") {
+    } else if (t == "f" || t == "F" || t == "f*" || t == "S" || t == "s" || t == "B" || t == "B*" ||
+               t == "b" || t == "b*") {
       if (inPath) {
         const bool stroked = t != "f" && t != "F" && t != "f*";
         const double half =
@@ -343,8 +343,8 @@ inline std::vector<ListedImage> ImageList(const QString &path, QString *errors =
   for (qsizetype n = 2; n < lines.size(); ++n) {
     const QList<QByteArray> f = lines[n].simplified().split(' ');
     if (f.size() < 9) continue;
-    out.push_back({f[3].toInt(), f[4].toInt(), QString::fromLatin1(f[2]),
-                   QString::fromLatin1(f[8])});
+    out.push_back(
+        {f[3].toInt(), f[4].toInt(), QString::fromLatin1(f[2]), QString::fromLatin1(f[8])});
   }
   return out;
 }

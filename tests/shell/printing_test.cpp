@@ -3,8 +3,10 @@
 #include "methods/sight_reduction_methods_window.h"
 #include "pdf_ink.h"
 #include "piloting/maneuvering_board_window.h"
+#include "planner/sight_planner_window.h"
 #include "platform/input/colours.h"
 #include "platform/page/surface.h"
+#include "platform/system/clock.h"
 #include "platform/system/messages.h"
 #include "platform/window/form.h"
 #include "shell/about_window.h"
@@ -12,9 +14,9 @@
 #include "shell/help_topics.h"
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
+#include "sight/meridian_projection_window.h"
 #include "sight/sight_reduction_window.h"
 #include "sight/sun_sight_fixture.h"
-#include "sight/meridian_projection_window.h"
 #include "support/child_run.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
@@ -353,7 +355,8 @@ QStringList ReadingFaults(const QString &pdf) {
   if (!errors.isEmpty()) faults << "pdffonts: " + errors;
   for (const pdfink::ListedImage &i : pdfink::ImageList(pdf, &errors))
     if (i.encoding != QStringLiteral("image"))
-      faults << QStringLiteral("image %1x%2 stored as %3").arg(i.width).arg(i.height).arg(i.encoding);
+      faults
+          << QStringLiteral("image %1x%2 stored as %3").arg(i.width).arg(i.height).arg(i.encoding);
   if (!errors.isEmpty()) faults << "pdfimages: " + errors;
   return faults;
 }
@@ -664,7 +667,8 @@ TEST_F(ShellWindows, APrintLeavesTheScreenAsItWasAndHoldsTheFiguresAsText) {
        {tide->fraMethod->title(), tide->optCalc->text(), tide->optTable3->text(),
         tide->cmdClear->text(), wtest::find<QAbstractButton>(*tide, "cmdPrint")->text()})
     EXPECT_TRUE(tidePage.contains(QString(caption).remove(u'&')))
-        << caption.toStdString() << " in:\n" << tidePage.toStdString();
+        << caption.toStdString() << " in:\n"
+        << tidePage.toStdString();
 }
 
 // The clearance worked in a fresh program after prints of the tide window and of the clearances
@@ -889,6 +893,58 @@ TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
     EXPECT_GT(printedInk, 0.75 * onScreen);
     EXPECT_LT(printedInk, 1.25 * onScreen);
   }
+}
+
+// The sky chart of the planner (40 N 74 W, 6 January 2025 at 1900) tells the bodies apart by
+// colour: printed, every colour the chart fills or draws in on the screen is drawn in exactly,
+// with at least half as many pixels of it, at the printer's grain, as its screen pixels cover
+// there; the names of the bodies are text on the page.
+TEST_F(ShellWindows, TheSkyChartPrintsInItsOwnColours) {
+  platform::SetClock(QDateTime(QDate(2025, 1, 6), QTime(10, 0)));
+  auto &planner = platform::Show<planner::Form2>();
+  wtest::showForTest(planner);
+  ASSERT_TRUE(wtest::typeInto(planner, "txtLDeg", "40"));
+  ASSERT_TRUE(wtest::typeInto(planner, "txtLoDeg", "74"));
+  wtest::click(planner, "cmdTwilights");
+  ASSERT_TRUE(wtest::typeInto(planner, "txtTime", "1900"));
+  wtest::click(planner, "CmdView");
+  planner.cmdTwilights->setFocus();
+  wtest::processEvents();
+  const QImage screen = planner.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::vector<QRgb> colours;
+  for (const platform::SurfaceShape &shape : planner.surface().shapes())
+    for (const QColor &c : {shape.color, shape.fillColor})
+      if (c.saturation() > 100 &&
+          std::find(colours.begin(), colours.end(), c.rgb()) == colours.end())
+        colours.push_back(c.rgb());
+  ASSERT_GE(colours.size(), 2u);  // the planets red, the Moon green, ...
+
+  ASSERT_TRUE(platform::PrintActiveWindow(&planner));
+  const QString pdf = file(planner.windowTitle() + QStringLiteral(".pdf"));
+  EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "");
+  EXPECT_EQ(ImagesLargerThanAControl(pdf, planner).join(u'\n').toStdString(), "");
+  const int k = 4;
+  const PrintedPixels printed = PrintedAsPixels(pdf, planner, k);
+  ASSERT_FALSE(printed.window.isNull());
+  const auto count = [](const QImage &image, QRgb colour) {
+    long n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    return n;
+  };
+  for (const QRgb colour : colours) {
+    SCOPED_TRACE(QColor(colour).name().toStdString());
+    const long onScreen = count(screen, colour);
+    if (onScreen == 0) continue;  // drawn under another
+    EXPECT_GE(count(printed.window, colour), onScreen * k * k / 2);
+  }
+  const QString page = pdfink::Text(pdf);
+  int names = 0;
+  for (const platform::SurfaceText &t : planner.surface().texts())
+    if (t.text.trimmed().size() > 2 && ++names)
+      EXPECT_TRUE(page.contains(t.text.trimmed())) << t.text.toStdString();
+  EXPECT_GT(names, 5);
 }
 
 // A print that cannot be written whole (here under the process's file-size limit, which fails a

@@ -527,8 +527,7 @@ QPicture RecordWindow(QWidget *window) {
   f.setBold(true);
   p.setFont(f);
   p.setPen(Qt::white);
-  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-             window->windowTitle());
+  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
   window->render(&p, QPoint(kFrame, kFrame + kTitleHeight));
   p.end();
   return picture;
