@@ -943,7 +943,7 @@ TEST_F(ShellWindows, TheSkyChartPrintsInItsOwnColours) {
   int names = 0;
   for (const platform::SurfaceText &t : planner.surface().texts())
     if (t.text.trimmed().size() > 2 && ++names)
-      EXPECT_TRUE(page.contains(t.text.trimmed())) << t.text.toStdString();
+      EXPECT_TRUE(page.contains(t.text.simplified())) << t.text.toStdString();
   EXPECT_GT(names, 5);
 }
 
