@@ -109,8 +109,8 @@ void SetUpProgram() {
   QApplication::setApplicationName(ApplicationTitle());
   QApplication::setApplicationVersion(
       QStringLiteral("%1.%2.%3").arg(VersionMajor()).arg(VersionMinor()).arg(VersionRevision()));
-  // Tahoma, Symbol and MS Sans Serif from fonts-wine where it is installed; fontconfig's
-  // substitutes otherwise.
+  // Tahoma from fonts-wine where it is installed (also for the windows that name MS Sans Serif,
+  // whose fonts-wine face holds bitmaps alone); fontconfig's substitutes otherwise.
   platform::LoadFonts();
   QApplication::setFont(platform::WindowFont(QString::fromLatin1(platform::kTahoma), 8.25));
   QApplication::setWindowIcon(platform::ProgramIcon());

@@ -132,10 +132,12 @@ TEST(Fonts, TheNamedFontsAndTheirFallbacks) {
   if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
     EXPECT_TRUE(added.contains("Tahoma"));
     EXPECT_EQ(ServingFamily("Tahoma"), "Tahoma");
+    // The MS Sans Serif of fonts-wine holds bitmaps alone: a window naming it draws Tahoma.
+    EXPECT_EQ(ServingFamily("MS Sans Serif"), "Tahoma");
   }
-  if (QFile::exists("/usr/share/wine/fonts/ms_sans_serif.ttf")) {
-    EXPECT_EQ(ServingFamily("MS Sans Serif"), "MS Sans Serif");
-  }
+  EXPECT_FALSE(added.contains("MS Sans Serif"));
+  for (const char *name : {"Tahoma", "MS Sans Serif", "Courier New", "Arial", "Symbol"})
+    EXPECT_TRUE(DrawnFromOutlines(ServingFamily(name))) << name;
   EXPECT_EQ(LoadFonts(), added);  // a second call adds nothing
 
   const QFont courier = WindowFont("Courier New", 8);

@@ -3,7 +3,10 @@
 #include "methods/sight_reduction_methods_window.h"
 #include "pdf_ink.h"
 #include "piloting/maneuvering_board_window.h"
+#include "planner/sight_planner_window.h"
 #include "platform/input/colours.h"
+#include "platform/page/surface.h"
+#include "platform/system/clock.h"
 #include "platform/system/messages.h"
 #include "platform/window/form.h"
 #include "shell/about_window.h"
@@ -12,9 +15,13 @@
 #include "shell/select_printer_window.h"
 #include "shell/windows.h"
 #include "sight/meridian_projection_window.h"
+#include "sight/sight_reduction_window.h"
+#include "sight/sun_sight_fixture.h"
 #include "support/child_run.h"
 #include "support/program_test.h"
 #include "support/window_test.h"
+#include "tides/clearance_window.h"
+#include "tides/tide_window.h"
 #include "utilities/length_of_degree_window.h"
 
 #include <QComboBox>
@@ -47,7 +54,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using platform::kPrintPixelsPerPixel;
 using platform::PagePlacement;
 using platform::WindowState;
 
@@ -313,6 +319,53 @@ class ShellWindows : public wtest::ProgramTest {
   QString file(const QString &name) const { return QDir(state_.dir()).filePath(name); }
 };
 
+// The images of a printed page each as small as a control's face: each drawn within the size of
+// one of the window's controls (a button's face, a frame's edge, a list's arrow, an icon), the
+// window's drawing surfaces aside. The window is drawn as shapes and text, never as a picture.
+QStringList ImagesLargerThanAControl(const QString &pdf, const QWidget &window) {
+  QList<QSizeF> faces;
+  for (const QWidget *c : window.findChildren<const QWidget *>())
+    if (c->isVisibleTo(&window) && !qobject_cast<const platform::Surface *>(c)) faces << c->size();
+  const pdfink::Document doc = pdfink::Read(pdf);
+  if (doc.pages.size() != 1) return {QStringLiteral("not one page")};
+  const pdfink::Page &page = doc.pages[0];
+  // Points to the window's pixel.
+  const double perPixel = page.shapeBox().width() / platform::PrintedWindowSize(&window).width();
+  QStringList large;
+  for (const QRectF &r : page.images) {
+    const QSizeF drawn = r.size() / perPixel;
+    const bool fits = std::any_of(faces.begin(), faces.end(), [&drawn](const QSizeF &f) {
+      return drawn.width() <= f.width() + 1 && drawn.height() <= f.height() + 1;
+    });
+    if (!fits) large << QStringLiteral("%1x%2 pixels").arg(drawn.width()).arg(drawn.height());
+  }
+  return large;
+}
+
+// What is wrong with a printed file as a reader reads it: a syntax error, a font not embedded
+// (a reader without it prints that text in another face, or not at all), an image stored with
+// loss.
+QStringList ReadingFaults(const QString &pdf) {
+  QStringList faults;
+  QString errors;
+  pdfink::Text(pdf, &errors);
+  if (!errors.isEmpty()) faults << "pdftotext: " + errors;
+  for (const pdfink::Font &f : pdfink::Fonts(pdf, &errors))
+    if (!f.embedded) faults << "font not embedded: " + f.name + " (" + f.type + ")";
+  if (!errors.isEmpty()) faults << "pdffonts: " + errors;
+  for (const pdfink::ListedImage &i : pdfink::ImageList(pdf, &errors))
+    if (i.encoding != QStringLiteral("image"))
+      faults
+          << QStringLiteral("image %1x%2 stored as %3").arg(i.width).arg(i.height).arg(i.encoding);
+  if (!errors.isEmpty()) faults << "pdfimages: " + errors;
+  return faults;
+}
+
+// The text of a printed file with every blank taken out, for finding a worksheet's figures.
+QString Unspaced(const QString &pdf) {
+  return pdfink::Text(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
+}
+
 TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
   EXPECT_EQ(platform::InstalledPrinters(), QStringList{platform::PdfPrinterName()});
   EXPECT_EQ(platform::CurrentPrinter(), platform::PdfPrinterName());
@@ -325,11 +378,14 @@ TEST_F(ShellWindows, WithoutSystemPrintersTheWindowPrintsToAPdfFileOfOnePage) {
   ASSERT_TRUE(QFile::exists(pdf));
   const PdfContents c = ReadPdf(pdf);
   EXPECT_EQ(c.pages, 1);
-  EXPECT_EQ(c.images, 1);
   EXPECT_EQ(c.lossyImages, 0);
-  // The image is the window with a title bar over it, at the finer grain.
-  EXPECT_EQ(c.largestImageWidth, (about.width() + 2) * kPrintPixelsPerPixel);
-  EXPECT_EQ(c.largestImageHeight, (about.height() + 22) * kPrintPixelsPerPixel);
+  EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "");
+  EXPECT_EQ(ImagesLargerThanAControl(pdf, about).join(u'\n').toStdString(), "");
+  // The window's texts, its caption in the title bar among them, are text on the page.
+  const QString text = pdfink::Text(pdf);
+  for (const QString &t : {about.windowTitle(), about.lblVersion->text(),
+                           QStringLiteral("Warning: NOT FOR NAVIGATION")})
+    EXPECT_TRUE(text.contains(t)) << t.toStdString() << " in:\n" << text.toStdString();
 }
 
 // A print never overwrites an earlier one: the next takes "<caption> (2).pdf", and so on, and
@@ -453,7 +509,8 @@ TEST_F(ShellWindows, ThePartFilesOfCutPrintsDoNotLast) {
     platform::PrintJob held(about.windowTitle());
     held.printer().setFullPage(true);
     ASSERT_TRUE(held.begin());
-    held.painter().drawImage(QPointF(100, 100), platform::CaptureWindowImage(&about));
+    platform::DrawWindowForPrint(held.painter(), &about,
+                                 QRectF(QPointF(100, 100), platform::PrintedWindowSize(&about)));
     EXPECT_EQ(files(), QStringList{part});
     const auto inode = [this](const QString &f) {
       struct stat st {};
@@ -482,17 +539,26 @@ TEST_F(ShellWindows, InChild_APrintKilledMidWay) {
   platform::PrintJob job(about.windowTitle());
   job.printer().setFullPage(true);
   ASSERT_TRUE(job.begin());
-  job.painter().drawImage(QPointF(100, 100), platform::CaptureWindowImage(&about));
+  platform::DrawWindowForPrint(job.painter(), &about,
+                               QRectF(QPointF(100, 100), platform::PrintedWindowSize(&about)));
   std::raise(SIGKILL);
 }
 
-TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
+// The printed window drawn into an image of `k` pixels to each of the window's.
+QImage DrawnForPrint(QWidget &window, int k) {
+  const QSize size = platform::PrintedWindowSize(&window);
+  QImage image(size * k, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter p(&image);
+  platform::DrawWindowForPrint(p, &window, QRectF(QPointF(0, 0), QSizeF(size * k)));
+  return image;
+}
+
+TEST_F(ShellWindows, ThePrintedWindowIsTheWindowUnderItsCaption) {
   auto &about = platform::Show<shell::frmAbout>();
-  const QImage image = platform::CaptureWindowImage(&about);
-  ASSERT_FALSE(image.isNull());
-  const int k = kPrintPixelsPerPixel;
-  EXPECT_EQ(image.size(), QSize(about.width() + 2, about.height() + 22) * k);
-  EXPECT_EQ(image.deviceIndependentSize(), QSizeF(about.width() + 2, about.height() + 22));
+  EXPECT_EQ(platform::PrintedWindowSize(&about), QSize(about.width() + 2, about.height() + 22));
+  const int k = 3;
+  const QImage image = DrawnForPrint(about, k);
   // The red warning is in the picture, and the title bar is not the window's grey.
   bool red = false;
   for (int y = 0; y < image.height() && !red; ++y)
@@ -504,7 +570,7 @@ TEST_F(ShellWindows, TheCapturedImageIsTheWindowUnderItsCaption) {
 }
 
 // A window moved partly off the screen and partly under another window prints as it shows
-// itself: the image is the window's own painting, with no band of what the screen holds there.
+// itself: it is drawn by its own painting, with no band of what the screen holds there.
 TEST_F(ShellWindows, AWindowOffTheScreenOrCoveredPrintsWhole) {
   auto &board = platform::Show<piloting::Form20>();
   wtest::processEvents();
@@ -514,36 +580,161 @@ TEST_F(ShellWindows, AWindowOffTheScreenOrCoveredPrintsWhole) {
   about.move(board.geometry().center());
   wtest::processEvents();
 
-  // The window's own painting at the image's grain, pixel for pixel but for the smoothing of an
-  // edge, which moves a little with the place on the image where it is drawn.
-  const int k = kPrintPixelsPerPixel;
-  QImage own(board.size() * k, QImage::Format_RGB32);
-  own.setDevicePixelRatio(k);
+  // The window's own painting, pixel for pixel but for the smoothing of an edge.
+  QImage own(board.size(), QImage::Format_RGB32);
   board.render(&own);
-  const QImage image = platform::CaptureWindowImage(&board);
-  ASSERT_EQ(image.size(), own.size() + QSize(2, 22) * k);
+  const QImage image = DrawnForPrint(board, 1);
+  ASSERT_EQ(image.size(), own.size() + QSize(2, 22));
   long unlike = 0;
   for (int y = 0; y < own.height(); ++y)
     for (int x = 0; x < own.width(); ++x) {
-      const QRgb a = own.pixel(x, y), b = image.pixel(x + k, y + 21 * k);
+      const QRgb a = own.pixel(x, y), b = image.pixel(x + 1, y + 21);
       unlike += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                           std::abs(qBlue(a) - qBlue(b))}) > 80;
     }
   EXPECT_EQ(unlike, 0);
   // No column of the window's part off the screen is black.
-  for (int x = k; x < image.width() / 3; x += 7 * k) {
+  for (int x = 1; x < image.width() / 3; x += 7) {
     int black = 0;
-    for (int y = 21 * k; y < image.height() - k; ++y) black += image.pixel(x, y) == qRgb(0, 0, 0);
+    for (int y = 21; y < image.height() - 1; ++y) black += image.pixel(x, y) == qRgb(0, 0, 0);
     EXPECT_LT(black, image.height() / 4) << "column " << x;
   }
   ASSERT_TRUE(platform::PrintActiveWindow(&board));
-  const PdfContents c = ReadPdf(file(QStringLiteral("MoBoard.pdf")));
-  EXPECT_EQ(c.largestImageWidth, (board.width() + 2) * k);
+  const QString pdf = file(QStringLiteral("MoBoard.pdf"));
+  EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "");
+  EXPECT_EQ(ImagesLargerThanAControl(pdf, board).join(u'\n').toStdString(), "");
 }
 
-// Every kind of printed page keeps at least 10 mm from each edge of the sheet: the image of
-// every window that prints (the MoBoard as wide as an A4 sheet and more), and the help's pages.
-// Every window's image is stored without loss, at three times the window's pixels or more.
+// The tide window and the vertical clearances window it opens, both shown.
+std::pair<tides::Form23 *, tides::Form25 *> ShowTideAndClearances() {
+  auto &tide = platform::Show<tides::Form23>();
+  wtest::showForTest(tide);
+  wtest::click(tide, "cmdVertical");
+  auto *clearances = platform::IfOpen<tides::Form25>();
+  if (clearances) wtest::showForTest(*clearances);
+  return {&tide, clearances};
+}
+
+// Works the vertical clearance of a passage (tide 6.5, charted height 79, mean tide range 3.5,
+// mean tide level 1.8, boat height 47, charted depth 10, draft 6), the focus then left on
+// Calculate (no blinking caret in a picture of the window).
+void WorkAPassage(tides::Form25 &clearances) {
+  const std::pair<const char *, const char *> passage[] = {
+      {"txtHeight", "6.5"}, {"txtCH", "79"}, {"txtMTR", "3.5"}, {"txtMTL", "1.8"},
+      {"txtBH", "47"},      {"txtCD", "10"}, {"txtDraft", "6"}};
+  for (const auto &[box, text] : passage)
+    ASSERT_TRUE(wtest::typeInto(clearances, box, text)) << box;
+  wtest::click(clearances, "cmdCalcVert");
+  clearances.cmdCalcVert->setFocus();
+  wtest::processEvents();
+}
+
+// Printing the tide window and the clearances window leaves both on the screen as they were,
+// pixel for pixel, and the clearance worked again after the prints shows the same figures. The
+// printed pages hold every figure and caption as text: the clearances with their results, the
+// tide window with the names of its methods beside their option circles.
+TEST_F(ShellWindows, APrintLeavesTheScreenAsItWasAndHoldsTheFiguresAsText) {
+  const auto [tide, clearances] = ShowTideAndClearances();
+  ASSERT_NE(clearances, nullptr);
+  WorkAPassage(*clearances);
+  const QStringList worked = wtest::surfaceLines(*clearances);
+  ASSERT_TRUE(worked.join(u'|').remove(u' ').contains(QStringLiteral("=79+3.5-6.5=76")))
+      << worked.join(u'|').toStdString();
+  const auto shown = [](QWidget &w) { return w.grab().toImage(); };
+  const QImage clearancesShown = shown(*clearances), tideShown = shown(*tide);
+
+  for (QWidget *w : {static_cast<QWidget *>(tide), static_cast<QWidget *>(clearances)})
+    ASSERT_TRUE(platform::PrintActiveWindow(w)) << w->windowTitle().toStdString();
+  wtest::processEvents();
+  EXPECT_TRUE(shown(*clearances) == clearancesShown);
+  EXPECT_TRUE(shown(*tide) == tideShown);
+
+  wtest::click(*clearances, "cmdClear");
+  WorkAPassage(*clearances);
+  EXPECT_EQ(wtest::surfaceLines(*clearances), worked);
+  EXPECT_TRUE(shown(*clearances) == clearancesShown);
+
+  const QString printed = file(clearances->windowTitle() + QStringLiteral(".pdf"));
+  EXPECT_EQ(ReadingFaults(printed).join(u'\n').toStdString(), "");
+  const QString page = Unspaced(printed);
+  for (const char *figures : {"VerticalClearance", "=79+3.5-6.5=76", "=76-47=29"})
+    EXPECT_TRUE(page.contains(QLatin1String(figures))) << figures << " in:\n"
+                                                       << pdfink::Text(printed).toStdString();
+  const QString tidePdf = file(tide->windowTitle() + QStringLiteral(".pdf"));
+  EXPECT_EQ(ReadingFaults(tidePdf).join(u'\n').toStdString(), "");
+  const QString tidePage = pdfink::Text(tidePdf);
+  for (const QString &caption :
+       {tide->fraMethod->title(), tide->optCalc->text(), tide->optTable3->text(),
+        tide->cmdClear->text(), wtest::find<QAbstractButton>(*tide, "cmdPrint")->text()})
+    EXPECT_TRUE(tidePage.contains(QString(caption).remove(u'&')))
+        << caption.toStdString() << " in:\n"
+        << tidePage.toStdString();
+}
+
+// The clearance worked in a fresh program after prints of the tide window and of the clearances
+// window shows the very picture of the clearance worked in a fresh program with no print: no
+// figure or letter the prints came before is lost from the screen.
+TEST_F(ShellWindows, AClearanceWorkedAfterAPrintShowsTheSameFigures) {
+  for (const char *how : {"plain", "printed"}) {
+    wtest::ChildRun run;
+    run.argument = QString::fromLatin1(how) + u':' + file(QString::fromLatin1(how) + ".png");
+    EXPECT_EQ(wtest::RunTestInChild("ShellWindows.InChild_WorkAClearance", run).toStdString(),
+              "exited 0");
+  }
+  const QImage plain(file("plain.png")), printed(file("printed.png"));
+  ASSERT_FALSE(plain.isNull());
+  EXPECT_TRUE(printed == plain);
+}
+
+// The child's part of AClearanceWorkedAfterAPrintShowsTheSameFigures: its argument is how
+// ("plain" or "printed") and where the picture of the window goes.
+TEST_F(ShellWindows, InChild_WorkAClearance) {
+  ASSERT_TRUE(wtest::InChild());
+  const QString how = wtest::ChildArgument().section(u':', 0, 0);
+  const QString picture = wtest::ChildArgument().section(u':', 1);
+  const auto [tide, clearances] = ShowTideAndClearances();
+  ASSERT_NE(clearances, nullptr);
+  if (how == QLatin1String("printed"))
+    for (QWidget *w : {static_cast<QWidget *>(tide), static_cast<QWidget *>(clearances)})
+      ASSERT_TRUE(platform::PrintActiveWindow(w));
+  WorkAPassage(*clearances);
+  ASSERT_TRUE(clearances->grab().toImage().save(picture));
+}
+
+// A worked sight printed: every line of its worksheet (a fixed-column face) is read back from
+// the page as text, figure for figure, and so are the captions of the window's buttons that name
+// MS Sans Serif.
+TEST_F(ShellWindows, APrintedWorksheetIsReadBackAsText) {
+  auto &w = platform::Show<sight::Form1>();
+  wtest::showForTest(w);
+  fixture::TypeSunSight(w);
+  wtest::click(w, "cmdReduce");
+  const QStringList lines = wtest::surfaceLines(w);
+  ASSERT_GT(lines.size(), 20);
+  ASSERT_TRUE(platform::PrintActiveWindow(&w));
+  const QString pdf = file(w.windowTitle() + QStringLiteral(".pdf"));
+  EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "");
+  EXPECT_EQ(ImagesLargerThanAControl(pdf, w).join(u'\n').toStdString(), "");
+  const QString page = Unspaced(pdf);
+  int read = 0;
+  // Each piece of a line (the worksheet's columns stand two or more blanks apart).
+  for (const QString &line : lines)
+    for (QString piece : line.split(QRegularExpression(QStringLiteral("\\s{2,}")))) {
+      piece.remove(QRegularExpression(QStringLiteral("\\s")));
+      if (piece.isEmpty()) continue;
+      ++read;
+      EXPECT_TRUE(page.contains(piece)) << piece.toStdString() << " of: " << line.toStdString();
+    }
+  EXPECT_GT(read, 60);
+  for (const QPushButton *b : {w.cmdSave, w.cmdFix, w.cmdMerDiag})
+    if (b->isVisible())
+      EXPECT_TRUE(page.contains(b->text().remove(u'&').remove(u' '))) << b->text().toStdString();
+}
+
+// Every kind of printed page keeps at least 10 mm from each edge of the sheet: every window that
+// prints (the MoBoard as wide as an A4 sheet and more), and the help's pages. Every window is
+// drawn as shapes and text, every font embedded, and the few small images of the style's
+// drawing stored without loss.
 TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMarginAndTheWindowWithoutLoss) {
   const double least = 10.0 * 72.0 / 25.4;  // points
   const auto expectMargins = [least](const pdfink::Document &doc, const QString &what) {
@@ -584,10 +775,11 @@ TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMarginAndTheWindowWithoutLoss)
       const pdfink::Document doc = pdfink::Read(pdf);
       EXPECT_EQ(doc.pages.size(), 1u) << name;
       expectMargins(doc, QString::fromLatin1(name));
-      const PdfContents c = ReadPdf(pdf);
-      EXPECT_EQ(c.images, 1) << name;
-      EXPECT_EQ(c.lossyImages, 0) << name;
-      EXPECT_GE(c.largestImageWidth, 3 * (w.width() + 2)) << name;
+      EXPECT_EQ(ReadPdf(pdf).lossyImages, 0) << name;
+      EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "") << name;
+      EXPECT_EQ(ImagesLargerThanAControl(pdf, w).join(u'\n').toStdString(), "") << name;
+      // The caption in the title bar is text.
+      EXPECT_TRUE(pdfink::Text(pdf).contains(w.windowTitle().simplified())) << name;
     }
     // The help topics: long lines broken within the width, pages full down to the margin.
     QString text;
@@ -599,12 +791,32 @@ TEST_F(ShellWindows, EveryPrintedPageKeepsTheLeastMarginAndTheWindowWithoutLoss)
   }
 }
 
+// The page of a printed window drawn as pixels, `k` to each of the window's, and the window's
+// part of it (below its title bar); the window is printed at its size on the screen, 3/4 point
+// to a pixel, centred on the page.
+struct PrintedPixels {
+  QImage page;
+  QImage window;
+};
+PrintedPixels PrintedAsPixels(const QString &pdf, const QWidget &window, int k) {
+  PrintedPixels p;
+  const pdfink::Document doc = pdfink::Read(pdf);
+  p.page = pdfink::Raster(pdf, 96 * k);
+  if (p.page.isNull()) return p;
+  const QSize printed = platform::PrintedWindowSize(&window);
+  const double left = (doc.pageSize.width() - 0.75 * printed.width()) / 2 / 0.75;
+  const double top = (doc.pageSize.height() - 0.75 * printed.height()) / 2 / 0.75;
+  p.window = p.page.copy(int(std::lround((left + 1) * k)), int(std::lround((top + 21) * k)),
+                         k * window.width(), k * window.height());
+  return p;
+}
+
 // The projection on the plane of the celestial meridian tells its lines apart by colour alone.
 // Printed, each line keeps the screen's colour exactly (the altitude line pure red, the
-// declination line red 192 and green 64: no JPEG mixes them), drawn at the image's finer grain,
-// where a line has at least half as many pixels of its exact colour as its screen pixels cover
-// there; the bold legend prints as heavy as the screen shows it. The page keeps the window's
-// size on the screen.
+// declination line red 192 and green 64), drawn at the printer's grain, where a line has at
+// least half as many pixels of its exact colour as its screen pixels cover there; the bold
+// legend prints about as heavy as the screen shows it (drawn from its outlines, not snapped to
+// whole pixels). The page keeps the window's size on the screen.
 TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
   // A sight reduced by NASR in the methods window, and its figure.
   auto &methods = platform::Show<methods::Form8>();
@@ -623,24 +835,17 @@ TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
 
   ASSERT_TRUE(platform::PrintActiveWindow(projection));
   const QString pdf = file(projection->windowTitle() + QStringLiteral(".pdf"));
+  EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "");
+  EXPECT_EQ(ImagesLargerThanAControl(pdf, *projection).join(u'\n').toStdString(), "");
   // On the page at the window's size on the screen (it fits the sheet), 3/4 point a pixel.
   const pdfink::Document page = pdfink::Read(pdf);
   ASSERT_EQ(page.pages.size(), 1u);
-  ASSERT_EQ(page.pages[0].ink.size(), 1u);
-  EXPECT_NEAR(page.pages[0].ink[0].width(), 0.75 * (projection->width() + 2), 0.05);
-  EXPECT_NEAR(page.pages[0].ink[0].height(), 0.75 * (projection->height() + 22), 0.05);
-  const std::vector<pdfink::Image> images = pdfink::Images(pdf);
-  ASSERT_EQ(images.size(), 1u);
-  const pdfink::Image &printed = images[0];
-  EXPECT_EQ(printed.filter, QStringLiteral("/FlateDecode"));
-  const int k = printed.width / (projection->width() + 2);
-  EXPECT_GE(k, 3);
-  EXPECT_EQ(printed.width, k * (projection->width() + 2));
-  EXPECT_EQ(printed.height, k * (projection->height() + 22));
-  ASSERT_FALSE(printed.pixels.isNull());
-  // The window's part of the image, below its title bar.
-  const QImage window =
-      printed.pixels.copy(k, 21 * k, k * projection->width(), k * projection->height());
+  EXPECT_NEAR(page.pages[0].shapeBox().width(), 0.75 * (projection->width() + 2), 0.05);
+  EXPECT_NEAR(page.pages[0].shapeBox().height(), 0.75 * (projection->height() + 22), 0.05);
+  const int k = 6;
+  const PrintedPixels printed = PrintedAsPixels(pdf, *projection, k);
+  ASSERT_FALSE(printed.page.isNull());
+  const QImage &window = printed.window;
 
   const auto count = [](const QImage &image, QRgb colour) {
     long n = 0;
@@ -685,9 +890,61 @@ TEST_F(ShellWindows, TheProjectionPrintsInTheWindowsOwnColoursAtAFinerGrain) {
     const double onScreen = ink(screen, r);
     ASSERT_GT(onScreen, 0);
     const double printedInk = ink(window, QRect(r.topLeft() * k, r.size() * k)) / (k * k);
-    EXPECT_GT(printedInk, 0.9 * onScreen);
+    EXPECT_GT(printedInk, 0.75 * onScreen);
     EXPECT_LT(printedInk, 1.25 * onScreen);
   }
+}
+
+// The sky chart of the planner (40 N 74 W, 6 January 2025 at 1900) tells the bodies apart by
+// colour: printed, every colour the chart fills or draws in on the screen is drawn in exactly,
+// with at least half as many pixels of it, at the printer's grain, as its screen pixels cover
+// there; the names of the bodies are text on the page.
+TEST_F(ShellWindows, TheSkyChartPrintsInItsOwnColours) {
+  platform::SetClock(QDateTime(QDate(2025, 1, 6), QTime(10, 0)));
+  auto &planner = platform::Show<planner::Form2>();
+  wtest::showForTest(planner);
+  ASSERT_TRUE(wtest::typeInto(planner, "txtLDeg", "40"));
+  ASSERT_TRUE(wtest::typeInto(planner, "txtLoDeg", "74"));
+  wtest::click(planner, "cmdTwilights");
+  ASSERT_TRUE(wtest::typeInto(planner, "txtTime", "1900"));
+  wtest::click(planner, "CmdView");
+  planner.cmdTwilights->setFocus();
+  wtest::processEvents();
+  const QImage screen = planner.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::vector<QRgb> colours;
+  for (const platform::SurfaceShape &shape : planner.surface().shapes())
+    for (const QColor &c : {shape.color, shape.fillColor})
+      if (c.saturation() > 100 &&
+          std::find(colours.begin(), colours.end(), c.rgb()) == colours.end())
+        colours.push_back(c.rgb());
+  ASSERT_GE(colours.size(), 2u);  // the planets red, the Moon green, ...
+
+  ASSERT_TRUE(platform::PrintActiveWindow(&planner));
+  const QString pdf = file(planner.windowTitle() + QStringLiteral(".pdf"));
+  EXPECT_EQ(ReadingFaults(pdf).join(u'\n').toStdString(), "");
+  EXPECT_EQ(ImagesLargerThanAControl(pdf, planner).join(u'\n').toStdString(), "");
+  const int k = 4;
+  const PrintedPixels printed = PrintedAsPixels(pdf, planner, k);
+  ASSERT_FALSE(printed.window.isNull());
+  const auto count = [](const QImage &image, QRgb colour) {
+    long n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        n += (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
+    return n;
+  };
+  for (const QRgb colour : colours) {
+    SCOPED_TRACE(QColor(colour).name().toStdString());
+    const long onScreen = count(screen, colour);
+    if (onScreen == 0) continue;  // drawn under another
+    EXPECT_GE(count(printed.window, colour), onScreen * k * k / 2);
+  }
+  const QString page = pdfink::Text(pdf);
+  int names = 0;
+  for (const platform::SurfaceText &t : planner.surface().texts())
+    if (t.text.trimmed().size() > 2 && ++names)
+      EXPECT_TRUE(page.contains(t.text.simplified())) << t.text.toStdString();
+  EXPECT_GT(names, 5);
 }
 
 // A print that cannot be written whole (here under the process's file-size limit, which fails a

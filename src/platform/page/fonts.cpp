@@ -16,8 +16,9 @@ namespace {
 const char *const kWineFontDir = "/usr/share/wine/fonts/";
 // Only the regular Tahoma: the bold file of fonts-wine draws its letters no heavier than the
 // regular ones (it only sets them wider apart), so a bold caption would not stand out. Without
-// it a bold Tahoma is the regular face emboldened, which reads as bold.
-const char *const kWineFonts[] = {"tahoma.ttf", "ms_sans_serif.ttf"};
+// it a bold Tahoma is the regular face emboldened, which reads as bold. Its MS Sans Serif is a
+// face of bitmaps alone, never loaded (fonts.h).
+const char *const kWineFonts[] = {"tahoma.ttf"};
 
 bool g_loaded = false;
 QStringList g_added;
@@ -77,10 +78,16 @@ QStringList FontFamilies(const QString &name) {
     return {kArial, "Liberation Sans", "DejaVu Sans"};
   if (n.compare(kTahoma, Qt::CaseInsensitive) == 0)
     return {kTahoma, "Liberation Sans", "DejaVu Sans"};
+  // The scalable face named next for it: the bitmaps of MS Sans Serif are never drawn.
   if (n.compare(kMsSansSerif, Qt::CaseInsensitive) == 0)
-    return {kMsSansSerif, kTahoma, "Liberation Sans", "DejaVu Sans"};
+    return {kTahoma, "Liberation Sans", "DejaVu Sans"};
   if (IsSymbolName(n)) return {"Liberation Serif", "DejaVu Serif", "DejaVu Sans"};
   return {n, "DejaVu Sans"};
+}
+
+bool DrawnFromOutlines(const QString &family) {
+  LoadFonts();
+  return !QFontDatabase::hasFamily(family) || QFontDatabase::isSmoothlyScalable(family);
 }
 
 int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
@@ -88,7 +95,9 @@ int PointsToPixels(double points) { return static_cast<int>(std::lround(points *
 QFont WindowFont(const QString &name, double points, bool bold, bool italic, bool underline) {
   LoadFonts();
   QFont f;
-  f.setFamilies(FontFamilies(name));
+  QStringList families = FontFamilies(name);
+  families.removeIf([](const QString &family) { return !DrawnFromOutlines(family); });
+  f.setFamilies(families);
   f.setPixelSize(PointsToPixels(points));
   f.setBold(bold);
   f.setItalic(italic);
@@ -112,7 +121,7 @@ double ColumnWidth(const QFont &font) {
   // The average character width as the windows were laid out with it: the lowercase letters
   // and the blank weighted by their frequency in English text (per thousand). The average a
   // font file states may be taken over all its glyphs (a third wider for the Tahoma and
-  // Liberation files here; MS Sans Serif states 611 pixels), which would push columns apart.
+  // Liberation files here), which would push columns apart.
   static const int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
                                   56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
   double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));

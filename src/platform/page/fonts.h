@@ -3,13 +3,17 @@
 // fixed-column lists), "Arial" (the planner's twilight table, parts of the currents worksheet)
 // and "Symbol" (Greek letters).
 //
-// Where Debian's fonts-wine is installed, LoadFonts adds its Tahoma (the regular face; bold is
-// that face emboldened, since the bold file draws no heavier strokes) and MS Sans Serif from
-// /usr/share/wine/fonts to the program. Courier New and Arial come from
-// fonts-liberation, whose Liberation Mono and Liberation Sans have the same character widths.
-// Every name falls back cleanly: Tahoma and MS Sans Serif to Liberation Sans then DejaVu Sans,
-// Courier New to Liberation Mono then DejaVu Sans Mono, Arial to Liberation Sans then DejaVu
-// Sans.
+// Every text is drawn from outlines, at any size and at any display scale. Where Debian's
+// fonts-wine is installed, LoadFonts adds its Tahoma (the regular face; bold is that face
+// emboldened, since the bold file draws no heavier strokes) from /usr/share/wine/fonts to the
+// program. The MS Sans Serif of fonts-wine is never used: it holds bitmaps alone (strikes of 13,
+// 16 and 20 pixels), which come out tiny on a screen of a display scale of 2, blank on paper,
+// and, drawn once at a size it has no strike for, leave its glyphs not drawn before blank on the
+// screen from then on. A window that names it is drawn in Tahoma. Courier New and Arial come
+// from fonts-liberation, whose Liberation Mono and Liberation Sans have the same character
+// widths. Every name falls back cleanly: Tahoma and MS Sans Serif to Liberation Sans then DejaVu
+// Sans, Courier New to Liberation Mono then DejaVu Sans Mono, Arial to Liberation Sans then
+// DejaVu Sans; a family this machine has only as bitmaps is passed over.
 //
 // Sizes are in points at 96 dots per inch, rounded to whole pixels as the windows were
 // designed: 8 and 8.25 points are 11 pixels, 9.75 points 13, 12 points 16. A font's size in
@@ -41,8 +45,14 @@ inline constexpr const char *kSymbol = "Symbol";
 // Needs a QGuiApplication. Returns the families it added (empty when none were found).
 QStringList LoadFonts();
 
-// The families tried, in order, for a font name a window gives.
+// The families tried, in order, for a font name a window gives (before a family this machine
+// has only as bitmaps is passed over).
 QStringList FontFamilies(const QString &name);
+
+// True when the family `family` is drawn from outlines here, or is not on this machine at all
+// (the system's font configuration then serves a face of its own choice, from outlines where
+// it has one); false for a face of bitmaps alone.
+bool DrawnFromOutlines(const QString &family);
 
 // Points (at 96 dpi) to whole pixels: 8.25 -> 11.
 int PointsToPixels(double points);
@@ -52,9 +62,8 @@ QFont WindowFont(const QString &name, double points = 8.25, bool bold = false, b
                  bool underline = false);
 
 // Width of one character column of the font in pixels: the fixed advance of a fixed-pitch
-// font, the average character width of any other (the font's own figure where it is sound,
-// else the weighted average of the lower-case letters and the blank that defines it; the MS
-// Sans Serif of fonts-wine states an unusable one).
+// font, the average character width of any other: the weighted average of the lower-case
+// letters and the blank that defines it.
 double ColumnWidth(const QFont &font);
 
 // Height of a printed line and the distance from its top to the base line, in pixels, as the

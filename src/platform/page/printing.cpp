@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
@@ -499,37 +500,58 @@ QSizeF CentredRoom(const QPageLayout &layout) {
   return {std::max(w, 0.0), std::max(h, 0.0)};
 }
 
-// ---- Capture -------------------------------------------------------------------------------
+// ---- The window drawn for the printer -------------------------------------------------------
 
-QImage CaptureWindowImage(QWidget *window) {
-  // The window paints itself into the image: a part of it off the screen or under another
-  // window comes out as the window shows it, never as what the screen holds there. The image is
-  // drawn in the window's own pixels scaled by its device pixel ratio, so that every text and
-  // line falls where the screen has it and is drawn again at the finer grain.
-  const int border = 1;
-  const int titleHeight = 20;
-  const QSize client = window->size();
-  const QSize logical(client.width() + 2 * border, client.height() + titleHeight + 2 * border);
-  QImage image(logical * kPrintPixelsPerPixel, QImage::Format_RGB32);
-  image.setDevicePixelRatio(kPrintPixelsPerPixel);
-  image.fill(QColor(128, 128, 128));
-  {
-    // The title bar, drawn in the manner of the program's windows.
-    QPainter p(&image);
-    const QRect title(border, border, client.width(), titleHeight);
-    QLinearGradient g(title.topLeft(), title.topRight());
-    g.setColorAt(0, QColor(0, 0, 128));
-    g.setColorAt(1, QColor(16, 132, 208));
-    p.fillRect(title, g);
-    QFont f = window->font();
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               window->windowTitle());
-  }
-  window->render(&image, QPoint(border, border + titleHeight));
-  return image;
+namespace {
+
+constexpr int kFrame = 1;         // the frame round the printed window, in its pixels
+constexpr int kTitleHeight = 20;  // the title bar's height
+
+// The printed window as drawing commands in its own pixels: the title bar, the frame and the
+// window painting itself. A picture records what a painter is told to draw, texts as texts and
+// shapes as shapes, so that the printer draws them again at its own grain; the window never
+// paints on the printer itself, which Qt would turn into one image of the page's pixels.
+QPicture RecordWindow(QWidget *window) {
+  const QSize size = PrintedWindowSize(window);
+  QPicture picture;
+  QPainter p(&picture);
+  p.setRenderHint(QPainter::LosslessImageRendering);
+  p.fillRect(QRect(QPoint(0, 0), size), QColor(128, 128, 128));
+  // The title bar, drawn in the manner of the program's windows.
+  const QRect title(kFrame, kFrame, size.width() - 2 * kFrame, kTitleHeight);
+  QLinearGradient g(title.topLeft(), title.topRight());
+  g.setColorAt(0, QColor(0, 0, 128));
+  g.setColorAt(1, QColor(16, 132, 208));
+  p.fillRect(title, g);
+  QFont f = window->font();
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+  window->render(&p, QPoint(kFrame, kFrame + kTitleHeight));
+  p.end();
+  return picture;
+}
+
+}  // namespace
+
+QSize PrintedWindowSize(const QWidget *window) {
+  return {window->width() + 2 * kFrame, window->height() + kTitleHeight + 2 * kFrame};
+}
+
+void DrawWindowForPrint(QPainter &painter, QWidget *window, const QRectF &target) {
+  const QSize size = PrintedWindowSize(window);
+  const QPicture picture = RecordWindow(window);
+  // A picture played on a device scales itself from its own pixels per inch to the device's;
+  // the scale to the target is what is left.
+  const QPaintDevice *device = painter.device();
+  const double ownX = double(device->logicalDpiX()) / picture.logicalDpiX();
+  const double ownY = double(device->logicalDpiY()) / picture.logicalDpiY();
+  painter.save();
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / size.width() / ownX, target.height() / size.height() / ownY);
+  painter.drawPicture(QPointF(0, 0), picture);
+  painter.restore();
 }
 
 // ---- Printing a window ---------------------------------------------------------------------
@@ -537,31 +559,30 @@ QImage CaptureWindowImage(QWidget *window) {
 bool PrintActiveWindow(QWidget *window) {
   if (!window) return false;
   const QString caption = window->windowTitle();
-  const QImage image = CaptureWindowImage(window);
-  // The image's pixels per inch at the window's size on the screen.
+  const QSize size = PrintedWindowSize(window);
+  // The window's pixels per inch on the screen.
   QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  const qreal ratio = image.devicePixelRatio();
-  const double dpiX = (screen ? screen->logicalDotsPerInchX() : 96.0) * ratio;
-  const double dpiY = (screen ? screen->logicalDotsPerInchY() : 96.0) * ratio;
+  const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
+  const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
 
   PrintJob job(caption);
   bool printed = false;
   if (job.ok()) {
-    // Positions count from the corner of the whole page, so that the image is centred on it.
+    // Positions count from the corner of the whole page, so that the window is centred on it.
     job.printer().setFullPage(true);
     if (job.begin()) {
       const QPageLayout layout = job.printer().pageLayout();
       const QRectF page = layout.fullRect(QPageLayout::Point);
       const QSizeF room = CentredRoom(layout);
       const PagePlacement at = FitAndCentre(
-          image.width(), image.height(), dpiX, dpiY, room.width() * 20.0, room.height() * 20.0,
+          size.width(), size.height(), dpiX, dpiY, room.width() * 20.0, room.height() * 20.0,
           RoundHalfEven(page.width() * 20.0), RoundHalfEven(page.height() * 20.0));
       const double perTwip = job.printer().resolution() / 1440.0;
       QPainter &p = job.painter();
       p.setRenderHint(QPainter::SmoothPixmapTransform);
-      p.drawImage(
-          QRectF(at.left * perTwip, at.top * perTwip, at.width * perTwip, at.height * perTwip),
-          image);
+      DrawWindowForPrint(
+          p, window,
+          QRectF(at.left * perTwip, at.top * perTwip, at.width * perTwip, at.height * perTwip));
       printed = job.finish();
     }
   }

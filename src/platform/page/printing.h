@@ -1,5 +1,5 @@
 // Printing: the printers the student can choose, the current printer, documents on it, and the
-// printing of a window's image on one page.
+// printing of a window on one page.
 //
 // The printers are the system's (Qt's QPrinterInfo, through CUPS) in the system's order, then a
 // built-in PDF printer that writes "<document name>.pdf" (never over an earlier print: then
@@ -15,8 +15,8 @@
 // printer); only MakeCurrentPrinter changes it.
 #pragma once
 
-#include <QImage>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -88,10 +88,10 @@ class PrintJob {
   std::unique_ptr<QPainter> painter_;
 };
 
-// ---- A window's image on one page --------------------------------------------------------
+// ---- A window on one page -------------------------------------------------------------------
 
-// Where an image goes on the page, in twips: printed size, and position of its top left corner
-// from the top left corner of the whole page (a half twip stays).
+// Where a printed window goes on the page, in twips: printed size, and position of its top left
+// corner from the top left corner of the whole page (a half twip stays).
 struct PagePlacement {
   int width;
   int height;
@@ -113,7 +113,7 @@ QSizeF CentredRoom(const QPageLayout &layout);
 // Nearest integer, a tie to the even one.
 int RoundHalfEven(double x);
 
-// Fits an image of `pixelWidth` x `pixelHeight` screen pixels (at `dpiX`, `dpiY` pixels per
+// Fits a window of `pixelWidth` x `pixelHeight` screen pixels (at `dpiX`, `dpiY` pixels per
 // inch) on a page: its size in twips is 1440 per screen inch, each rounded half to even; wider
 // than the printable width it is reduced to that width, and still taller than the printable
 // height it is reduced to that height, both in proportion; it is centred on the whole page
@@ -122,28 +122,25 @@ PagePlacement FitAndCentre(int pixelWidth, int pixelHeight, double dpiX, double 
                            double printableWidth, double printableHeight, int pageWidth,
                            int pageHeight);
 
-// A printed window's image has this many pixels across, and down, for each pixel of the window
-// on the screen: at the window's printed size (its size on the screen, or about nine tenths of
-// it where it is reduced to the page) 520 to 580 to the inch, a 600-dpi printer's grain. Six is
-// also the least that draws every font of the windows (11 pixels and larger on the screen) from
-// its outlines, above Qt's 64-pixel glyph cache: a bold caption, the regular Tahoma emboldened,
-// then prints as heavy as the screen shows it, where from the cache (at four times, say) it comes
-// out thinner.
-inline constexpr int kPrintPixelsPerPixel = 6;
+// The printed window's size in the window's pixels: the window within a frame of one pixel under
+// a title bar of 20 pixels.
+QSize PrintedWindowSize(const QWidget *window);
 
-// The window's image: the window painted by itself (so that a part of it off the screen or
-// under another window prints as the window shows it), within a thin frame under a drawn title
-// bar that carries the window's caption, at kPrintPixelsPerPixel image pixels to each of the
-// window's pixels (its device pixel ratio; its deviceIndependentSize is the size in the
-// window's pixels). Every text and line stands where the screen shows it, drawn at the finer
-// grain, in the window's own colours.
-QImage CaptureWindowImage(QWidget *window);
+// Draws the printed window on `painter`, its PrintedWindowSize filling `target` (in the painter's
+// coordinates): a title bar that carries the window's caption in white on a blue gradient, a
+// grey frame, and the window as it paints itself (so that a part of it off the screen or under
+// another window prints as the window shows it). Everything is drawn as it is on the screen, as
+// shapes and text: a text is a text in its font and colour, a line, circle or frame a path in
+// its own colour, and only the small images the style draws (a button's face, a list's arrow,
+// an icon) stay images. Nothing on the screen changes.
+void DrawWindowForPrint(QPainter &painter, QWidget *window, const QRectF &target);
 
-// Prints the image of `window` (the window whose Print button was pressed) on one page of the
-// current printer, as one finished document: fitted by FitAndCentre (at the window's size on the
-// screen) to the CentredRoom of the page, so that it keeps the least margin; the image is stored
-// without loss (no JPEG), on a system printer as in a PDF file. A failure shows a message box
-// saying that the window could not be printed and why; the result tells whether it printed.
+// Prints `window` (the window whose Print button was pressed) on one page of the current
+// printer, as one finished document, drawn by DrawWindowForPrint: fitted by FitAndCentre (at the
+// window's size on the screen) to the CentredRoom of the page, so that it keeps the least margin.
+// Its images are stored without loss (no JPEG), on a system printer as in a PDF file. A failure
+// shows a message box saying that the window could not be printed and why; the result tells
+// whether it printed.
 bool PrintActiveWindow(QWidget *window);
 
 // ---- Test support ---------------------------------------------------------------------------
