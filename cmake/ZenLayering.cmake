@@ -11,7 +11,9 @@
 # window's header includes no other window's header, and no two windows include each other's
 # headers. A library of many concerns keeps its files in rooms, sub-folders in an order of their
 # own (zen_declare_rooms): a file of a room includes only headers of its room and of the rooms
-# before it, and no file stands outside the rooms.
+# before it, and no file stands outside the rooms or deeper than a room. No source or header of
+# src/ is left out unseen: each source is compiled by a target, each header stands in the folder
+# of a library (or in one of its rooms), where the checks read it (zen_check_files).
 #
 # A library's own files are its sources, the header beside each (foo.h beside foo.cpp), every
 # header of the folder it is made in (but one beside a source it does not compile), and the
@@ -276,6 +278,118 @@ function(zen_library_of_dir dir out)
   endforeach()
 endfunction()
 
+# The folders whose files belong to a library: each core's folder, each Qt library's folder, and
+# the rooms of a library of rooms in place of its folder.
+function(zen_library_folders out)
+  get_property(_cores GLOBAL PROPERTY ZEN_CORES)
+  get_property(_qt GLOBAL PROPERTY ZEN_QT_LIBRARIES)
+  set(_folders)
+  foreach(_lib IN LISTS _cores)
+    get_property(_d GLOBAL PROPERTY ZEN_CORE_DIR_${_lib})
+    list(APPEND _folders ${_d})
+  endforeach()
+  foreach(_lib IN LISTS _qt)
+    get_property(_d GLOBAL PROPERTY ZEN_LIBRARY_DIR_${_lib})
+    get_property(_rooms GLOBAL PROPERTY ZEN_ROOMS_${_lib})
+    if(NOT _rooms)
+      list(APPEND _folders ${_d})
+    endif()
+    foreach(_room IN LISTS _rooms)
+      list(APPEND _folders ${_d}/${_room})
+    endforeach()
+  endforeach()
+  set(${out} ${_folders} PARENT_SCOPE)
+endfunction()
+
+# The sources every target of the project compiles (full paths), from the top folder down.
+function(zen_compiled_sources out)
+  set(_compiled)
+  set(_todo ${PROJECT_SOURCE_DIR})
+  while(_todo)
+    list(POP_FRONT _todo _dir)
+    get_property(_targets DIRECTORY ${_dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(_t IN LISTS _targets)
+      get_target_property(_sources ${_t} SOURCES)
+      get_target_property(_at ${_t} SOURCE_DIR)
+      foreach(_s IN LISTS _sources)
+        if(_s MATCHES "\\.cpp$" AND NOT _s MATCHES "^\\$<")
+          get_filename_component(_full ${_s} ABSOLUTE BASE_DIR ${_at})
+          list(APPEND _compiled ${_full})
+        endif()
+      endforeach()
+    endforeach()
+    get_property(_below DIRECTORY ${_dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND _todo ${_below})
+  endwhile()
+  set(${out} ${_compiled} PARENT_SCOPE)
+endfunction()
+
+# Refuses a source under `folder` (a folder of the project) that no target compiles: a file the
+# build would leave out without a word. The glob is looked at again at each build, so that a
+# source added later configures again and meets this check.
+function(zen_check_compiled folder)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS LIST_DIRECTORIES false ${folder}/*.cpp)
+  zen_compiled_sources(_compiled)
+  foreach(_f IN LISTS _sources)
+    if(NOT _f IN_LIST _compiled)
+      file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_f})
+      message(FATAL_ERROR "${_rel} is compiled by no target: a library or a program compiles "
+                          "the sources of its own folder (a library of rooms, those of its rooms) "
+                          "and none of a sub-folder; move it there, or make it a source of its "
+                          "target")
+    endif()
+  endforeach()
+endfunction()
+
+# Refuses a file of src/ that the build would leave out unseen. In the folder of a library of
+# rooms, each source and header stands in a room itself: not in the folder, nor in a sub-folder
+# that is no room, nor deeper than a room (the library compiles and the checks read its rooms'
+# files alone); a sub-folder that makes a library of its own is that library's. Elsewhere, each
+# source is compiled by a target (zen_check_compiled) and each header stands in a folder of a
+# library, where the checks read it.
+function(zen_check_files)
+  zen_library_folders(_folders)
+  get_property(_qt GLOBAL PROPERTY ZEN_QT_LIBRARIES)
+  foreach(_lib IN LISTS _qt)
+    get_property(_rooms GLOBAL PROPERTY ZEN_ROOMS_${_lib})
+    if(NOT _rooms)
+      continue()
+    endif()
+    get_property(_dir GLOBAL PROPERTY ZEN_LIBRARY_DIR_${_lib})
+    list(JOIN _rooms ", " _shown)
+    file(GLOB_RECURSE _files CONFIGURE_DEPENDS LIST_DIRECTORIES false ${_dir}/*.cpp ${_dir}/*.h)
+    foreach(_f IN LISTS _files)
+      file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_f})
+      file(RELATIVE_PATH _in ${_dir} ${_f})
+      string(REGEX MATCH "^[^/]+" _first "${_in}")
+      if(_in MATCHES "/" AND NOT _first IN_LIST _rooms AND ${_dir}/${_first} IN_LIST _folders)
+        continue()  # another library's folder
+      endif()
+      zen_room_of(${_lib} ${_f} _room _rank)
+      if(_rank LESS 0)
+        message(FATAL_ERROR "${_rel} stands in none of the rooms of ${_lib} (${_shown}): put it "
+                            "in the room of its concern")
+      endif()
+      if(_in MATCHES "^[^/]+/[^/]+/")
+        file(RELATIVE_PATH _room_dir ${PROJECT_SOURCE_DIR} ${_dir}/${_room})
+        message(FATAL_ERROR "${_rel} stands deeper than the room ${_room} of ${_lib} (${_shown}): "
+                            "a room keeps its files in its own folder, ${_room_dir}, whose files "
+                            "alone the build compiles; put it there or in the room of its concern")
+      endif()
+    endforeach()
+  endforeach()
+  zen_check_compiled(${PROJECT_SOURCE_DIR}/src)
+  file(GLOB_RECURSE _headers CONFIGURE_DEPENDS LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/src/*.h)
+  foreach(_h IN LISTS _headers)
+    get_filename_component(_there ${_h} DIRECTORY)
+    if(NOT _there IN_LIST _folders)
+      file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_h})
+      message(FATAL_ERROR "${_rel} stands in the folder of no library, where no check reads it: "
+                          "put it in the folder of the library it belongs to")
+    endif()
+  endforeach()
+endfunction()
+
 # What `file` includes: in `out`, the project's files it names (full paths), each once, in quotes
 # or in angle brackets, a path from src/ (or from tests/, for a test's header) or one beside the
 # file; in `qt_out`, the Qt headers it names (<QString>, <QtWidgets/QLabel>). Other headers (the
@@ -434,12 +548,7 @@ function(zen_check_includes target)
     file(RELATIVE_PATH _rel ${PROJECT_SOURCE_DIR} ${_f})
     zen_includes_of(${_f} _includes _qt)
     if(_rooms)
-      zen_room_of(${target} ${_f} _room _rank)
-      if(_rank LESS 0)
-        list(JOIN _rooms ", " _shown)
-        message(FATAL_ERROR "${_rel} stands in none of the rooms of ${target} (${_shown}): put it "
-                            "in the room of its concern")
-      endif()
+      zen_room_of(${target} ${_f} _room _rank)  # one of the rooms (zen_check_files)
     endif()
     if(_is_core AND _qt)
       list(GET _qt 0 _first)
@@ -546,7 +655,8 @@ function(zen_check_includes target)
   endforeach()
 endfunction()
 
-# Checks every library and the program. The links first: no library links itself, directly or
+# Checks every library and the program. The files first: none of src/ is left out unseen
+# (zen_check_files). Then the links: no library links itself, directly or
 # through others (zen_check_no_cycle); none links a library of a folder listed after its own
 # (zen_check_link_order); a core links only core libraries, all the way down (so never Qt); then
 # the window libraries and the libraries below them (zen_check_windows). Then the includes of each
@@ -556,6 +666,7 @@ function(zen_check_cores)
   get_property(_qt GLOBAL PROPERTY ZEN_QT_LIBRARIES)
   get_property(_tables GLOBAL PROPERTY ZEN_TABLE_LIBRARIES)
   get_property(_programs GLOBAL PROPERTY ZEN_PROGRAMS)
+  zen_check_files()
   set(_libraries ${_cores} ${_qt} ${_tables})
   zen_check_no_cycle("${_libraries}")
   set(_linking ${_libraries} ${_programs})

@@ -24,6 +24,10 @@ class Form20 : public platform::Form {
 
   platform::Surface &surface() { return *surface_; }
 
+  // The types of calculation, one for each option of the type frame; the table's rows name the
+  // types that show them.
+  enum class Type { A, B, Intercept, Wind, WindApp };
+
   // Handlers (also run by code, as the student's own choices run them).
   void optCPATypeA_Click();
   void optCPATypeB_Click();
@@ -50,7 +54,6 @@ class Form20 : public platform::Form {
   bool ClosureFlag = true;
 
  private:
-  enum class Type { A, B, Intercept, Wind, WindApp };
   static const platform::Layout &layout();
   void buildControls();
   void connectHandlers();

@@ -565,31 +565,13 @@ TEST_F(NoonWindow, TheHorizonAloneShowsTheHeightOfEyeAndTheDipIsWorkedFromIt) {
   const QString shortDip = QStringLiteral("Dip (-) %1'").arg(DipShortMinutes(10, 1500), 0, 'f', 1);
   ASSERT_EQ(shortDip.toStdString(), "Dip (-) 23.0'");
   const HorizonOptions horizons{*w, "1500", "Dip (-) 3.1'", shortDip};
-  auto run = [&](const QStringList &steps) {
-    // From the lower limb on the natural horizon, each horizon's own rows in sight.
-    horizons.run({"optLower", "optHorizonArtificial", "optHorizonNatural"}, steps, [&](bool) {
-      click(*w, "cmdNoonSight");
-      QString dip;
-      for (const QString &l : surfaceLines(*w))
-        if (l.startsWith("   Dip")) dip = l.left(30).simplified();
-      return dip;
-    });
-  };
-  const QStringList kCases[] = {
-      {},
-      {"optCenter"},
-      {"optCenter", "optLower"},
-      {"optCenter", "optUpper"},
-      {"optCenter", "optHorizonDipShort", "optHorizonNatural"},
-      {"optHorizonBubble", "optCenter", "optHorizonDipShort", "optUpper"},
-  };
-  for (const QStringList &c : kCases) run(c);
-  for (const char *limb : {"optLower", "optUpper", "optCenter"})
-    for (const char *horizon :
-         {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort", "optHorizonBubble"}) {
-      run({limb, horizon});
-      run({horizon, limb});
-    }
+  horizons.runEveryPath({}, {}, [&](bool) {
+    click(*w, "cmdNoonSight");
+    QString dip;
+    for (const QString &l : surfaceLines(*w))
+      if (l.startsWith("   Dip")) dip = l.left(30).simplified();
+    return dip;
+  });
 }
 
 // The zenith distance prints as its size in degrees and minutes, with a minus where Ho passes

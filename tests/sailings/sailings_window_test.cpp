@@ -21,6 +21,7 @@
 #include "sailings/sailings_window.h"
 #include "sailings_fixture.h"
 #include "shell/main_menu.h"
+#include "support/each_window.h"
 #include "support/ink.h"
 #include "support/list_face.h"
 #include "support/program_test.h"
@@ -1522,13 +1523,7 @@ TEST_F(SailingsWindow, ReopeningStartsFromTheDesignStateAndKeepsTheResults) {
 }
 
 TEST(SailingsShell, TheMainMenuOpensTheSailings) {
-  int count = 0;
-  const shell::WindowEntry *windows = shell::Windows(&count);
-  bool found = false;
-  for (int i = 0; i < count; ++i)
-    if (QString::fromLatin1(windows[i].name) == "Form12")
-      found = windows[i].registerClass != nullptr;
-  EXPECT_TRUE(found);
+  EXPECT_TRUE(wtest::LinkedWindows().contains(QStringLiteral("Form12")));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "platform/window/form.h"
 #include "shell/help_topics.h"
 #include "shell/help_window.h"
-#include "shell/windows.h"
+#include "support/each_window.h"
 #include "support/program_test.h"
 
 #include <QAbstractButton>
@@ -20,13 +20,10 @@ namespace {
 class AccessKeys : public wtest::ProgramTest {};
 
 TEST_F(AccessKeys, EveryWindowAsItOpens) {
-  int count = 0;
-  const shell::WindowEntry *windows = shell::Windows(&count);
-  for (int i = 0; i < count; ++i) {
-    platform::Form &w = platform::ShowForm(QString::fromLatin1(windows[i].name));
+  wtest::ForEachWindow([](const QString &, platform::Form &w) {
     wtest::showForTest(w);
     wtest::ExpectOneControlForEachAccessKey(w, QStringLiteral("as it opens"));
-  }
+  });
 }
 
 // A caption as shown, without the mark of its access key.
@@ -92,11 +89,8 @@ TEST_F(AccessKeys, TheHelpNamesEachButtonsOwnLetter) {
 // with the window: no two controls of a window share a letter, shown or hidden, so that none
 // can meet on screen.
 TEST_F(AccessKeys, NoTwoControlsOfAWindowShareALetter) {
-  int count = 0;
-  const shell::WindowEntry *windows = shell::Windows(&count);
   int hidden = 0;
-  for (int i = 0; i < count; ++i) {
-    platform::Form &w = platform::ShowForm(QString::fromLatin1(windows[i].name));
+  wtest::ForEachWindow([&](const QString &name, platform::Form &w) {
     wtest::showForTest(w);
     QMap<QString, QStringList> captions;
     for (QWidget *c : w.findChildren<QWidget *>()) {
@@ -108,9 +102,9 @@ TEST_F(AccessKeys, NoTwoControlsOfAWindowShareALetter) {
       captions[key.toString()] << caption;
     }
     for (auto it = captions.cbegin(); it != captions.cend(); ++it)
-      EXPECT_EQ(it.value().size(), 1) << windows[i].name << " " << it.key().toStdString() << ": "
+      EXPECT_EQ(it.value().size(), 1) << qPrintable(name) << " " << it.key().toStdString() << ": "
                                       << it.value().join(", ").toStdString();
-  }
+  });
   EXPECT_GT(hidden, 5);  // the check reaches controls of other states
 }
 

@@ -6,6 +6,7 @@
 #include "shell/credits_window.h"
 #include "shell/main_menu.h"
 #include "shell/windows.h"
+#include "support/each_window.h"
 #include "support/ink.h"
 #include "support/program_test.h"
 
@@ -467,19 +468,14 @@ TEST_F(Registry, AButtonBringsItsMinimisedWindowBack) {
 TEST(ReadableWindows, DisabledTextOfEveryWindowAtOpening) {
   wtest::PlatformState state;
   shell::InstallWindows();
-  int count = 0;
-  const shell::WindowEntry *entries = shell::Windows(&count);
-  for (int i = 0; i < count; ++i) {
-    if (!entries[i].registerClass) continue;
-    const QString name = QString::fromLatin1(entries[i].name);
-    platform::Form &f = platform::ShowForm(name);
+  wtest::ForEachWindow([](const QString &name, platform::Form &f) {
     const QStringList faint = wtest::DisabledTextFaults(f);
-    EXPECT_TRUE(faint.isEmpty()) << entries[i].name << ": " << faint.join(' ').toStdString();
+    EXPECT_TRUE(faint.isEmpty()) << qPrintable(name) << ": " << faint.join(' ').toStdString();
     for (const QPushButton *b : f.findChildren<const QPushButton *>()) {
       if (b->text().isEmpty()) continue;  // a picture button (Print) shows no caption
       EXPECT_TRUE(wtest::DisabledButtonLooksDisabled(*b))
-          << entries[i].name << ": " << b->objectName().toStdString() << " "
+          << qPrintable(name) << ": " << b->objectName().toStdString() << " "
           << wtest::DisabledButtonContrast(*b);
     }
-  }
+  });
 }

@@ -2,7 +2,7 @@
 // tool_tips.txt: a tip worded from a bound keeps the words the student has always read, and a
 // control neither gains nor loses one unseen.
 #include "platform/window/form.h"
-#include "shell/windows.h"
+#include "support/each_window.h"
 #include "support/program_test.h"
 
 #include <QFile>
@@ -47,14 +47,7 @@ class ToolTips : public wtest::ProgramTest {};
 
 TEST_F(ToolTips, EveryWindowShowsTheTipsOfItsList) {
   QStringList shown;
-  int count = 0;
-  const shell::WindowEntry *windows = shell::Windows(&count);
-  for (int i = 0; i < count; ++i) {
-    const QString name = QString::fromLatin1(windows[i].name);
-    platform::Form &w = platform::ShowForm(name);
-    wtest::processEvents();
-    shown << TipsOf(name, w);
-  }
+  wtest::ForEachWindow([&](const QString &name, platform::Form &w) { shown << TipsOf(name, w); });
   const QStringList listed = ListedTips();
   ASSERT_FALSE(listed.isEmpty()) << "no list of tips at " << ZEN_TOOL_TIPS_FILE;
   for (const QString &line : shown)

@@ -7,7 +7,7 @@
 #include "platform/window/build.h"
 #include "platform/window/form.h"
 #include "platform/window/wrapping_option.h"
-#include "shell/windows.h"
+#include "support/each_window.h"
 #include "support/program_test.h"
 
 #include <QAbstractScrollArea>
@@ -259,14 +259,9 @@ TEST(ControlFaults, FindACaptionRunIntoItsBoxAndABoxPastTheEdge) {
 class WindowControls : public wtest::ProgramTest {};
 
 TEST_F(WindowControls, EveryControlInsideItsWindowAndNoCaptionIntoItsNeighbour) {
-  int count = 0;
-  const shell::WindowEntry *windows = shell::Windows(&count);
-  for (int i = 0; i < count; ++i) {
-    const QString name = QString::fromLatin1(windows[i].name);
-    platform::Form &w = platform::ShowForm(name);
-    wtest::processEvents();
-    for (const QString &f : Faults(w)) ADD_FAILURE() << windows[i].name << ": " << f.toStdString();
-  }
+  wtest::ForEachWindow([](const QString &name, platform::Form &w) {
+    for (const QString &f : Faults(w)) ADD_FAILURE() << qPrintable(name) << ": " << f.toStdString();
+  });
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // tests once more on a screen of 1280 x 1000 pixels.
 #include "platform/window/center.h"
 #include "platform/window/form.h"
-#include "shell/windows.h"
+#include "support/each_window.h"
 #include "support/program_test.h"
 
 #include <QScreen>
@@ -21,12 +21,7 @@ TEST_F(WindowPlacement, EveryWindowOpensWhollyOnTheScreen) {
   if (qEnvironmentVariable("QT_QPA_PLATFORM").contains(QStringLiteral("screen_1280x1000"))) {
     ASSERT_EQ(area.height(), 1000);
   }
-  int count = 0;
-  const shell::WindowEntry *windows = shell::Windows(&count);
-  for (int i = 0; i < count; ++i) {
-    const QString name = QString::fromLatin1(windows[i].name);
-    platform::Form &w = platform::ShowForm(name);
-    wtest::processEvents();
+  wtest::ForEachWindow([&](const QString &name, platform::Form &w) {
     const QRect frame = w.geometry().marginsAdded(platform::WindowFrameMargins(&w));
     if (frame.width() <= area.width() && frame.height() <= area.height())
       EXPECT_TRUE(area.contains(frame))
@@ -34,7 +29,7 @@ TEST_F(WindowPlacement, EveryWindowOpensWhollyOnTheScreen) {
           << "x" << frame.height();
     else  // larger than the screen: its title bar at least on it
       EXPECT_TRUE(area.contains(frame.topLeft())) << qPrintable(name);
-  }
+  });
 }
 
 // The placement's own rule: a frame moved in just enough, its title bar kept on the screen.

@@ -711,53 +711,20 @@ TEST_F(SightWindow, TheHorizonAloneShowsTheHeightOfEyeAndTheDipIsWorkedFromIt) {
   ASSERT_EQ(shortDip.toStdString(), "Dip (-) 27.6'");
   const HorizonOptions options{*w, "500", "Dip (-) 3.4'", shortDip,
                                [this](const QString &body) { choose(*w, "cboBody", body); }};
-  auto run = [&](const QString &what, const QStringList &steps) {
-    SCOPED_TRACE(what.toStdString());
-    // From the Sun's lower limb on the natural horizon, each horizon's own rows in sight.
-    options.run(
-        {"Sun", "optLower", "optHorizonArtificial", "optHorizonNatural"}, steps, [&](bool withDip) {
-          click(*w, "cmdReduce");
-          const QString zt = LineStarting("ZT");
-          EXPECT_FALSE(zt.isEmpty()) << messages().join('|').toStdString();
-          if (withDip) {
-            EXPECT_TRUE(LineStarting("Date").contains(QRegularExpression("Ht of eye +12\\.0 +ft")))
-                << LineStarting("Date").toStdString();
-          }
-          return zt.mid(zt.indexOf("Dip")).simplified();
-        });
-  };
-  const struct {
-    const char *what;
-    QStringList steps;
-  } kCases[] = {
-      {"the Sun's lower limb", {}},
-      {"Center, then Lower", {"optCenter", "optLower"}},
-      {"Center, then a star", {"optCenter", "Sirius"}},
-      {"Center, then Dip Short", {"optCenter", "optHorizonDipShort"}},
-      {"Center, then another horizon and Natural again",
-       {"optCenter", "optHorizonArtificial", "optHorizonNatural"}},
-      {"the Moon's centre on the bubble, then Natural, Upper and a planet",
+  options.runEveryPath(
+      {{"Sun", true}, {"Moon", true}, {"Sirius", false}, {"Jupiter", false}},
+      {{"optCenter", "Sirius"},
        {"Moon", "optCenter", "optHorizonBubble", "optHorizonNatural", "optUpper", "Jupiter"}},
-  };
-  for (const auto &c : kCases) run(QString::fromLatin1(c.what), c.steps);
-
-  // Every order of a body, a limb and a horizon.
-  const QStringList bodies = {"Sun", "Moon", "Sirius", "Jupiter"};
-  const QStringList limbs = {"optLower", "optUpper", "optCenter"};
-  const QStringList horizons = {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort",
-                                "optHorizonBubble"};
-  const int orders[][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
-  for (const QString &body : bodies)
-    for (const QString &limb : limbs)
-      for (const QString &horizon : horizons)
-        for (const auto &order : orders) {
-          const QStringList parts = {body, limb, horizon};
-          QStringList steps;
-          for (int k : order) steps << parts[k];
-          const bool limbsShown = body == "Sun" || body == "Moon";
-          if (!limbsShown && steps.indexOf(limb) > steps.indexOf(body)) continue;  // hidden
-          run(steps.join(", "), steps);
+      [&](bool withDip) {
+        click(*w, "cmdReduce");
+        const QString zt = LineStarting("ZT");
+        EXPECT_FALSE(zt.isEmpty()) << messages().join('|').toStdString();
+        if (withDip) {
+          EXPECT_TRUE(LineStarting("Date").contains(QRegularExpression("Ht of eye +12\\.0 +ft")))
+              << LineStarting("Date").toStdString();
         }
+        return zt.mid(zt.indexOf("Dip")).simplified();
+      });
 }
 
 // The form's limb lines (SR Form's "UL ( -30.0'", Parameters' semi-diameter) belong to the Sun

@@ -7,13 +7,17 @@
 //   const wtest::HorizonOptions horizons{*w, "1500", "Dip (-) 3.1'", shortDip};
 //   horizons.run({"optLower", "optHorizonArtificial", "optHorizonNatural"}, {"optCenter"},
 //                [&](bool withDip) { click(*w, "cmdNoonSight"); return DipOnThePage(); });
+//   horizons.runEveryPath({}, {}, [&](bool withDip) { ... });   // the panel's whole test
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "support/window_test.h"
 
@@ -61,6 +65,55 @@ struct HorizonOptions {
                                                      : QStringLiteral("Dip"))
                                               .toStdString());
     clearMessages();
+  }
+
+  // A body of a window's list, and whether the panel shows the limbs for it (the Sun, the Moon).
+  struct Body {
+    QString name;
+    bool limbs = false;
+  };
+
+  // The panel's whole test, the same on every window that shows it: from the lower limb on the
+  // natural horizon (the first of `bodies` chosen first, where the window has a list of them),
+  // the panel's own paths, then the window's paths `more`, then every order of a limb and a
+  // horizon, and of a body of `bodies` with them (a limb chosen after a body without limbs is
+  // left out: its frame is hidden).
+  void runEveryPath(const QList<Body> &bodies, const QList<QStringList> &more,
+                    const std::function<QString(bool withDip)> &dip) const {
+    QStringList start = {"optLower", "optHorizonArtificial", "optHorizonNatural"};
+    if (!bodies.isEmpty()) start.prepend(bodies.first().name);
+    const QList<QStringList> kPanelPaths = {
+        {},
+        {"optCenter"},
+        {"optCenter", "optLower"},
+        {"optCenter", "optUpper"},
+        {"optCenter", "optHorizonDipShort"},
+        {"optCenter", "optHorizonDipShort", "optHorizonNatural"},
+        {"optCenter", "optHorizonArtificial", "optHorizonNatural"},
+        {"optHorizonBubble", "optCenter", "optHorizonDipShort", "optUpper"},
+    };
+    for (const QStringList &steps : kPanelPaths + more) run(start, steps, dip);
+
+    const QStringList limbs = {"optLower", "optUpper", "optCenter"};
+    const QStringList horizons = {"optHorizonNatural", "optHorizonArtificial", "optHorizonDipShort",
+                                  "optHorizonBubble"};
+    const QList<Body> choices = bodies.isEmpty() ? QList<Body>{Body{}} : bodies;
+    for (const Body &body : choices)
+      for (const QString &limb : limbs)
+        for (const QString &horizon : horizons) {
+          QStringList parts = {limb, horizon};
+          if (!body.name.isEmpty()) parts.prepend(body.name);
+          std::vector<int> order(parts.size());
+          for (size_t k = 0; k < order.size(); ++k) order[k] = int(k);
+          do {
+            QStringList steps;
+            for (int k : order) steps << parts[k];
+            if (!body.name.isEmpty() && !body.limbs &&
+                steps.indexOf(limb) > steps.indexOf(body.name))
+              continue;  // the limb frame is hidden
+            run(start, steps, dip);
+          } while (std::next_permutation(order.begin(), order.end()));
+        }
   }
 };
 

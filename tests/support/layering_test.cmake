@@ -10,8 +10,9 @@
 # (SOURCES_<library>: deck's second window, chart, in deck/chart_window.cpp beside its header)
 # and headers of its folder that none of its sources includes (HEADERS_<library>: loose, in
 # base/loose.h). A file with a source includes INCLUDES_<file> in the source and
-# HEADER_INCLUDES_<file> in its header. A case the check passes configures; a refused one stops
-# with the message expected.
+# HEADER_INCLUDES_<file> in its header. STRAY names files (from src/) written beside them that no
+# library makes its own. A case the check passes configures; a refused one stops with the message
+# expected.
 cmake_minimum_required(VERSION 3.25)
 if(NOT LAYERING OR NOT FOLDER)
   message(FATAL_ERROR "give LAYERING and FOLDER")
@@ -99,6 +100,9 @@ function(check_case name)
     endif()
     file(WRITE ${_project}/src/${_lib}/CMakeLists.txt "${_lists}")
     string(APPEND _top "add_subdirectory(src/${_lib})\n")
+  endforeach()
+  foreach(_file IN LISTS STRAY)
+    file(WRITE ${_project}/src/${_file} "")
   endforeach()
   string(APPEND _top "zen_check_cores()\n")
   file(WRITE ${_project}/CMakeLists.txt "${_top}")
@@ -245,11 +249,21 @@ set(SOURCES_deck)
 set(INCLUDES_chart)
 set(INCLUDES_deck base mid low)
 
+# A file in a sub-folder of a library's folder that makes no library of its own: the library
+# compiles and reads the files of its folder alone, so the file would be left out unseen.
+set(STRAY deck/extra/stray.cpp)
+check_case(source_in_a_sub_folder "src/deck/extra/stray.cpp is compiled by no target")
+set(STRAY high/extra/stray.cpp)
+check_case(source_under_a_core "src/high/extra/stray.cpp is compiled by no target")
+set(STRAY deck/extra/stray.h)
+check_case(header_in_a_sub_folder "src/deck/extra/stray.h stands in the folder of no library")
+set(STRAY)
+
 # The rooms of a library: base keeps its files in the rooms floor and deck, bottom up (its source
 # floor/floor.cpp beside floor/floor.h, its source deck/deck.cpp beside deck/deck.h). Each case
 # names what each of these files includes (ROOM_INCLUDES_<file>: floor.cpp, floor.h, deck.cpp,
-# deck.h, by the headers' names floor and deck) and, in ROOM_LOOSE, a header put in the folder
-# itself, outside the rooms.
+# deck.h, by the headers' names floor and deck), in ROOM_LOOSE, a header put in the folder
+# itself, outside the rooms, and in ROOM_STRAY, files (from base/) that no room holds.
 function(check_rooms_case name)
   string(JOIN "" expected ${ARGN})
   set(_project ${FOLDER}/${name})
@@ -270,6 +284,9 @@ function(check_rooms_case name)
   if(ROOM_LOOSE)
     file(WRITE ${_base}/loose.h "#pragma once\n")
   endif()
+  foreach(_file IN LISTS ROOM_STRAY)
+    file(WRITE ${_base}/${_file} "")
+  endforeach()
   string(CONCAT _lists "add_library(base STATIC floor/floor.cpp deck/deck.cpp)\n"
                        "set_property(GLOBAL APPEND PROPERTY ZEN_QT_LIBRARIES base)\n"
                        "set_property(GLOBAL PROPERTY ZEN_LIBRARY_DIR_base \${CMAKE_CURRENT_SOURCE_DIR})\n"
@@ -321,6 +338,21 @@ set(ROOM_LOOSE TRUE)
 check_rooms_case(file_outside_the_rooms "src/base/loose.h stands in none of the rooms of base "
                                         "\\(floor, deck\\)")
 set(ROOM_LOOSE)
+# A source or a header in a sub-folder that is no room, and one a folder deeper than a room: the
+# library compiles its rooms' own files alone.
+set(ROOM_STRAY extra/stray.cpp)
+check_rooms_case(source_in_no_room "src/base/extra/stray.cpp stands in none of the rooms of base "
+                                   "\\(floor, deck\\)")
+set(ROOM_STRAY extra/stray.h)
+check_rooms_case(header_in_no_room "src/base/extra/stray.h stands in none of the rooms of base")
+set(ROOM_STRAY deck/x/y.cpp)
+check_rooms_case(source_below_a_room "src/base/deck/x/y.cpp stands deeper than the room deck of "
+                                     "base \\(floor, deck\\): a room keeps its files in its own "
+                                     "folder, src/base/deck,")
+set(ROOM_STRAY floor/x/y.h)
+check_rooms_case(header_below_a_room "src/base/floor/x/y.h stands deeper than the room floor of "
+                                     "base")
+set(ROOM_STRAY)
 
 if(_failures)
   message(FATAL_ERROR "the layering check:${_failures}")
