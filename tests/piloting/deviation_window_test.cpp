@@ -1123,7 +1123,7 @@ TEST_F(DeviationWindow, ASecondCloseWhileTheFirstIsUnderWayIsRefused) {
     std::function<void(Form26 &)> close;
   };
   const Way ways[] = {
-      {"the window system", [](Form26 &f) { f.windowHandle()->close(); }},
+      {"the window manager", [](Form26 &f) { closeAsTheWindowManager(f); }},
       {"code", [](Form26 &f) { f.close(); }},
   };
   for (const Way &way : ways) {
@@ -1139,7 +1139,7 @@ TEST_F(DeviationWindow, ASecondCloseWhileTheFirstIsUnderWayIsRefused) {
         if (afterTheAnswer) way.close(t);
       });
       platform::StopScriptingMessages();
-      t.close();
+      closeAsTheWindowManager(t);  // the first close
       processEvents();
       platform::ScriptMessages();
       EXPECT_EQ(asked, 1);

@@ -1809,7 +1809,7 @@ TEST_F(PlacesWindow, ASecondCloseWhileTheFirstIsUnderWayIsRefused) {
     std::function<void(Form7 &)> close;
   };
   const Way ways[] = {
-      {"the window system", [](Form7 &f) { f.windowHandle()->close(); }},
+      {"the window manager", [](Form7 &f) { closeAsTheWindowManager(f); }},
       {"code", [](Form7 &f) { f.close(); }},
       {"a close event",
        [](Form7 &f) {
@@ -1837,7 +1837,7 @@ TEST_F(PlacesWindow, ASecondCloseWhileTheFirstIsUnderWayIsRefused) {
           if (afterTheAnswer) way.close(w);
         });
         platform::StopScriptingMessages();
-        w.close();
+        closeAsTheWindowManager(w);  // the first close
         processEvents();
         platform::ScriptMessages();
         EXPECT_EQ(asked, 1);
