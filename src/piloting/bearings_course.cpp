@@ -149,7 +149,7 @@ void Form21::cmdCalculateC_Click() {
   }
   if (!BearingsInOrder(b)) {
     const platform::MsgAnswer reply =
-        platform::MsgBox(QString::fromUtf8(kNotMonotonicQuestion), platform::MsgButtons::YesNo);
+        platform::MsgBox(QString::fromUtf8(kNotMonotonicQuestion), platform::MsgKeys::YesByDefault);
     if (reply != platform::MsgAnswer::Yes) return;
   }
   const int cmg = CourseMadeGood(b);

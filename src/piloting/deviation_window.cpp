@@ -10,6 +10,7 @@
 #include "platform/input/colours.h"
 #include "platform/input/tips.h"
 #include "platform/page/printing.h"
+#include "platform/system/changed_file.h"
 #include "platform/system/guard.h"
 #include "platform/system/messages.h"
 #include "platform/system/strings.h"
@@ -199,8 +200,7 @@ void Form26::UpdateRow(int Index) {
     if (!typed) return;
     m->setBackColor(platform::ErrorBackColor());
     if (!loading_) {
-      platform::MsgBox(QStringLiteral("Out of range"), platform::MsgButtons::Ok,
-                       platform::MsgIcon::None, QString(), this);
+      platform::MsgBox(QStringLiteral("Out of range"), platform::MsgIcon::None, QString(), this);
       platform::Beep();
     }
     return;
@@ -220,7 +220,7 @@ void Form26::txtM_Change(int Index) {
 }
 
 void Form26::cmdClear_Click() {
-  if (!platform::AreYouSure(platform::MsgIcon::Question)) return;
+  if (!platform::AreYouSure()) return;
   for (int i = 0; i < kDeviationRows; ++i) txtM[i]->setText(QString());
 }
 
@@ -262,15 +262,16 @@ void Form26::Form_Load() {
   // The table is what the rows show: empty until the file gives them.
   data_.DeviationTable.fill(0);
   fileRows_ = {};
+  seen_ = {};
   const QString name = FileName();
   QString error;
   if (!QFileInfo::exists(name)) {
     // A first run: the file is made, empty, and the rows stay empty.
-    if (!platform::CreateEmptyTextFile(name, &error)) platform::MsgBox(error);
+    if (!platform::CreateEmptyTextFile(name, &error, &seen_)) platform::MsgBox(error);
     return;
   }
   QStringList lines;
-  if (!platform::ReadTextLines(name, lines, &error, kDeviationFileMaxBytes)) {
+  if (!platform::ReadTextLines(name, lines, &error, kDeviationFileMaxBytes, &seen_)) {
     unreadable_ = error;
     platform::MsgBox(QStringLiteral("%1 could not be read: %2.\nThe table starts empty, and no "
                                     "table typed here is saved over that file: to keep one, "
@@ -308,10 +309,17 @@ bool Form26::WriteRows(QString *error) {
                  .arg(unreadable_);
     return false;
   }
+  // A file another program or another copy of this one wrote since the window read or wrote it is
+  // replaced only when the student says so.
+  if (!platform::MayReplaceFile(FileName(), seen_, QStringLiteral("table"), this)) {
+    error->clear();
+    return false;
+  }
   const std::array<std::string, kDeviationRows> rows = Rows();
   QStringList lines;
   for (const std::string &line : DeviationFileLines(rows)) lines << platform::Q(line);
-  if (!platform::WriteTextLines(FileName(), lines, error, kDeviationFileMaxBytes)) return false;
+  if (!platform::WriteTextLines(FileName(), lines, error, kDeviationFileMaxBytes, &seen_))
+    return false;
   unreadable_.clear();
   fileRows_ = rows;
   return true;
@@ -338,12 +346,15 @@ QString Form26::NotSaved(const QString &error) const {
 bool Form26::SaveDeviationTable() {
   QString error;
   if (WriteRows(&error)) return true;
-  platform::MsgBox(NotSaved(error));
+  if (!error.isEmpty()) platform::MsgBox(NotSaved(error));
   return false;
 }
 
 // Hidden, the window writes its rows only when the table changed since the file was read or
-// written: the file as it stands holds them already.
+// written: the file as it stands holds them already. Rows not written (the write failed, or the
+// student kept a version of the file written meanwhile elsewhere) stay in the hidden window, as
+// a hidden window keeps its rows: the next tick shows them, and the program's end writes them
+// or asks again.
 void Form26::HideAndSave() {
   if (isClosing()) return;
   hide();
@@ -360,8 +371,8 @@ bool Form26::CloseWithoutRows(const QString &error, bool endsProgram) {
                         "lost.");
   // Yes loses the rows: Enter and Escape both keep them.
   return platform::MsgBox(NotSaved(error) + QStringLiteral("\n\n") + question,
-                          platform::MsgButtons::YesNo, platform::MsgIcon::Question, QString(), this,
-                          platform::MsgKeys::NoByDefault) == platform::MsgAnswer::Yes;
+                          platform::MsgKeys::NoByDefault, platform::MsgIcon::Question, QString(),
+                          this) == platform::MsgAnswer::Yes;
 }
 
 // Closing writes the rows when the table changed since the file was read or written; rows as the
@@ -369,11 +380,14 @@ bool Form26::CloseWithoutRows(const QString &error, bool endsProgram) {
 // change), and the file is left as it is (its own line ends, its links, and a file the student
 // may read but not write). A failed write shows why and asks whether to close without the
 // changed rows, or, when this close ends the program, whether to end it: No keeps the window
-// open with its rows, as often as it is answered; Yes leaves the file as it was.
+// open with its rows, as often as it is answered; Yes leaves the file as it was. A file written
+// meanwhile by another program (or another copy of this one) that the student keeps keeps the
+// window open with its rows too.
 bool Form26::Form_QueryUnload() {
   if (!Changed()) return true;
   QString error;
   if (WriteRows(&error)) return true;
+  if (error.isEmpty()) return false;
   return CloseWithoutRows(error, platform::ClosingEndsProgram(QString::fromLatin1(kName)));
 }
 
@@ -384,13 +398,15 @@ void Form26::Form_Unload() {
 
 // The program ends while the window is hidden (or with another window): a changed table not yet
 // written goes to the file. When they cannot be written, the student chooses between ending
-// without them and keeping the program, with this window on the screen to save them later.
+// without them and keeping the program, with this window on the screen to save them later; a
+// file written meanwhile elsewhere that the student keeps keeps the program too, with this window
+// on the screen.
 bool Form26::Form_ProgramEnding() {
   // Closing itself, the window has already written its rows or been told to end without them.
   if (isClosing() || !Changed()) return true;
   QString error;
   if (WriteRows(&error)) return true;
-  if (CloseWithoutRows(error, true)) return true;
+  if (!error.isEmpty() && CloseWithoutRows(error, true)) return true;
   platform::Show<Form26>();
   return false;
 }

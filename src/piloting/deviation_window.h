@@ -9,6 +9,7 @@
 #include "piloting/core/deviation.h"
 #include "piloting/deviation_table_source.h"
 #include "platform/input/fields.h"
+#include "platform/system/textfile.h"
 #include "platform/window/form.h"
 #include "platform/window/layout.h"
 
@@ -38,7 +39,9 @@ class Form26 : public platform::FormWith<Form26Data>,
   void txtM_Change(int Index);
   void cmdClear_Click();
   void cmdPrint_Click();
-  // Writes the magnetic column to the file; false (after a message) when it could not.
+  // Writes the magnetic column to the file; false (after a message) when it could not, or when
+  // the student chose to keep a version of the file written meanwhile by another program or
+  // another copy of this one.
   bool SaveDeviationTable();
   // Unticking the TVMDC window's table box: the window is hidden, and its rows are written as
   // closing writes them when the table changed since the file was read or written.
@@ -69,7 +72,9 @@ class Form26 : public platform::FormWith<Form26Data>,
   std::array<std::string, kDeviationRows> Rows() const;
   // The table differs from what the file was read with or last took.
   bool Changed() const;
-  // Writes the magnetic column to the file; false with the reason when it could not.
+  // Writes the magnetic column to the file; false with the reason when it could not, or with no
+  // reason when the file was written meanwhile by another program (or another copy of this one)
+  // and the student chose to keep that version.
   bool WriteRows(QString *error);
   // The rows could not be written at a close: shows the reason and asks whether to close (or, when
   // the close ends the program, to end it) without them; true for Yes.
@@ -85,6 +90,9 @@ class Form26 : public platform::FormWith<Form26Data>,
   // Why the file could not be read at all (empty when it was read, or missing): no table typed
   // here is ever written over it, and the rows stay in the window until the name is free.
   QString unreadable_;
+  // The file as the window last read or wrote it: a write asks before it replaces another
+  // version.
+  platform::FileVersion seen_;
 };
 
 }  // namespace piloting

@@ -224,8 +224,8 @@ void Form20::CalculateTypeA() {
   in.T2 = ClockBoxMinutes(S(txtTime2->text()));
   if (!(in.T2 > in.T1)) {
     const platform::MsgAnswer answer =
-        platform::MsgBox(QString::fromLatin1(kTime2NextDayQuestion), platform::MsgButtons::YesNo,
-                         platform::MsgIcon::Question);
+        platform::MsgBox(QString::fromLatin1(kTime2NextDayQuestion),
+                         platform::MsgKeys::YesByDefault, platform::MsgIcon::Question);
     if (answer != platform::MsgAnswer::Yes) {
       txtTime2->setBackColor(platform::ErrorBackColor());
       platform::FocusNamed(txtTime2);

@@ -119,7 +119,7 @@ void Form17::TellRefusedRows() {
   const RowRefusal r = *std::exchange(untold_, std::nullopt);
   if (r.heading == toldHeading_) return;
   toldHeading_ = r.heading;
-  platform::MsgBox(r.message, platform::MsgButtons::Ok, platform::MsgIcon::None, QString(), this);
+  platform::MsgBox(r.message, platform::MsgIcon::None, QString(), this);
 }
 
 void Form17::DevInterpC() {

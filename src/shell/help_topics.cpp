@@ -259,7 +259,7 @@ int PrintHelpDocument(const QString &text) {
   }
   if (printed == 0)
     platform::MsgBox(QStringLiteral("The help topics could not be printed: %1").arg(job.error()),
-                     platform::MsgButtons::Ok, platform::MsgIcon::Exclamation);
+                     platform::MsgIcon::Exclamation);
   return printed;
 }
 

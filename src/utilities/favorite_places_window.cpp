@@ -22,6 +22,7 @@
 #include "platform/input/colours.h"
 #include "platform/input/tips.h"
 #include "platform/page/fonts.h"
+#include "platform/system/changed_file.h"
 #include "platform/system/guard.h"
 #include "platform/system/messages.h"
 #include "platform/system/textfile.h"
@@ -494,15 +495,16 @@ void Form7::AddLine(const QString &line) {
 
 void Form7::LoadList() {
   const QString file = QString::fromLatin1(kFavoritePlacesFile);
+  seen_ = {};
   if (!QFileInfo::exists(file)) {
     // No file yet: the list starts empty and an empty file is made for it. Where none can be
     // made (a link at the name leading nowhere), the student is told why before typing places.
     QString error;
-    if (!platform::CreateEmptyTextFile(file, &error)) platform::MsgBox(error);
+    if (!platform::CreateEmptyTextFile(file, &error, &seen_)) platform::MsgBox(error);
     return;
   }
   QStringList lines;
-  if (!platform::ReadTextLines(file, lines, &loadError_, kPlacesFileMaxBytes)) {
+  if (!platform::ReadTextLines(file, lines, &loadError_, kPlacesFileMaxBytes, &seen_)) {
     loadFailed_ = true;
     platform::MsgBox(QStringLiteral("The list of favorite places could not be read from %1: %2. "
                                     "The list will not be saved over that file.")
@@ -586,8 +588,9 @@ bool Form7::KeepsUnreadFile() const {
 }
 
 // The name is looked at again at each save: the file that could not be read is never replaced,
-// but once the student has renamed or removed it the list is saved at the free name. The list is
-// never written larger than the window reads back.
+// but once the student has renamed or removed it the list is saved at the free name; a file that
+// another program or another copy of this one wrote since this list read or saved it is replaced
+// only when the student says so. The list is never written larger than the window reads back.
 bool Form7::SaveList(QString *why) {
   const QString file = QString::fromLatin1(kFavoritePlacesFile);
   if (KeepsUnreadFile()) {
@@ -598,8 +601,9 @@ bool Form7::SaveList(QString *why) {
                .arg(file, loadError_);
     return false;
   }
+  if (!platform::MayReplaceFile(file, seen_, QStringLiteral("list"), this)) return false;
   QString error;
-  if (!platform::WriteTextLines(file, ListLines(), &error, kPlacesFileMaxBytes)) {
+  if (!platform::WriteTextLines(file, ListLines(), &error, kPlacesFileMaxBytes, &seen_)) {
     *why = QStringLiteral("The list could not be saved in %1: %2.").arg(file, error);
     return false;
   }
@@ -674,7 +678,7 @@ void Form7::cmdRemoveLocation_Click() {
 
 void Form7::cmdSave_Click() {
   QString why;
-  if (!SaveList(&why)) platform::MsgBox(why);
+  if (!SaveList(&why) && !why.isEmpty()) platform::MsgBox(why);
 }
 
 void Form7::lstFavorites_DblClick() { cmdUse_Click(); }
@@ -704,22 +708,24 @@ void Form7::cmdUse_Click() {
 
 // Closing with changes asks whether to save them: Yes (Enter) saves, No closes without them, and
 // Escape goes back to the window with its list, which stays open (so the program does not end
-// when this was its last window).
+// when this was its last window). A Yes that meets a file written meanwhile by another program
+// (or another copy of this one) and then keeps that file stays open with the list too.
 bool Form7::Form_QueryUnload() {
   if (changeCount_ == 0) return true;
   const platform::MsgAnswer save =
-      platform::MsgBox(QStringLiteral("Save Location List?"), platform::MsgButtons::YesNo,
-                       platform::MsgIcon::None, QString(), this, platform::MsgKeys::EscapeCancels);
+      platform::MsgBox(QStringLiteral("Save Location List?"), platform::MsgKeys::EscapeCancels,
+                       platform::MsgIcon::None, QString(), this);
   if (save == platform::MsgAnswer::Cancel) return false;
   if (save == platform::MsgAnswer::No) return true;
   QString why;
   if (SaveList(&why)) return true;
+  if (why.isEmpty()) return false;
   // A list that could not be saved is lost only when the student says so: No, Enter and Escape
   // keep the window open with the list, to save it once the cause is mended.
   return platform::MsgBox(why + QStringLiteral("\n\nClose the window without saving the list? "
                                                "The changes to the list will be lost."),
-                          platform::MsgButtons::YesNo, platform::MsgIcon::Question, QString(), this,
-                          platform::MsgKeys::NoByDefault) == platform::MsgAnswer::Yes;
+                          platform::MsgKeys::NoByDefault, platform::MsgIcon::Question, QString(),
+                          this) == platform::MsgAnswer::Yes;
 }
 
 }  // namespace utilities

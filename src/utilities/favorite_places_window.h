@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/input/fields.h"
+#include "platform/system/textfile.h"
 #include "platform/window/form.h"
 #include "platform/window/layout.h"
 
@@ -60,7 +61,9 @@ class Form7 : public platform::Form {
   void ShowDsInputs(bool on);
   void LoadList();
   void ReportFiguresOutOfRange(const QString &file, const QStringList &lines);
-  // Writes the list to the file; false with the message saying why when it was not written.
+  // Writes the list to the file; false with the message saying why when it was not written, or
+  // with no message when the student chose to keep a version of the file written meanwhile by
+  // another program or another copy of this one.
   bool SaveList(QString *why);
   // The file could not be read at load and something still stands at its name.
   bool KeepsUnreadFile() const;
@@ -73,6 +76,8 @@ class Form7 : public platform::Form {
   // list over it would lose them. Once the student has moved it away, the name is free to save.
   bool loadFailed_ = false;
   QString loadError_;
+  // The file as the list last read or wrote it: a save asks before it replaces another version.
+  platform::FileVersion seen_;
 };
 
 }  // namespace utilities

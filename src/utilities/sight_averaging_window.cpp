@@ -369,8 +369,8 @@ bool Form9::HeldForOrder(int i) const {
 }
 
 void Form9::SayOutOfOrder() {
-  platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgButtons::Ok,
-                   platform::MsgIcon::None, QString(), this);
+  platform::MsgBox(QString::fromLatin1(kOutOfOrderMessage), platform::MsgIcon::None, QString(),
+                   this);
 }
 
 bool Form9::CompareWithLineAbove(int i) {

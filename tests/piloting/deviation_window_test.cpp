@@ -2,6 +2,9 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+#include <QWindow>
 
 #include "piloting/deviation_window.h"
 #include "piloting/tvmdc_window.h"
@@ -1005,6 +1008,152 @@ TEST_F(DeviationWindow, EnterAndEscapeNeverLoseTheRows) {
       EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::Closed);
     }
     EXPECT_TRUE(QFileInfo("Deviation_Table.txt").isDir());
+  }
+}
+
+// The question of a save that meets a file written since by another program or another copy.
+const char kReplaceQuestion[] =
+    "Deviation_Table.txt has been changed since this window read or saved it, by another program "
+    "or by another copy of this one.\n\nReplace that version of the file with the table shown "
+    "here? What the file holds now will be lost.";
+
+// A second copy of the program (or another program) writes the table's file while this window has
+// its rows. The close box, the untick and the program's end ask, naming the file, whether to
+// replace that version: Enter and Escape answer No, nothing is written, and the window keeps its
+// rows (the close box's window and the program stay open, with the table on the screen; the
+// unticked window stays hidden with them, shown again by the next tick). Yes replaces it.
+TEST_F(DeviationWindow, AnotherWritersTableIsReplacedOnlyWhenTheStudentSaysSo) {
+  ASSERT_TRUE(writeFile("1\r\n"));
+  Form26 &t = Open();
+  typeRow(t, 1, "46");
+  const QByteArray theirs("2\r\n47\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+  ASSERT_TRUE(writeFile(theirs));
+  const auto kept = [&] {
+    EXPECT_EQ(fileBytes(), theirs);
+    EXPECT_FALSE(ended());
+    ASSERT_EQ(platform::IfOpen<Form26>(), &t);
+    EXPECT_EQ(cell(t, "txtM", 0), "1");
+    EXPECT_EQ(cell(t, "txtM", 1), "46");
+  };
+  for (const bool untick : {false, true}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      SCOPED_TRACE(untick ? "the untick" : "the close box");
+      SCOPED_TRACE(key);
+      if (!find<QCheckBox>(*tvmdc, "chkDev")->isChecked()) {
+        click(*tvmdc, "chkDev");  // the next tick shows the rows kept
+        EXPECT_TRUE(t.isVisible());
+        kept();
+      }
+      {
+        KeysInBoxes keys({key});
+        if (untick) {
+          showForTest(*tvmdc);
+          click(*tvmdc, "chkDev");
+        } else {
+          t.close();
+        }
+        processEvents();
+        EXPECT_EQ(keys.texts(), QStringList{kReplaceQuestion});
+        EXPECT_EQ(keys.buttons(),
+                  QList<QMessageBox::StandardButtons>{QMessageBox::Yes | QMessageBox::No});
+        EXPECT_TRUE(keys.allPressed());
+        EXPECT_EQ(keys.unexpected(), 0);
+      }
+      kept();
+      EXPECT_EQ(t.isVisible(), !untick);
+      EXPECT_EQ(find<QCheckBox>(*tvmdc, "chkDev")->isChecked(), !untick);
+    }
+  }
+  // The program's end with the table hidden (the last untick kept the other version): Enter
+  // keeps the program, with the table shown.
+  ASSERT_TRUE(t.isHidden());
+  {
+    KeysInBoxes keys({Qt::Key_Return});
+    tvmdc->close();  // the last window on the screen: the program is to end
+    processEvents();
+    EXPECT_EQ(keys.texts(), QStringList{kReplaceQuestion});
+    EXPECT_TRUE(keys.allPressed());
+  }
+  kept();
+  EXPECT_TRUE(t.isVisible());
+  // Yes replaces the other version, and the close ends the program.
+  {
+    YesInBoxes yes(YesBy::AccessKey);
+    t.close();
+    processEvents();
+    EXPECT_EQ(yes.texts(), QStringList{kReplaceQuestion});
+    EXPECT_TRUE(yes.allAnswered());
+  }
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(ended());
+}
+
+// Writes over the file as the window last read or wrote it ask nothing: an untick, then a close
+// after the next tick (two saves in a row), and a first write where no file stands.
+TEST_F(DeviationWindow, WritesOverTheWindowsOwnFileAskNothing) {
+  ASSERT_TRUE(writeFile("1\r\n"));
+  Form26 &t = Open();
+  typeRow(t, 1, "46");
+  showForTest(*tvmdc);
+  click(*tvmdc, "chkDev");
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n\r\n\r\n\r\n\r\n\r\n\r\n"));
+  click(*tvmdc, "chkDev");
+  typeRow(t, 2, "91");
+  ASSERT_TRUE(writeFile(fileBytes()));  // the same bytes written again
+  t.close();
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n91\r\n\r\n\r\n\r\n\r\n\r\n"));
+  Form26 &again = Open();
+  ASSERT_TRUE(QFile::remove("Deviation_Table.txt"));
+  typeRow(again, 3, "136");
+  again.close();
+  EXPECT_EQ(fileBytes(), QByteArray("1\r\n46\r\n91\r\n136\r\n\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+}
+
+// A close that reaches the table while its own close is under way is refused, from the window
+// system or from code, while its question is up or once it has closed and before the window has
+// acted on the answer: No keeps the table on the screen with its rows.
+TEST_F(DeviationWindow, ASecondCloseWhileTheFirstIsUnderWayIsRefused) {
+  ASSERT_TRUE(writeFile("1\r\n"));
+  Form26 &t = Open();
+  typeRow(t, 1, "46");
+  ASSERT_TRUE(writeFile("2\r\n"));
+  struct Way {
+    const char *what;
+    std::function<void(Form26 &)> close;
+  };
+  const Way ways[] = {
+      {"the window manager", [](Form26 &f) { closeAsTheWindowManager(f); }},
+      {"code", [](Form26 &f) { f.close(); }},
+  };
+  for (const Way &way : ways) {
+    for (const bool afterTheAnswer : {false, true}) {
+      SCOPED_TRACE(way.what);
+      SCOPED_TRACE(afterTheAnswer ? "once the question has closed" : "while it is up");
+      int asked = 0;
+      BoxesAnswered boxes([&](QMessageBox &box) {
+        ++asked;
+        QWidget *focus = box.focusWidget() ? box.focusWidget() : &box;
+        if (!afterTheAnswer) way.close(t);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        if (afterTheAnswer) way.close(t);
+      });
+      platform::StopScriptingMessages();
+      closeAsTheWindowManager(t);  // the first close
+      processEvents();
+      platform::ScriptMessages();
+      EXPECT_EQ(asked, 1);
+      EXPECT_EQ(boxes.unexpected(), 0);
+      EXPECT_EQ(fileBytes(), QByteArray("2\r\n"));
+      ASSERT_EQ(platform::IfOpen<Form26>(), &t);
+      EXPECT_EQ(platform::StateOf("Form26"), platform::WindowState::OpenVisible);
+      ASSERT_NE(t.windowHandle(), nullptr);
+      EXPECT_TRUE(t.windowHandle()->isVisible());
+      EXPECT_NE(t.windowHandle()->handle(), nullptr);
+      EXPECT_FALSE(t.isClosing());
+      EXPECT_EQ(cell(t, "txtM", 1), "46");
+      EXPECT_TRUE(find<QCheckBox>(*tvmdc, "chkDev")->isChecked());
+    }
   }
 }
 

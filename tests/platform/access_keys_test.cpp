@@ -142,7 +142,7 @@ TEST(KeyRepeatWatch, AQuestionThatComesUpWhileAKeyIsDownWaitsForANewPress) {
     QList<platform::MsgAnswer> answers;
     QObject::connect(edit, &QLineEdit::textChanged, [&](const QString &text) {
       if (text.size() == 2)
-        answers << platform::MsgBox(QStringLiteral("Go on?"), platform::MsgButtons::YesNo,
+        answers << platform::MsgBox(QStringLiteral("Go on?"), platform::MsgKeys::YesByDefault,
                                     platform::MsgIcon::Question, {}, &w);
     });
     showForTest(w);

@@ -21,7 +21,7 @@ TEST(Messages, ScriptedBoxesAreRecordedAndAnswered) {
     return r.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
   });
   EXPECT_EQ(MsgBox("Out of Range"), MsgAnswer::Ok);
-  EXPECT_EQ(MsgBox("Are you sure?", MsgButtons::YesNo), MsgAnswer::No);
+  EXPECT_EQ(MsgBox("Are you sure?", MsgKeys::NoByDefault), MsgAnswer::No);
   EXPECT_EQ(RecordedMessageTexts(), (QStringList{"Out of Range", "Are you sure?"}));
   StopScriptingMessages();
 }
@@ -69,8 +69,11 @@ TEST(Messages, ABoxOpensOverTheWindowInUseAndShowsItsTitleWhole) {
       width = box.width();
       box.buttons().last()->click();
     });
+    const QString text = "You must select an object.";
     const MsgAnswer answer =
-        MsgBox("You must select an object.", c.buttons, MsgIcon::None, c.title, c.parent);
+        c.buttons == MsgButtons::YesNo
+            ? MsgBox(text, MsgKeys::YesByDefault, MsgIcon::None, c.title, c.parent)
+            : MsgBox(text, MsgIcon::None, c.title, c.parent);
     ASSERT_TRUE(seen);
     EXPECT_EQ(boxes.unexpected(), 0);
     EXPECT_EQ(answer, c.buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok);
@@ -110,8 +113,7 @@ TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
       SCOPED_TRACE(key);
       wtest::KeysInBoxes keys({key});
-      const MsgAnswer answer =
-          MsgBox("Save?", MsgButtons::YesNo, MsgIcon::Question, QString(), &window, c.keys);
+      const MsgAnswer answer = MsgBox("Save?", c.keys, MsgIcon::Question, QString(), &window);
       EXPECT_EQ(answer, key == Qt::Key_Escape ? c.escape : c.enter);
       EXPECT_EQ(keys.buttons(), QList<QMessageBox::StandardButtons>{c.shown});
       EXPECT_TRUE(keys.allPressed());
@@ -119,13 +121,11 @@ TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
     }
     // The box's own close button answers as Escape does.
     wtest::KeysInBoxes none({});
-    EXPECT_EQ(MsgBox("Save?", MsgButtons::YesNo, MsgIcon::None, QString(), &window, c.keys),
-              c.escape);
+    EXPECT_EQ(MsgBox("Save?", c.keys, MsgIcon::None, QString(), &window), c.escape);
     EXPECT_EQ(none.unexpected(), 1);
 
     ScriptMessages([](const MsgRecord &) { return MsgAnswer::Cancel; });
-    EXPECT_EQ(MsgBox("Save?", MsgButtons::YesNo, MsgIcon::None, QString(), nullptr, c.keys),
-              c.escape);
+    EXPECT_EQ(MsgBox("Save?", c.keys, MsgIcon::None, QString(), nullptr), c.escape);
     EXPECT_EQ(RecordedMessages().last().keys, c.keys);
     StopScriptingMessages();
   }
@@ -138,18 +138,31 @@ TEST(Messages, EnterAndEscapeAnswerAsTheQuestionSays) {
   StopScriptingMessages();
 }
 
-// "Are you sure?" before a Remove or a Clear, in the real box: Yes loses work, so Enter and
-// Escape answer No (the default button is No and has the focus); Yes is given by its access key,
-// as the button shows it, or by Tab to it and Space.
+// "Are you sure?" before a Remove or a Clear, in the real box, always with the question icon:
+// Yes loses work, so Enter and Escape answer No (the default button is No and has the focus); Yes
+// is given by its access key, as the button shows it, or by Tab to it and Space.
 TEST(Messages, AreYouSureGivesYesOnlyByItsOwnKeys) {
   QWidget window;
   window.show();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton;
+    wtest::BoxesAnswered boxes([&](QMessageBox &box) {
+      icon = box.icon();
+      byDefault = box.standardButton(box.defaultButton());
+      box.close();
+    });
+    EXPECT_FALSE(AreYouSure(&window));
+    EXPECT_EQ(icon, QMessageBox::Question);
+    EXPECT_EQ(byDefault, QMessageBox::No);
+    EXPECT_EQ(boxes.unexpected(), 0);
+  }
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
     SCOPED_TRACE(key);
     wtest::KeysInBoxes keys({key});
-    EXPECT_FALSE(AreYouSure(MsgIcon::Question, &window));
+    EXPECT_FALSE(AreYouSure(&window));
     EXPECT_EQ(keys.texts(), QStringList{"Are you sure?"});
     EXPECT_EQ(keys.buttons(),
               QList<QMessageBox::StandardButtons>{QMessageBox::Yes | QMessageBox::No});
@@ -159,14 +172,14 @@ TEST(Messages, AreYouSureGivesYesOnlyByItsOwnKeys) {
   for (const wtest::YesBy by : {wtest::YesBy::AccessKey, wtest::YesBy::TabAndSpace}) {
     SCOPED_TRACE(by == wtest::YesBy::AccessKey ? "the access key" : "Tab and Space");
     wtest::YesInBoxes yes(by);
-    EXPECT_TRUE(AreYouSure(MsgIcon::None, &window));
+    EXPECT_TRUE(AreYouSure(&window));
     EXPECT_EQ(yes.texts(), QStringList{"Are you sure?"});
     EXPECT_TRUE(yes.allAnswered());
     EXPECT_EQ(yes.unexpected(), 0);
   }
   // The box's own close button answers No.
   wtest::KeysInBoxes none({});
-  EXPECT_FALSE(AreYouSure(MsgIcon::None, &window));
+  EXPECT_FALSE(AreYouSure(&window));
   EXPECT_EQ(none.unexpected(), 1);
 }
 
@@ -194,7 +207,10 @@ TEST(Messages, ABoxGoneWithItsWindowAnswersAsEscape) {
       seen = box.parentWidget() == window;
       delete window.data();
     });
-    EXPECT_EQ(MsgBox("Save?", c.buttons, MsgIcon::None, QString(), window, c.keys), c.answer);
+    const MsgAnswer answer = c.buttons == MsgButtons::YesNo
+                                 ? MsgBox("Save?", c.keys, MsgIcon::None, QString(), window)
+                                 : MsgBox("Save?", MsgIcon::None, QString(), window);
+    EXPECT_EQ(answer, c.answer);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(boxes.unexpected(), 0);

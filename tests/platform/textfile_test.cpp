@@ -501,6 +501,84 @@ TEST(TextFile, InChild_WriteUnderALimit) {
   EXPECT_EQ(now.sa_handler, SIG_IGN);
 }
 
+// The version a read or a write gives tells whether the file was written since by someone else:
+// its bytes, all of them (a byte-order mark and the line ends too), not its lines. No file then
+// and none now is no change, and no file now loses nothing; a file where there was none is a
+// change unless it is empty, and so is one that cannot be read to tell (its permissions, its
+// size). Something that
+// is no file is left to the save, which refuses it. Run as the student, whom permissions hold.
+TEST(TextFile, AVersionTellsWhetherAnotherWriterChangedTheFile) {
+  if (wtest::RunAsStudent()) return;
+  const QString name = "t.txt";
+  QString error;
+  platform::FileVersion read, written, created;
+  ASSERT_TRUE(platform::CreateEmptyTextFile(name, &error, &created)) << error.toStdString();
+  EXPECT_TRUE(created.exists);
+  QStringList lines;
+  ASSERT_TRUE(platform::ReadTextLines(name, lines, &error, platform::kTextFileMaxBytes, &read));
+  EXPECT_EQ(read, created);
+  ASSERT_TRUE(platform::WriteTextLines(name, {"1", "", "359"}, &error, 64, &written));
+  EXPECT_NE(written, created);
+  EXPECT_FALSE(platform::ChangedSince(name, written));
+  EXPECT_TRUE(platform::ChangedSince(name, created));
+
+  // A file an editor saved in UTF-8 with its mark, and the same line otherwise written.
+  const char *const kSeen =
+      "\xEF\xBB\xBF"
+      "48\r\n";
+  const char *const kNoMark = "48\r\n";
+  const char *const kLineFeeds =
+      "\xEF\xBB\xBF"
+      "48\n";
+  const char *const kAnother =
+      "\xEF\xBB\xBF"
+      "49\r\n";
+  const struct {
+    const char *what;
+    bool seenAFile;   // the version was read from kSeen; else there was no file
+    const char *now;  // what stands at the name now: bytes, or "(none)", "(folder)", "(huge)"
+    mode_t mode;      // the file's permission bits now
+    bool changed;
+  } kCases[] = {
+      {"the same bytes, written again", true, kSeen, 0644, false},
+      {"the same line without the mark", true, kNoMark, 0644, true},
+      {"the same line with another line end", true, kLineFeeds, 0644, true},
+      {"another line", true, kAnother, 0644, true},
+      {"empty", true, "", 0644, true},
+      {"no file now", true, "(none)", 0644, false},
+      {"none then and none now", false, "(none)", 0644, false},
+      {"none then, one now", false, kNoMark, 0644, true},
+      {"none then, an empty one now", false, "", 0644, false},
+      {"a folder now", true, "(folder)", 0755, false},
+      {"the same bytes, not readable now", true, kSeen, 0200, true},
+      {"larger than any file the program reads", true, "(huge)", 0644, true},
+  };
+  for (const auto &c : kCases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(name);
+    QDir().rmdir(name);
+    platform::FileVersion seen;
+    if (c.seenAFile) {
+      Put(name, kSeen);
+      ASSERT_TRUE(platform::ReadTextLines(name, lines, &error, platform::kTextFileMaxBytes, &seen));
+      ASSERT_EQ(lines, QStringList{"48"});
+      ASSERT_TRUE(QFile::remove(name));
+    }
+    const QByteArray now = c.now;
+    if (now == "(folder)") {
+      ASSERT_TRUE(QDir().mkdir(name));
+    } else if (now == "(huge)") {
+      Put(name, QByteArray(platform::kTextFileMaxBytes + 1, '7'));
+    } else if (now != "(none)") {
+      Put(name, now);
+    }
+    if (now != "(none)") {
+      ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), c.mode), 0);
+    }
+    EXPECT_EQ(platform::ChangedSince(name, seen), c.changed);
+  }
+}
+
 TEST(TextFile, MessagesQuoteAtMostFortyCharactersOfALine) {
   const QString huge(1 << 20, QLatin1Char('7'));
   EXPECT_EQ(platform::QuotedLine(3, huge), "line 3 (\"" + QString(40, '7') + "...\")");

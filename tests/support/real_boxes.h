@@ -23,7 +23,7 @@
 // that reads the box or acts on it while it is up:
 //
 //   wtest::BoxesAnswered boxes([](QMessageBox &box) { box.buttons().last()->click(); });
-//   MsgBox("Save?", MsgButtons::YesNo);   // answered "No"
+//   MsgBox("Save?", MsgKeys::YesByDefault);   // answered "No"
 //   EXPECT_EQ(boxes.unexpected(), 0);     // no box outstayed its answer
 #pragma once
 

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
@@ -216,6 +217,19 @@ inline void click(const QWidget &w, const char *name) {
   if (!b) return;
   QTest::mouseClick(b, Qt::LeftButton);
   processEvents();
+}
+
+// Closes the window as the window manager does (its title bar's close button): the close reaches
+// the window's system window, which hands it to the widget. (QWidget::close and QWindow::close
+// take another way in, which the toolkit guards against a second close while the first is under
+// way; the window manager's does not.)
+inline void closeAsTheWindowManager(QWidget &w) {
+  if (!w.windowHandle()) {
+    ADD_FAILURE() << "the window has no system window";
+    return;
+  }
+  QCloseEvent e;
+  QCoreApplication::sendEvent(w.windowHandle(), &e);
 }
 
 // Where the focus is, for a wait that failed: the control that has it and its window, or none.

@@ -1,6 +1,7 @@
 // Favourite places: the fixed-column line, the file kept through the text-file helper, and the
 // window: Add, Remove, Save, closing, and Use writing a place into the celestial windows.
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTime>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -1771,6 +1773,181 @@ TEST_F(PlacesWindow, AFailedSaveIsReportedAndKeepsTheChanges) {
                                    }())
                                        .toLatin1() +
                                    "\r\n"));
+}
+
+// A second copy of the program started in the same folder (or another program) saves its own
+// list while this window has its list open. Save, and the Yes to "Save Location List?", then ask,
+// naming the file, whether to replace that version: Enter and Escape answer No, nothing is
+// written, the window keeps its list, and a close stays open. Yes replaces it; the next save
+// asks nothing.
+TEST_F(PlacesWindow, AnotherWritersPlacesAreReplacedOnlyWhenTheStudentSaysSo) {
+  const auto named = [](const char *name) {
+    NewPlace p = Home();
+    p.Name = name;
+    return p;
+  };
+  const QByteArray theirs = (Line(named("PlaceA")) + "\r\n").toLatin1();
+  const QString question =
+      "Favorite_Places.txt has been changed since this window read or saved it, by another "
+      "program or by another copy of this one.\n\nReplace that version of the file with the list "
+      "shown here? What the file holds now will be lost.";
+  Form7 &w = Open();  // no file: an empty one is made
+  TypeHome(w, "PlaceB");
+  click(w, "cmdAddLocation");
+  const QStringList mine = w.ListLines();
+  WriteBytes(theirs);  // the other copy saves its list
+
+  for (const bool closing : {false, true}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+      SCOPED_TRACE(closing ? "Yes to Save Location List?" : "Save");
+      SCOPED_TRACE(key);
+      KeysInBoxes keys(closing ? std::vector<Qt::Key>{Qt::Key_Return, key}
+                               : std::vector<Qt::Key>{key});
+      if (closing)
+        w.close();
+      else
+        click(w, "cmdSave");
+      processEvents();
+      const QStringList asked =
+          closing ? QStringList{"Save Location List?", question} : QStringList{question};
+      EXPECT_EQ(keys.texts(), asked);
+      EXPECT_EQ(keys.buttons().last(), QMessageBox::Yes | QMessageBox::No);
+      EXPECT_TRUE(keys.allPressed());
+      EXPECT_EQ(keys.unexpected(), 0);
+      EXPECT_EQ(FileBytes(), theirs);
+      EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+      EXPECT_EQ(w.ListLines(), mine);
+      EXPECT_EQ(w.ChangeCount(), 1);
+    }
+  }
+  EXPECT_EQ(platform::RecordedMessages().size(), 0);
+
+  // Yes, by its access key, replaces the other version; the list's next saves ask nothing.
+  {
+    YesInBoxes yes(YesBy::AccessKey);
+    click(w, "cmdSave");
+    EXPECT_EQ(yes.texts(), QStringList{question});
+    EXPECT_TRUE(yes.allAnswered());
+    EXPECT_EQ(yes.unexpected(), 0);
+  }
+  EXPECT_EQ(FileBytes(), (mine.join("\r\n") + "\r\n").toLatin1());
+  EXPECT_EQ(w.ChangeCount(), 0);
+  clearMessages();
+  TypeHome(w, "PlaceC");
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  click(w, "cmdSave");
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+  EXPECT_EQ(FileBytes(), (w.ListLines().join("\r\n") + "\r\n").toLatin1());
+}
+
+// A save asks nothing over the file as the list last read or wrote it: a first save where no file
+// stands (the empty one made at opening removed), a second save, a save over the same bytes
+// written again, and a save of a window opened again, which reads the file anew.
+TEST_F(PlacesWindow, ASaveOverTheFileTheListLastReadOrWroteAsksNothing) {
+  Form7 &w = Open();
+  ASSERT_TRUE(QFile::remove(kFavoritePlacesFile));
+  TypeHome(w, "First");
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  EXPECT_EQ(FileBytes(), (w.ListLines().join("\r\n") + "\r\n").toLatin1());
+  TypeHome(w, "Second");
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  WriteBytes(FileBytes());
+  TypeHome(w, "Third");
+  click(w, "cmdAddLocation");
+  click(w, "cmdSave");
+  EXPECT_EQ(FileBytes(), (w.ListLines().join("\r\n") + "\r\n").toLatin1());
+  EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
+
+  // Written by another copy while this window was closed: the window opened again reads it.
+  w.close();
+  processEvents();
+  NewPlace other = Home();
+  other.Name = "Theirs";
+  WriteBytes(FileBytes() + (Line(other) + "\r\n").toLatin1());
+  Form7 &again = Open();
+  ASSERT_EQ(List(again)->count(), 4);
+  TypeHome(again, "Fourth");
+  click(again, "cmdAddLocation");
+  again.close();
+  processEvents();
+  EXPECT_EQ(messages(), QStringList{"Save Location List?"});
+  EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+  EXPECT_EQ(FileBytes().count("\r\n"), 5);
+}
+
+// A close that reaches the window while its own close is under way is refused, whichever way it
+// comes (from the window system, from code, as a close event), and whether it comes while the
+// question "Save Location List?" is up or once it has closed, before the window has acted on the
+// answer: the first close's answer alone decides. Cancel keeps the window on the screen with its
+// list, and the main menu's button brings it forward; Yes saves and closes.
+TEST_F(PlacesWindow, ASecondCloseWhileTheFirstIsUnderWayIsRefused) {
+  struct Way {
+    const char *what;
+    std::function<void(Form7 &)> close;
+  };
+  const Way ways[] = {
+      {"the window manager", [](Form7 &f) { closeAsTheWindowManager(f); }},
+      {"code", [](Form7 &f) { f.close(); }},
+      {"a close event",
+       [](Form7 &f) {
+         QCloseEvent e;
+         QCoreApplication::sendEvent(&f, &e);
+       }},
+  };
+  for (const Way &way : ways) {
+    for (const bool afterTheAnswer : {false, true}) {
+      for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        SCOPED_TRACE(way.what);
+        SCOPED_TRACE(afterTheAnswer ? "once the question has closed" : "while it is up");
+        SCOPED_TRACE(key);
+        Form7 &w = Open();
+        QFile::remove(kFavoritePlacesFile);
+        TypeHome(w);
+        click(w, "cmdAddLocation");
+        const QStringList typed = w.ListLines();
+        int asked = 0;
+        BoxesAnswered boxes([&](QMessageBox &box) {
+          ++asked;
+          QWidget *focus = box.focusWidget() ? box.focusWidget() : &box;
+          if (!afterTheAnswer) way.close(w);
+          QTest::keyClick(focus, key);
+          if (afterTheAnswer) way.close(w);
+        });
+        platform::StopScriptingMessages();
+        closeAsTheWindowManager(w);  // the first close
+        processEvents();
+        platform::ScriptMessages();
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(boxes.unexpected(), 0);
+        if (key == Qt::Key_Return) {
+          EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+          EXPECT_EQ(FileBytes(), (typed.join("\r\n") + "\r\n").toLatin1());
+          continue;
+        }
+        EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::OpenVisible);
+        ASSERT_NE(w.windowHandle(), nullptr);
+        EXPECT_TRUE(w.windowHandle()->isVisible());
+        EXPECT_NE(w.windowHandle()->handle(), nullptr);
+        EXPECT_FALSE(w.isClosing());
+        EXPECT_EQ(w.ListLines(), typed);
+        EXPECT_EQ(w.ChangeCount(), 1);
+        // The main menu's button brings the same window forward, on the screen.
+        QWidget *menu = platform::OpenFormOrNull("Form3");
+        ASSERT_NE(menu, nullptr);
+        click(*menu, "cmdFavorites");
+        EXPECT_EQ(platform::IfOpen<Form7>(), &w);
+        EXPECT_TRUE(w.windowHandle()->isVisible());
+        // No closes it without the list.
+        recordMessages([](const platform::MsgRecord &) { return platform::MsgAnswer::No; });
+        w.close();
+        processEvents();
+        EXPECT_EQ(platform::StateOf("Form7"), platform::WindowState::Closed);
+      }
+    }
+  }
 }
 
 // A hand-edited line with a figure no window takes: the file is named with the line, the place

@@ -375,7 +375,7 @@ void InputBox::Change(ChangeRun run, const std::function<void()> &after) {
 }
 
 void InputBox::ShowRangeMessage() {
-  MsgBox(config_.rangeMessage, MsgButtons::Ok, MsgIcon::None, QString(), window());
+  MsgBox(config_.rangeMessage, MsgIcon::None, QString(), window());
 }
 
 void InputBox::setTextQuietly(const QString &text) {

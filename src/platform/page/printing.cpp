@@ -588,7 +588,7 @@ bool PrintActiveWindow(QWidget *window) {
   }
   if (!printed)
     MsgBox(QStringLiteral("The window \"%1\" could not be printed: %2").arg(caption, job.error()),
-           MsgButtons::Ok, MsgIcon::Exclamation);
+           MsgIcon::Exclamation);
   return printed;
 }
 

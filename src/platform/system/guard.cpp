@@ -26,8 +26,7 @@ bool Guard(const QString &calculation, const std::function<void()> &computation,
     reason = QStringLiteral("an unexpected fault");
   }
   if (reason.trimmed().isEmpty()) reason = QStringLiteral("an unexpected fault");
-  MsgBox(GuardMessage(calculation, reason), MsgButtons::Ok, MsgIcon::Exclamation, QString(),
-         parent);
+  MsgBox(GuardMessage(calculation, reason), MsgIcon::Exclamation, QString(), parent);
   return false;
 }
 

@@ -40,8 +40,7 @@ void ShowHeld(std::optional<int> hold) {
     due.append(*it);
     it = g_held.erase(it);
   }
-  for (const HeldMessage &m : due)
-    MsgBox(m.text, MsgButtons::Ok, MsgIcon::None, QString(), m.parent);
+  for (const HeldMessage &m : due) MsgBox(m.text, MsgIcon::None, QString(), m.parent);
 }
 
 // The answer Escape gives to a question.
@@ -165,18 +164,34 @@ MsgAnswer AnswerOf(const MsgRecord &shown, std::optional<int> button) {
 
 }  // namespace
 
-bool AreYouSure(MsgIcon icon, QWidget *parent) {
-  return MsgBox(QStringLiteral("Are you sure?"), MsgButtons::YesNo, icon, QString(), parent,
-                MsgKeys::NoByDefault) == MsgAnswer::Yes;
+bool AreYouSure(QWidget *parent) {
+  return MsgBox(QStringLiteral("Are you sure?"), MsgKeys::NoByDefault, MsgIcon::Question, QString(),
+                parent) == MsgAnswer::Yes;
 }
 
-MsgAnswer MsgBox(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
-                 QWidget *parent, MsgKeys keys) {
+namespace {
+
+// Shows the box (or answers it from the test's script) and returns the answer.
+MsgAnswer ShowMessage(const QString &text, MsgButtons buttons, MsgIcon icon, const QString &title,
+                      QWidget *parent, MsgKeys keys) {
   ShowHeld(std::nullopt);
   const QString caption = title.isEmpty() ? QApplication::applicationName() : title;
   const MsgRecord shown{text, caption, buttons, icon, keys, MessageOwner(parent)};
   if (g_scripted) return ScriptedAnswer(shown);
   return AnswerOf(shown, ShowUntilAnswered(BuildBox(shown), shown.owner));
+}
+
+}  // namespace
+
+MsgAnswer MsgBox(const QString &text, MsgIcon icon, const QString &title, QWidget *parent) {
+  // An OK box has no question for Enter and Escape to answer; its record keeps the keys field
+  // at its first value.
+  return ShowMessage(text, MsgButtons::Ok, icon, title, parent, MsgKeys::YesByDefault);
+}
+
+MsgAnswer MsgBox(const QString &text, MsgKeys keys, MsgIcon icon, const QString &title,
+                 QWidget *parent) {
+  return ShowMessage(text, MsgButtons::YesNo, icon, title, parent, keys);
 }
 
 bool MsgBoxShowing() { return g_showing > 0; }

@@ -45,17 +45,21 @@ struct MsgRecord {
   QPointer<QWidget> owner;  // the window the box opens over (none when no window is in use)
 };
 
-// Shows a message and returns the answer. The title defaults to the application's name;
-// `parent` is a control (or window) of the window that raises the message; `keys` (questions
-// only) what Enter and Escape answer. Cancel is answered only under MsgKeys::EscapeCancels.
-MsgAnswer MsgBox(const QString &text, MsgButtons buttons = MsgButtons::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString &title = QString(),
-                 QWidget *parent = nullptr, MsgKeys keys = MsgKeys::YesByDefault);
+// An "OK" box: shows the message and returns MsgAnswer::Ok once it is closed. The title defaults
+// to the application's name; `parent` is a control (or window) of the window that raises the
+// message.
+MsgAnswer MsgBox(const QString &text, MsgIcon icon = MsgIcon::None,
+                 const QString &title = QString(), QWidget *parent = nullptr);
+// A Yes/No question, and its answer. Every question names what Enter and Escape answer (`keys`):
+// none takes a Yes on Enter unless its caller says so. Cancel is answered only under
+// MsgKeys::EscapeCancels.
+MsgAnswer MsgBox(const QString &text, MsgKeys keys, MsgIcon icon = MsgIcon::None,
+                 const QString &title = QString(), QWidget *parent = nullptr);
 
-// The question "Are you sure?" before a command throws away what it names (a place of the list,
-// the table's rows), with `icon`: true when the student answers Yes. Yes loses that work, so
-// Enter and Escape answer No (MsgKeys::NoByDefault).
-bool AreYouSure(MsgIcon icon = MsgIcon::None, QWidget *parent = nullptr);
+// The question "Are you sure?", with the question icon, before a command throws away what it
+// names (a place of the list, the table's rows): true when the student answers Yes. Yes loses
+// that work, so Enter and Escape answer No (MsgKeys::NoByDefault).
+bool AreYouSure(QWidget *parent = nullptr);
 
 // Messages held back while the steps that raised them go on: an input box's "Out of Range" waits
 // for the window's own calls of the change, which clear the page of the refused value. A held

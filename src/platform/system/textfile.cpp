@@ -1,6 +1,7 @@
 #include "platform/system/textfile.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -159,6 +160,11 @@ bool OpenRegular(QFile &file, QString *error) {
 #endif
 }
 
+// The version of a file that holds `bytes`.
+FileVersion VersionOf(const QByteArray &bytes) {
+  return {true, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256)};
+}
+
 // One line's bytes as characters: UTF-8 where they are valid UTF-8, else one byte a character.
 QString DecodeLine(const QByteArray &bytes) {
   for (const char b : bytes)
@@ -173,7 +179,8 @@ QString DecodeLine(const QByteArray &bytes) {
 
 }  // namespace
 
-bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, qint64 maxBytes) {
+bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, qint64 maxBytes,
+                   FileVersion *version) {
   lines.clear();
   QFile file(fileName);
   if (!OpenRegular(file, error)) return false;
@@ -196,6 +203,7 @@ bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error, 
     SetError(error, reason);
     return false;
   }
+  if (version) *version = VersionOf(bytes);
   if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
 
   // CR and LF bytes never stand inside a UTF-8 sequence: the lines are cut on bytes.
@@ -370,14 +378,31 @@ bool PutInPlace(QSaveFile &file, QString *error) {
 }  // namespace
 
 bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
-                    qint64 maxBytes) {
+                    qint64 maxBytes, FileVersion *version) {
   const QByteArray bytes = EncodeLines(lines);
   if (!FitsTheBound(bytes, maxBytes, error)) return false;
   WriteTarget target;
   if (!CheckTarget(fileName, target, error)) return false;
   QSaveFile file(fileName);
-  return WriteBytes(file, bytes, error) && KeepOwnerAndMode(file, target, error) &&
-         PutInPlace(file, error);
+  if (!WriteBytes(file, bytes, error) || !KeepOwnerAndMode(file, target, error) ||
+      !PutInPlace(file, error))
+    return false;
+  if (version) *version = VersionOf(bytes);
+  return true;
+}
+
+bool ChangedSince(const QString &fileName, const FileVersion &seen) {
+  if (!QFileInfo::exists(fileName)) return false;
+  if (!QFileInfo(fileName).isFile()) return false;
+  QFile file(fileName);
+  if (!OpenRegular(file, nullptr)) return true;
+  // A file larger than any the windows read is not one they read or wrote.
+  const QByteArray bytes = file.read(kTextFileMaxBytes + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > kTextFileMaxBytes) return true;
+  // An empty file where the window saw none holds nothing to lose: it is what the window would
+  // have made itself.
+  if (!seen.exists && bytes.isEmpty()) return false;
+  return VersionOf(bytes) != seen;
 }
 
 QString QuotedLine(int lineNumber, const QString &line) {
@@ -400,9 +425,9 @@ QString QuotedLines(const QList<int> &lineNumbers, const QStringList &lines) {
   return text;
 }
 
-bool CreateEmptyTextFile(const QString &fileName, QString *error) {
+bool CreateEmptyTextFile(const QString &fileName, QString *error, FileVersion *version) {
   QString why;
-  if (WriteTextLines(fileName, {}, &why)) return true;
+  if (WriteTextLines(fileName, {}, &why, kTextFileMaxBytes, version)) return true;
   if (error) *error = QStringLiteral("%1 could not be created: %2.").arg(fileName, why);
   return false;
 }

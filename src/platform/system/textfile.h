@@ -41,8 +41,13 @@
 // Both return false on failure, with a sentence saying why in *error (when error is not null);
 // reading then leaves `lines` empty. A missing file is such a failure: a caller that takes a
 // missing file for an empty one tests QFileInfo::exists first.
+//
+// A window that keeps a file remembers the version it last read or wrote (`version`, given by a
+// successful read or write), so that its next save can tell whether another program, or another
+// copy of this one, has written the file since (ChangedSince).
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -52,15 +57,32 @@ namespace platform {
 // A bound far above any file the program writes itself.
 inline constexpr qint64 kTextFileMaxBytes = 4 * 1024 * 1024;
 
+// A file as a window last read or wrote it: whether there was one, and a digest of its bytes.
+struct FileVersion {
+  bool exists = false;
+  QByteArray digest;  // SHA-256 of the file's bytes, all of them (empty when there was none)
+
+  bool operator==(const FileVersion &) const = default;
+};
+
 bool ReadTextLines(const QString &fileName, QStringList &lines, QString *error,
-                   qint64 maxBytes = kTextFileMaxBytes);
+                   qint64 maxBytes = kTextFileMaxBytes, FileVersion *version = nullptr);
 bool WriteTextLines(const QString &fileName, const QStringList &lines, QString *error,
-                    qint64 maxBytes = kTextFileMaxBytes);
+                    qint64 maxBytes = kTextFileMaxBytes, FileVersion *version = nullptr);
 
 // Makes the file, empty, where there is none yet (a window's first run). Returns false on failure,
 // with the message that tells the student so in *error: "Deviation_Table.txt could not be
 // created: " and the reason, as WriteTextLines gives it.
-bool CreateEmptyTextFile(const QString &fileName, QString *error);
+bool CreateEmptyTextFile(const QString &fileName, QString *error, FileVersion *version = nullptr);
+
+// True when a file stands at the name whose bytes are not those of `seen` (the version a window
+// last read or wrote): another program, or another copy of this one, has written it since. A
+// file that stands where the window saw none is such a change, unless it is empty (what the
+// window would have made itself); no file now is none (nothing there is lost by a save). A file
+// that cannot be read now (its permissions, its size) is taken as changed: nothing says it is still
+// the one seen. Something at the name that is no regular file is no change either: the save refuses
+// it with its own reason.
+bool ChangedSince(const QString &fileName, const FileVersion &seen);
 
 // A line of a file named in a message: `line 3 ("its first 40 characters...")`, never more, so
 // that a message about a huge line stays one short line.

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -332,7 +333,39 @@ void Form::changeEvent(QEvent *event) {
       activateCalculation(), [this] { Form_Activate(); }, this);
 }
 
+namespace {
+
+// Refuses a close that the window system brings to a window while the window's own close is
+// under way. Such a close (sent to the window together with one to the question its closing asks,
+// it arrives once the question has closed and before the window has acted on the answer) never
+// reaches the window's closeEvent: the toolkit, finding the window already closing, takes it as
+// accepted and destroys the window on the screen while the first close still decides to keep it.
+// The first close's answer alone decides; the program's end still closes the window.
+class SecondCloseRefusal : public QObject {
+ public:
+  explicit SecondCloseRefusal(Form &form) : QObject(&form), form_(form) {}
+
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Close || watched != form_.windowHandle() || g_ending ||
+        !form_.isClosing())
+      return false;
+    event->ignore();
+    return true;
+  }
+
+ private:
+  Form &form_;
+};
+
+}  // namespace
+
 void Form::showEvent(QShowEvent *event) {
+  // The window system's window exists once the window is shown (it may be made anew after a
+  // close): its closes are watched from here.
+  if (QWindow *handle = windowHandle()) {
+    if (!secondCloseRefusal_) secondCloseRefusal_ = new SecondCloseRefusal(*this);
+    handle->installEventFilter(secondCloseRefusal_);
+  }
   if (!placed_) {
     placed_ = true;
     // A focused command button is pressed by Enter, as everywhere in the program.
@@ -359,7 +392,13 @@ void Form::keyPressEvent(QKeyEvent *event) {
 
 void Form::closeEvent(QCloseEvent *event) {
   event->accept();
-  if (g_ending || closing_) return;
+  if (g_ending) return;
+  // A close that reaches the window while its own close is under way is refused (as the window
+  // system's is, above): the first close's answer alone decides.
+  if (closing_) {
+    event->ignore();
+    return;
+  }
   closing_ = true;
   if (!Form_QueryUnload()) {
     if (!g_ending) {
@@ -379,6 +418,9 @@ void Form::closeEvent(QCloseEvent *event) {
     // Closed: the controls go, the window's lasting data stays in its slot.
     findSlot(name_)->form = nullptr;
     deleteLater();
+  } else {
+    // A window built apart from the registry is only hidden: it may be shown and closed again.
+    closing_ = false;
   }
 }
 

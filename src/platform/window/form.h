@@ -81,7 +81,9 @@ class Form : public QWidget {
   void setDefaultButton(QPushButton *button);
   void setCancelButton(QPushButton *button);
 
-  // True from the start of the query-unload step until the window has closed.
+  // True from the start of the query-unload step until the window has closed. A close that
+  // reaches the window meanwhile, from the window system or from code, is refused: the first
+  // close's answer alone decides (the program's end still closes the window).
   bool isClosing() const { return closing_; }
 
  protected:
@@ -122,6 +124,8 @@ class Form : public QWidget {
   int startLeft_ = 0, startTop_ = 0;
   QPushButton *defaultButton_ = nullptr;
   QPushButton *cancelButton_ = nullptr;
+  // Watches the window system's closes of the shown window (form.cpp).
+  QObject *secondCloseRefusal_ = nullptr;
 };
 
 // A window with lasting data of its own: built with that data (the registry hands it over) and
