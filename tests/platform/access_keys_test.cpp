@@ -159,3 +159,36 @@ TEST(KeyRepeatWatch, AQuestionThatComesUpWhileAKeyIsDownWaitsForANewPress) {
     EXPECT_EQ(edit->text().toStdString(), "yy");
   }
 }
+
+// A key typed right after a held Space is let go of a button goes to the message box the button
+// brings up, and is done with once let go there: 5 typed and let go while "Used" is up, the box
+// closed by Escape, then a 5 made by code (no time stamp) types in the box as any key.
+TEST_F(AccessKeys, AKeyLetGoInTheBoxASpaceBroughtUpIsDoneWith) {
+  platform::StopScriptingMessages();
+  int shown = 0;
+  const auto c = QObject::connect(use, &QAbstractButton::clicked, [&] {
+    ++shown;
+    platform::MsgBox(QStringLiteral("Used"), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Information, {}, w.get());
+  });
+  ASSERT_TRUE(moveFocus(*w, "cmdUse"));
+  KeyScript keys;
+  keys.hold(Qt::Key_Space, {}, 1000, Repeats::Unmarked)
+      .after(1)
+      .press(Qt::Key_5)
+      .after(1)
+      .release(Qt::Key_5)
+      .waitFor([] { return !BoxShown().isEmpty(); }, "the message")
+      .tap(Qt::Key_Escape);
+  const bool played = keys.play();
+  platform::ScriptMessages();
+  QObject::disconnect(c);
+  ASSERT_TRUE(played);
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent five(type, Qt::Key_5, {}, QStringLiteral("5"));
+    QApplication::sendEvent(box, &five);
+  }
+  EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
