@@ -11,8 +11,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 
 #include <memory>
 #include <string>
@@ -191,4 +193,64 @@ TEST_F(AccessKeys, AKeyLetGoInTheBoxASpaceBroughtUpIsDoneWith) {
     QApplication::sendEvent(box, &five);
   }
   EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+namespace {
+
+// A key typed with no mouse button held, as X sends it (a scan code, the pointer's buttons in its
+// state): its press and, a millisecond later, its release, each to the control with the focus.
+void TypedKey(QWidget &w, Qt::Key key, quint64 time) {
+  const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString();
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, 30, 0, 0, text);
+    event.setTimestamp(type == QEvent::KeyPress ? time : time + 1);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(w.focusWidget() ? w.focusWidget() : &w, &event);
+  }
+}
+
+// The left button pressed or let go on `control` at `time`.
+void MouseOn(QWidget &control, bool press, quint64 time) {
+  const QPoint at = control.rect().center();
+  QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
+                    control.mapToGlobal(at), Qt::LeftButton,
+                    press ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+  event.setTimestamp(time);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(&control, &event);
+}
+
+}  // namespace
+
+// Keys typed after a click whose release reaches the program after them wait for it, each with
+// its release: the minutes box holding 75, North clicked, then Backspace, Tab and Space typed.
+// North is chosen, the Backspace mends the box to 7, the Tab goes on to Clear But Use and the
+// Space presses it once, leaving it up, as when the release comes in its turn.
+TEST_F(AccessKeys, KeysWaitingForAClicksReleaseWaitWithTheirReleases) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "the release after the keys" : "the release in its turn");
+    north->setChecked(false);
+    box->setText(QStringLiteral("75"));
+    ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    int used = 0;
+    const auto c = QObject::connect(use, &QAbstractButton::clicked, [&used] { ++used; });
+    static quint64 t = 2'000'000;
+    t += 10'000;
+    MouseOn(*north, true, t);
+    if (!late) MouseOn(*north, false, t + 4);
+    TypedKey(*w, Qt::Key_Backspace, t + 10);
+    TypedKey(*w, Qt::Key_Tab, t + 20);
+    TypedKey(*w, Qt::Key_Space, t + 30);
+    if (late) MouseOn(*north, false, t + 4);
+    QTest::qWait(50);
+    QObject::disconnect(c);
+    EXPECT_TRUE(north->isChecked());
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), use);
+    EXPECT_EQ(used, 1);
+    EXPECT_FALSE(use->isDown());
+  }
 }

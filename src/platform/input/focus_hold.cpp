@@ -156,6 +156,7 @@ class KeyWatch : public QObject {
   bool eventFilter(QObject *to, QEvent *event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
+      case QEvent::KeyRelease:
         return to->isWidgetType() &&
                kept_(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
       case QEvent::MouseButtonPress:
@@ -259,6 +260,19 @@ bool FocusHold::KeyKept(QWidget *to, const QKeyEvent *event) {
   // Only where the key arrives: a key a control ignores goes on to its parents.
   if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
   QWidget *window = to->window();
+  if (event->type() == QEvent::KeyRelease) {
+    // The release of a key that waits waits behind it, and reaches the control its press
+    // reached: a Space let go before its press is handled would leave a button held down.
+    if (g_waitingKeyUnderButton) return false;
+    for (const WaitingKey &k : WaitingKeys()) {
+      if (k.window != window || k.key->type() != QEvent::KeyPress || k.key->key() != event->key())
+        continue;
+      WaitingKeys().push_back(
+          {window, CopyKey(*event, event->type(), KeyStamp::Kept), k.buttonHeld, k.bound});
+      return true;
+    }
+    return false;
+  }
   FocusHold *held = HeldBoxOf(window);
   if (!g_waitingKeyUnderButton) {
     // A key typed under a button whose press has not reached the application yet, or after a
