@@ -198,14 +198,18 @@ TEST_F(AccessKeys, AKeyLetGoInTheBoxASpaceBroughtUpIsDoneWith) {
 namespace {
 
 // A key typed with no mouse button held, as X sends it (a scan code, the pointer's buttons in its
-// state): its press and, a millisecond later, its release, each to the control with the focus.
-void TypedKey(QWidget &w, Qt::Key key, quint64 time) {
+// state): its press, its shortcut override first, and a millisecond later its release, each to
+// the control with the focus.
+void TypedKey(QWidget &w, Qt::Key key, quint64 time, Qt::KeyboardModifiers mods = {}) {
   const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString();
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, Qt::NoModifier, 30, 0, 0, text);
+    QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, time, key, mods, text))
+      continue;
+    QKeyEvent event(type, key, mods, 30, 0, 0, text);
     event.setTimestamp(type == QEvent::KeyPress ? time : time + 1);
     QSpontaneKeyEvent::setSpontaneous(&event);
-    qApp->notify(w.focusWidget() ? w.focusWidget() : &w, &event);
+    qApp->notify(to, &event);
   }
 }
 
@@ -252,5 +256,32 @@ TEST_F(AccessKeys, KeysWaitingForAClicksReleaseWaitWithTheirReleases) {
     EXPECT_EQ(QApplication::focusWidget(), use);
     EXPECT_EQ(used, 1);
     EXPECT_FALSE(use->isDown());
+  }
+}
+
+// An access key typed behind a key that waits for a click's release waits with it, and acts as
+// its shortcut in its turn: the minutes box holding 75, North clicked, then Backspace and Alt+T
+// typed. The Backspace mends the box to 7 and Alt+T ticks Tick, which keeps the focus, as when
+// the release comes in its turn.
+TEST_F(AccessKeys, AnAccessKeyWaitingForAClicksReleaseActsInItsTurn) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "the release after the keys" : "the release in its turn");
+    tick->setChecked(false);
+    box->setText(QStringLiteral("75"));
+    ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    static quint64 t = 3'000'000;
+    t += 10'000;
+    MouseOn(*north, true, t);
+    if (!late) MouseOn(*north, false, t + 4);
+    TypedKey(*w, Qt::Key_Backspace, t + 10);
+    TypedKey(*w, Qt::Key_T, t + 20, Qt::AltModifier);
+    if (late) MouseOn(*north, false, t + 4);
+    QTest::qWait(300);
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), tick);
   }
 }
