@@ -2,6 +2,7 @@
 // key, however long it is held and however the keyboard's repeats arrive; and a press counts as
 // a repeat only as a keyboard repeats a key, so that presses sent at once each act.
 #include "platform/input/access_keys.h"
+#include "platform/input/beep.h"
 #include "platform/input/fields.h"
 #include "platform/system/messages.h"
 #include "platform/window/build.h"
@@ -283,5 +284,41 @@ TEST_F(AccessKeys, AnAccessKeyWaitingForAClicksReleaseActsInItsTurn) {
     EXPECT_EQ(box->text(), QStringLiteral("7"));
     EXPECT_TRUE(tick->isChecked());
     EXPECT_EQ(QApplication::focusWidget(), tick);
+  }
+}
+
+// The key watches in their order: the repeats of a held key are told before the focus hold
+// handles a key, also where the key reaches the control itself (as a tool sends keys) rather
+// than through its window. Enter held down while the minutes box holds 75 and the mouse holds
+// North: the press is refused with one beep, and none of its repeats, however they arrive, beeps
+// again.
+TEST_F(AccessKeys, AKeyHeldDownUnderAClickIsRefusedOnce) {
+  for (const Repeats how : {Repeats::Presses, Repeats::Pairs, Repeats::Unmarked}) {
+    SCOPED_TRACE(NameOf(how));
+    box->setText(QStringLiteral("75"));
+    ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    static quint64 t = 4'000'000;
+    t += 10'000;
+    MouseOn(*north, true, t);
+    platform::ResetBeepCount();
+    const auto send = [this](QEvent::Type type, quint64 time, bool marked) {
+      QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QString(), marked);
+      e.setTimestamp(time);
+      QSpontaneKeyEvent::setSpontaneous(&e);
+      qApp->notify(w->focusWidget(), &e);
+    };
+    const quint64 delay = quint64(platform::KeyboardRepeatDelay());
+    send(QEvent::KeyPress, t + 10, false);
+    for (quint64 at = delay; at < delay + 9 * 40; at += 40) {
+      if (how != Repeats::Presses) send(QEvent::KeyRelease, t + 10 + at, how == Repeats::Pairs);
+      send(QEvent::KeyPress, t + 10 + at, how != Repeats::Unmarked);
+    }
+    send(QEvent::KeyRelease, t + 10 + delay + 9 * 40, false);
+    MouseOn(*north, false, t + 5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::BeepCount(), 1);
   }
 }
