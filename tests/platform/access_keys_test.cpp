@@ -2,6 +2,7 @@
 // key, however long it is held and however the keyboard's repeats arrive; and a press counts as
 // a repeat only as a keyboard repeats a key, so that presses sent at once each act.
 #include "platform/input/access_keys.h"
+#include "platform/input/beep.h"
 #include "platform/input/fields.h"
 #include "platform/system/messages.h"
 #include "platform/window/build.h"
@@ -11,8 +12,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpontaneKeyEvent>
 
 #include <memory>
 #include <string>
@@ -157,5 +160,165 @@ TEST(KeyRepeatWatch, AQuestionThatComesUpWhileAKeyIsDownWaitsForANewPress) {
     platform::ScriptMessages();
     EXPECT_EQ(answers, QList<platform::MsgAnswer>{platform::MsgAnswer::No});
     EXPECT_EQ(edit->text().toStdString(), "yy");
+  }
+}
+
+// A key typed right after a held Space is let go of a button goes to the message box the button
+// brings up, and is done with once let go there: 5 typed and let go while "Used" is up, the box
+// closed by Escape, then a 5 made by code (no time stamp) types in the box as any key.
+TEST_F(AccessKeys, AKeyLetGoInTheBoxASpaceBroughtUpIsDoneWith) {
+  platform::StopScriptingMessages();
+  int shown = 0;
+  const auto c = QObject::connect(use, &QAbstractButton::clicked, [&] {
+    ++shown;
+    platform::MsgBox(QStringLiteral("Used"), platform::MsgButtons::Ok,
+                     platform::MsgIcon::Information, {}, w.get());
+  });
+  ASSERT_TRUE(moveFocus(*w, "cmdUse"));
+  KeyScript keys;
+  keys.hold(Qt::Key_Space, {}, 1000, Repeats::Unmarked)
+      .after(1)
+      .press(Qt::Key_5)
+      .after(1)
+      .release(Qt::Key_5)
+      .waitFor([] { return !BoxShown().isEmpty(); }, "the message")
+      .tap(Qt::Key_Escape);
+  const bool played = keys.play();
+  platform::ScriptMessages();
+  QObject::disconnect(c);
+  ASSERT_TRUE(played);
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent five(type, Qt::Key_5, {}, QStringLiteral("5"));
+    QApplication::sendEvent(box, &five);
+  }
+  EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+namespace {
+
+// A key typed with no mouse button held, as X sends it (a scan code, the pointer's buttons in its
+// state): its press, its shortcut override first, and a millisecond later its release, each to
+// the control with the focus.
+void TypedKey(QWidget &w, Qt::Key key, quint64 time, Qt::KeyboardModifiers mods = {}) {
+  const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key)) : QString();
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QWidget *to = w.focusWidget() ? w.focusWidget() : &w;
+    if (type == QEvent::KeyPress && qt_sendShortcutOverrideEvent(to, time, key, mods, text))
+      continue;
+    QKeyEvent event(type, key, mods, 30, 0, 0, text);
+    event.setTimestamp(type == QEvent::KeyPress ? time : time + 1);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(to, &event);
+  }
+}
+
+// The left button pressed or let go on `control` at `time`.
+void MouseOn(QWidget &control, bool press, quint64 time) {
+  const QPoint at = control.rect().center();
+  QMouseEvent event(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, at,
+                    control.mapToGlobal(at), Qt::LeftButton,
+                    press ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, Qt::NoModifier);
+  event.setTimestamp(time);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(&control, &event);
+}
+
+}  // namespace
+
+// Keys typed after a click whose release reaches the program after them wait for it, each with
+// its release: the minutes box holding 75, North clicked, then Backspace, Tab and Space typed.
+// North is chosen, the Backspace mends the box to 7, the Tab goes on to Clear But Use and the
+// Space presses it once, leaving it up, as when the release comes in its turn.
+TEST_F(AccessKeys, KeysWaitingForAClicksReleaseWaitWithTheirReleases) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "the release after the keys" : "the release in its turn");
+    north->setChecked(false);
+    box->setText(QStringLiteral("75"));
+    ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    int used = 0;
+    const auto c = QObject::connect(use, &QAbstractButton::clicked, [&used] { ++used; });
+    static quint64 t = 2'000'000;
+    t += 10'000;
+    MouseOn(*north, true, t);
+    if (!late) MouseOn(*north, false, t + 4);
+    TypedKey(*w, Qt::Key_Backspace, t + 10);
+    TypedKey(*w, Qt::Key_Tab, t + 20);
+    TypedKey(*w, Qt::Key_Space, t + 30);
+    if (late) MouseOn(*north, false, t + 4);
+    QTest::qWait(50);
+    QObject::disconnect(c);
+    EXPECT_TRUE(north->isChecked());
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_EQ(QApplication::focusWidget(), use);
+    EXPECT_EQ(used, 1);
+    EXPECT_FALSE(use->isDown());
+  }
+}
+
+// An access key typed behind a key that waits for a click's release waits with it, and acts as
+// its shortcut in its turn: the minutes box holding 75, North clicked, then Backspace and Alt+T
+// typed. The Backspace mends the box to 7 and Alt+T ticks Tick, which keeps the focus, as when
+// the release comes in its turn.
+TEST_F(AccessKeys, AnAccessKeyWaitingForAClicksReleaseActsInItsTurn) {
+  for (const bool late : {false, true}) {
+    SCOPED_TRACE(late ? "the release after the keys" : "the release in its turn");
+    tick->setChecked(false);
+    box->setText(QStringLiteral("75"));
+    ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    static quint64 t = 3'000'000;
+    t += 10'000;
+    MouseOn(*north, true, t);
+    if (!late) MouseOn(*north, false, t + 4);
+    TypedKey(*w, Qt::Key_Backspace, t + 10);
+    TypedKey(*w, Qt::Key_T, t + 20, Qt::AltModifier);
+    if (late) MouseOn(*north, false, t + 4);
+    QTest::qWait(300);
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), tick);
+  }
+}
+
+// The key watches in their order: the repeats of a held key are told before the focus hold
+// handles a key, also where the key reaches the control itself (as a tool sends keys) rather
+// than through its window. Enter held down while the minutes box holds 75 and the mouse holds
+// North: the press is refused with one beep, and none of its repeats, however they arrive, beeps
+// again.
+TEST_F(AccessKeys, AKeyHeldDownUnderAClickIsRefusedOnce) {
+  for (const Repeats how : {Repeats::Presses, Repeats::Pairs, Repeats::Unmarked}) {
+    SCOPED_TRACE(NameOf(how));
+    box->setText(QStringLiteral("75"));
+    ASSERT_TRUE(moveFocus(*w, "txtL1Min"));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    static quint64 t = 4'000'000;
+    t += 10'000;
+    MouseOn(*north, true, t);
+    platform::ResetBeepCount();
+    const auto send = [this](QEvent::Type type, quint64 time, bool marked) {
+      QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QString(), marked);
+      e.setTimestamp(time);
+      QSpontaneKeyEvent::setSpontaneous(&e);
+      qApp->notify(w->focusWidget(), &e);
+    };
+    const quint64 delay = quint64(platform::KeyboardRepeatDelay());
+    send(QEvent::KeyPress, t + 10, false);
+    for (quint64 at = delay; at < delay + 9 * 40; at += 40) {
+      if (how != Repeats::Presses) send(QEvent::KeyRelease, t + 10 + at, how == Repeats::Pairs);
+      send(QEvent::KeyPress, t + 10 + at, how != Repeats::Unmarked);
+    }
+    send(QEvent::KeyRelease, t + 10 + delay + 9 * 40, false);
+    MouseOn(*north, false, t + 5000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(platform::BeepCount(), 1);
   }
 }

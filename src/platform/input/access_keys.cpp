@@ -108,6 +108,7 @@ class KeyRepeats : public QObject {
     bool released = false;    // a release of it was seen
     quint64 releaseTime = 0;  // the last release's time stamp, in milliseconds
     Qt::KeyboardModifiers releaseModifiers;
+    quint64 releaseNumber = 0;  // the number of that release among the releases of all keys
   };
   // The press being handled: its shortcut override, its shortcut, and its key press event as it
   // goes from the window to the control and on to the control's parents.
@@ -119,6 +120,7 @@ class KeyRepeats : public QObject {
     quint64 time = 0;        // its time stamp, in milliseconds
     bool repeat = false;     // it is an auto-repeat
     bool swallowed = false;  // it went to a box its key came before (releaseKept): none of it acts
+    bool letGo = false;      // its key was let go while a kept release was handled
   };
   // A release of Space kept back (see the top of the file).
   struct Kept {
@@ -127,10 +129,11 @@ class KeyRepeats : public QObject {
   };
 
   // Whether `e` is a delivery of the press being handled: the same key, modifiers, mark and time
-  // stamp, or a copy of it made by code, which carries no time (0).
+  // stamp, or a copy of it made by code, which carries no time (0) (while its key is still down).
   bool isPressHandled(const QKeyEvent *e) const {
     return press_.valid && press_.key == e->key() && press_.modifiers == e->modifiers() &&
-           press_.marked == e->isAutoRepeat() && (e->timestamp() == press_.time || !e->timestamp());
+           press_.marked == e->isAutoRepeat() &&
+           (e->timestamp() == press_.time || (!e->timestamp() && !press_.letGo));
   }
 
   // Whether a press or release of the key `k` stamped `time` (milliseconds) comes at least the
@@ -162,28 +165,34 @@ class KeyRepeats : public QObject {
   // A press's shortcut override or key press event on its way to `to`; true: it goes no further.
   bool pressed(QObject *to, const QKeyEvent *e) {
     if (!isPressHandled(e)) {
-      bool swallowed = false;
-      if (kept_.to) {
-        const QKeyEvent &r = *kept_.release;
-        const bool itsRepeat = !e->isAutoRepeat() && e->key() == r.key() &&
-                               e->modifiers() == r.modifiers() && e->timestamp() == r.timestamp();
-        if (itsRepeat)
-          dropKept();
-        else
-          swallowed = releaseKept(e);
-      }
+      const bool itsRepeat = kept_.to && !e->isAutoRepeat() && e->key() == kept_.release->key() &&
+                             e->modifiers() == kept_.release->modifiers() &&
+                             e->timestamp() == kept_.release->timestamp();
+      if (itsRepeat) dropKept();
+      // Known before a kept release is sent: its control's command may run an event loop (a
+      // message box) that sees this press again, handed to the box, and the key's release.
+      press_ = {};
       press_.valid = true;
       press_.key = e->key();
       press_.modifiers = e->modifiers();
       press_.marked = e->isAutoRepeat();
       press_.time = e->timestamp();
       press_.repeat = isRepeat(e);
-      press_.swallowed = swallowed;
-      if (!press_.repeat && !swallowed) {
+      if (!press_.repeat) {
         Key &k = keys_[e->key()];
         k.pressed = true;
         k.pressTime = e->timestamp();
         k.pressNumber = ++presses_;
+      }
+      if (kept_.to) {
+        const Press press = press_;
+        const quint64 releasesBefore = keys_.value(e->key()).releaseNumber;
+        const bool swallowed = releaseKept(e);
+        press_ = press;
+        press_.swallowed = swallowed;
+        // Let go meanwhile: only the rest of this very press (its key press event after its
+        // shortcut override) is still handled here, never a later key made by code.
+        press_.letGo = keys_.value(e->key()).releaseNumber != releasesBefore;
       }
     }
     if (press_.swallowed) return true;
@@ -199,6 +208,7 @@ class KeyRepeats : public QObject {
     k.released = true;
     k.releaseTime = e->timestamp();
     k.releaseModifiers = e->modifiers();
+    k.releaseNumber = ++releases_;
     if (press_.valid && press_.key == e->key()) press_ = {};
     if (!PressesButtons(e->key())) return false;
     QAbstractButton *button = ButtonOf(to);
@@ -254,7 +264,8 @@ class KeyRepeats : public QObject {
   }
 
   QHash<int, Key> keys_;
-  quint64 presses_ = 0;  // the presses that were no repeat, of all keys, so far
+  quint64 presses_ = 0;   // the presses that were no repeat, of all keys, so far
+  quint64 releases_ = 0;  // the releases of all keys so far
   Press press_;
   Kept kept_;
   QTimer settle_;

@@ -30,6 +30,12 @@
 #include <optional>
 #include <utility>
 
+// The toolkit's delivery of a key press's shortcut override, then of its shortcut (true: a
+// shortcut took the key), as for a key from the keyboard.
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject *o, ulong timestamp, int k,
+                                               Qt::KeyboardModifiers mods, const QString &text,
+                                               bool autorep, ushort count);
+
 namespace platform {
 namespace {
 
@@ -150,12 +156,21 @@ QList<QPointer<FocusHold>> &HoldsAwaitingRelease() {
 // before any control does, once for each press or release.
 class KeyWatch : public QObject {
  public:
-  KeyWatch(QObject *parent, bool (*kept)(QWidget *, const QKeyEvent *),
-           void (*mouse)(const QMouseEvent *))
-      : QObject(parent), kept_(kept), mouse_(mouse) {}
+  KeyWatch(QObject *parent, bool (*waits)(QWidget *, const QKeyEvent *),
+           bool (*kept)(QWidget *, const QKeyEvent *), void (*mouse)(const QMouseEvent *))
+      : QObject(parent), waits_(waits), kept_(kept), mouse_(mouse) {}
   bool eventFilter(QObject *to, QEvent *event) override {
     switch (event->type()) {
+      case QEvent::ShortcutOverride:
+        // A key that is to wait is taken by its control for now, so that no shortcut acts on it
+        // before its turn: its key press event follows, and waits.
+        if (!to->isWidgetType() ||
+            !waits_(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event)))
+          return false;
+        event->accept();
+        return true;
       case QEvent::KeyPress:
+      case QEvent::KeyRelease:
         return to->isWidgetType() &&
                kept_(static_cast<QWidget *>(to), static_cast<QKeyEvent *>(event));
       case QEvent::MouseButtonPress:
@@ -181,6 +196,7 @@ class KeyWatch : public QObject {
     quint64 time = 0;  // the event's time stamp (ms)
     Qt::MouseButton button = Qt::NoButton;
   };
+  bool (*waits_)(QWidget *, const QKeyEvent *);
   bool (*kept_)(QWidget *, const QKeyEvent *);
   void (*mouse_)(const QMouseEvent *);
   Seen last_;
@@ -244,8 +260,9 @@ void FocusHold::Watch() {
   QObject::connect(qApp, &QApplication::focusChanged, qApp,
                    [](QWidget *, QWidget *now) { FocusChanged(now); });
   WatchBoxReturns();
-  qApp->installEventFilter(
-      new KeyWatches(qApp, new KeyWatch(qApp, &FocusHold::KeyKept, &FocusHold::MouseButtonSeen)));
+  qApp->installEventFilter(new KeyWatches(
+      qApp,
+      new KeyWatch(qApp, &FocusHold::KeyWaits, &FocusHold::KeyKept, &FocusHold::MouseButtonSeen)));
 }
 
 void FocusHold::FocusChanged(QWidget *now) {
@@ -259,21 +276,38 @@ bool FocusHold::KeyKept(QWidget *to, const QKeyEvent *event) {
   // Only where the key arrives: a key a control ignores goes on to its parents.
   if (to != to->window()->focusWidget() || IsModifierKey(event->key())) return false;
   QWidget *window = to->window();
-  FocusHold *held = HeldBoxOf(window);
-  if (!g_waitingKeyUnderButton) {
-    // A key typed under a button whose press has not reached the application yet, or after a
-    // release that has not, waits for it; so does every key behind one that waits.
-    const std::optional<bool> buttonHeld = ButtonHeldAtKey(event);
-    const bool early = held && buttonHeld && *buttonHeld != ButtonHeldNow();
-    if (early || WaitIn(window)) {
-      WaitingKeys().push_back({window, CopyKey(*event, event->type(), KeyStamp::Kept),
-                               buttonHeld.value_or(ButtonHeldNow()),
-                               QDeadlineTimer(kKeyWaitBoundMs)});
-      HandleWaitingKeys(ButtonHeldNow());
+  if (event->type() == QEvent::KeyRelease) {
+    // The release of a key that waits waits behind it, and reaches the control its press
+    // reached: a Space let go before its press is handled would leave a button held down.
+    if (g_waitingKeyUnderButton) return false;
+    for (const WaitingKey &k : WaitingKeys()) {
+      if (k.window != window || k.key->type() != QEvent::KeyPress || k.key->key() != event->key())
+        continue;
+      WaitingKeys().push_back(
+          {window, CopyKey(*event, event->type(), KeyStamp::Kept), k.buttonHeld, k.bound});
       return true;
     }
+    return false;
+  }
+  FocusHold *held = HeldBoxOf(window);
+  if (KeyWaits(to, event)) {
+    WaitingKeys().push_back({window, CopyKey(*event, event->type(), KeyStamp::Kept),
+                             ButtonHeldAtKey(event).value_or(ButtonHeldNow()),
+                             QDeadlineTimer(kKeyWaitBoundMs)});
+    HandleWaitingKeys(ButtonHeldNow());
+    return true;
   }
   return held && held->TakeKey(to, event);
+}
+
+bool FocusHold::KeyWaits(QWidget *to, const QKeyEvent *event) {
+  if (g_waitingKeyUnderButton || to != to->window()->focusWidget() || IsModifierKey(event->key()))
+    return false;
+  // A key typed under a button whose press has not reached the application yet, or after a
+  // release that has not, waits for it; so does every key behind one that waits.
+  const std::optional<bool> buttonHeld = ButtonHeldAtKey(event);
+  const bool early = HeldBoxOf(to->window()) && buttonHeld && *buttonHeld != ButtonHeldNow();
+  return early || WaitIn(to->window());
 }
 
 void FocusHold::MouseButtonSeen(const QMouseEvent *event) {
@@ -314,6 +348,13 @@ void FocusHold::HandleWaitingKeys(bool buttonHeld) {
     // Where the keyboard sends it now: to the control that has the window's focus.
     QWidget *to = key.window->focusWidget() ? key.window->focusWidget() : key.window.data();
     const QScopedValueRollback<std::optional<bool>> judged(g_waitingKeyUnderButton, buttonHeld);
+    // A press goes as the keyboard's do: its shortcut override first, and an access key acts
+    // as its shortcut.
+    const QKeyEvent &e = *key.key;
+    if (e.type() == QEvent::KeyPress &&
+        qt_sendShortcutOverrideEvent(to, e.timestamp(), e.key(), e.modifiers(), e.text(),
+                                     e.isAutoRepeat(), e.count()))
+      continue;
     QApplication::sendEvent(to, key.key.get());
   }
   // At the latest, the first key left waiting is handled as the buttons then are.

@@ -114,6 +114,9 @@ class FocusHold : public QObject {
   // taken from that control); a mouse button pressed or let go, before its control sees it.
   static void FocusChanged(QWidget *now);
   static bool KeyKept(QWidget *to, const QKeyEvent *event);
+  // Whether the key press `event` reaching `to` waits (see KeyKept); its shortcut override asks
+  // too, so that an access key that waits acts as its shortcut only in its turn.
+  static bool KeyWaits(QWidget *to, const QKeyEvent *event);
   static void MouseButtonSeen(const QMouseEvent *event);
   // The keys that wait for a mouse button's press or release typed before them (see KeyKept),
   // handled in order while `buttonHeld` is what each was typed under, or once it has waited
