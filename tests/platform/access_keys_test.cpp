@@ -171,8 +171,7 @@ TEST_F(AccessKeys, AKeyLetGoInTheBoxASpaceBroughtUpIsDoneWith) {
   int shown = 0;
   const auto c = QObject::connect(use, &QAbstractButton::clicked, [&] {
     ++shown;
-    platform::MsgBox(QStringLiteral("Used"), platform::MsgButtons::Ok,
-                     platform::MsgIcon::Information, {}, w.get());
+    platform::MsgBox(QStringLiteral("Used"), platform::MsgIcon::Information, {}, w.get());
   });
   ASSERT_TRUE(moveFocus(*w, "cmdUse"));
   KeyScript keys;
