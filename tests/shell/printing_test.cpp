@@ -694,9 +694,10 @@ TEST_F(ShellWindows, InChild_WorkAClearance) {
   const QString picture = wtest::ChildArgument().section(u':', 1);
   const auto [tide, clearances] = ShowTideAndClearances();
   ASSERT_NE(clearances, nullptr);
-  if (how == QLatin1String("printed"))
+  if (how == QLatin1String("printed")) {
     for (QWidget *w : {static_cast<QWidget *>(tide), static_cast<QWidget *>(clearances)})
       ASSERT_TRUE(platform::PrintActiveWindow(w));
+  }
   WorkAPassage(*clearances);
   ASSERT_TRUE(clearances->grab().toImage().save(picture));
 }
@@ -726,9 +727,11 @@ TEST_F(ShellWindows, APrintedWorksheetIsReadBackAsText) {
       EXPECT_TRUE(page.contains(piece)) << piece.toStdString() << " of: " << line.toStdString();
     }
   EXPECT_GT(read, 60);
-  for (const QPushButton *b : {w.cmdSave, w.cmdFix, w.cmdMerDiag})
-    if (b->isVisible())
+  for (const QPushButton *b : {w.cmdSave, w.cmdFix, w.cmdMerDiag}) {
+    if (b->isVisible()) {
       EXPECT_TRUE(page.contains(b->text().remove(u'&').remove(u' '))) << b->text().toStdString();
+    }
+  }
 }
 
 // Every kind of printed page keeps at least 10 mm from each edge of the sheet: every window that
@@ -942,8 +945,9 @@ TEST_F(ShellWindows, TheSkyChartPrintsInItsOwnColours) {
   const QString page = pdfink::Text(pdf);
   int names = 0;
   for (const platform::SurfaceText &t : planner.surface().texts())
-    if (t.text.trimmed().size() > 2 && ++names)
+    if (t.text.trimmed().size() > 2 && ++names) {
       EXPECT_TRUE(page.contains(t.text.simplified())) << t.text.toStdString();
+    }
   EXPECT_GT(names, 5);
 }
 
