@@ -60,17 +60,7 @@ bool BenchmarkOnlyImagePrint(QWidget *window) {
   image.fill(QColor(128, 128, 128));
   {
     QPainter p(&image);
-    const QRect title(1, 1, window->width(), 20);
-    QLinearGradient g(title.topLeft(), title.topRight());
-    g.setColorAt(0, QColor(0, 0, 128));
-    g.setColorAt(1, QColor(16, 132, 208));
-    p.fillRect(title, g);
-    QFont f = window->font();
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
-               window->windowTitle());
+    platform::DrawPrintedTitleBar(p, window);
   }
   window->render(&image, QPoint(1, 21));
   const double dpi = window->screen()->logicalDotsPerInchX();

@@ -517,23 +517,28 @@ QPicture RecordWindow(QWidget *window) {
   QPainter p(&picture);
   p.setRenderHint(QPainter::LosslessImageRendering);
   p.fillRect(QRect(QPoint(0, 0), size), QColor(128, 128, 128));
-  // The title bar, drawn in the manner of the program's windows.
-  const QRect title(kFrame, kFrame, size.width() - 2 * kFrame, kTitleHeight);
-  QLinearGradient g(title.topLeft(), title.topRight());
-  g.setColorAt(0, QColor(0, 0, 128));
-  g.setColorAt(1, QColor(16, 132, 208));
-  p.fillRect(title, g);
-  QFont f = window->font();
-  f.setBold(true);
-  p.setFont(f);
-  p.setPen(Qt::white);
-  p.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, window->windowTitle());
+  DrawPrintedTitleBar(p, window);
   window->render(&p, QPoint(kFrame, kFrame + kTitleHeight));
   p.end();
   return picture;
 }
 
 }  // namespace
+
+// The title bar, drawn in the manner of the program's windows.
+void DrawPrintedTitleBar(QPainter &painter, const QWidget *window) {
+  const QRect title(kFrame, kFrame, window->width(), kTitleHeight);
+  QLinearGradient g(title.topLeft(), title.topRight());
+  g.setColorAt(0, QColor(0, 0, 128));
+  g.setColorAt(1, QColor(16, 132, 208));
+  painter.fillRect(title, g);
+  QFont f = window->font();
+  f.setBold(true);
+  painter.setFont(f);
+  painter.setPen(Qt::white);
+  painter.drawText(title.adjusted(4, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   window->windowTitle());
+}
 
 QSize PrintedWindowSize(const QWidget *window) {
   return {window->width() + 2 * kFrame, window->height() + kTitleHeight + 2 * kFrame};

@@ -126,6 +126,10 @@ PagePlacement FitAndCentre(int pixelWidth, int pixelHeight, double dpiX, double 
 // a title bar of 20 pixels.
 QSize PrintedWindowSize(const QWidget *window);
 
+// Draws the printed window's title bar (its gradient and its caption in the window's font, bold)
+// on `painter`, in the window's pixels above its client area.
+void DrawPrintedTitleBar(QPainter &painter, const QWidget *window);
+
 // Draws the printed window on `painter`, its PrintedWindowSize filling `target` (in the painter's
 // coordinates): a title bar that carries the window's caption in white on a blue gradient, a
 // grey frame, and the window as it paints itself (so that a part of it off the screen or under
